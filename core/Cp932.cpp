@@ -1,0 +1,74 @@
+#include "core/Cp932.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+QString DecodeCp932(QByteArrayView bytes, bool* ok)
+{
+    QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    if (ok)
+        *ok = !decoder.hasError();
+    return text;
+}
+
+namespace {
+
+// Look-alikes for characters that input methods produce but code page 932 has no code for.
+char16_t LookAlike(char16_t c)
+{
+    switch (c) {
+    case 0x301C: return 0xFF5E;  // WAVE DASH -> FULLWIDTH TILDE (0x8160)
+    case 0x2016: return 0x2225;  // DOUBLE VERTICAL LINE -> PARALLEL TO (0x8161)
+    case 0x2212: return 0xFF0D;  // MINUS SIGN -> FULLWIDTH HYPHEN-MINUS (0x817C)
+    case 0x00A2: return 0xFFE0;  // CENT SIGN -> FULLWIDTH CENT SIGN (0x8191)
+    case 0x00A3: return 0xFFE1;  // POUND SIGN -> FULLWIDTH POUND SIGN (0x8192)
+    case 0x00AC: return 0xFFE2;  // NOT SIGN -> FULLWIDTH NOT SIGN (0x81CA)
+    case 0x2014: return 0x2015;  // EM DASH -> HORIZONTAL BAR (0x815C)
+    case 0x00A5: return u'\\';   // YEN SIGN -> 0x5C
+    case 0x203E: return u'~';    // OVERLINE -> 0x7E
+    default: return 0;
+    }
+}
+
+bool Encodes(QStringEncoder& encoder, QStringView piece, QByteArray* out)
+{
+    encoder.resetState();
+    QByteArray bytes = encoder.encode(piece);
+    if (encoder.hasError())
+        return false;
+    *out = bytes;
+    return true;
+}
+
+}  // namespace
+
+Cp932Encoding EncodeCp932(const QString& text)
+{
+    Cp932Encoding result;
+    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
+    QByteArray whole = encoder.encode(text);
+    if (!encoder.hasError()) {
+        result.Bytes = whole;
+        return result;
+    }
+    // Slow path, only for texts with a character that has no code: one character at a time.
+    result.Bytes.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        QStringView piece(text.constData() + i, len);
+        QByteArray bytes;
+        if (Encodes(encoder, piece, &bytes)) {
+            result.Bytes += bytes;
+        } else if (char16_t alike = LookAlike(piece[0].unicode()); len == 1 && alike != 0 &&
+                   Encodes(encoder, QStringView(&alike, 1), &bytes)) {
+            result.Bytes += bytes;
+        } else {
+            result.Bytes += '?';
+            if (!result.Unmappable.contains(piece))
+                result.Unmappable += piece;
+        }
+        i += len - 1;
+    }
+    return result;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The one renderer: a style filled with the label's texts, onto any surface.
+#include "core/DrawingSurface.h"
+#include "core/LabelModel.h"
+
+struct DrawResult {
+    bool Ok = true;
+    int Element = -1;     // the element at which drawing stopped, when it failed
+    QString Reason;       // why, in Japanese, for the user
+};
+
+DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float scale,
+                     std::int32_t offsetX, std::int32_t offsetY, const LabelStyle& style,
+                     PrintMode mode);
+
+// The message box text that tells the user which element could not be drawn and why.
+// Both the print commands and the preview show it.
+QString DrawFailureMessage(const DrawResult& result);

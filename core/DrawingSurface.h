@@ -1,0 +1,38 @@
+#pragma once
+// What the renderer draws on: a printer page, the preview picture, a recording for tests.
+// Positions and lengths are twips (1440 an inch); font sizes are points.
+#include <QString>
+#include <cstdint>
+
+struct Rgb {
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+    virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+    // The outline of the rectangle with these opposite corners; the inside is untouched.
+    virtual void DrawBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+    // The same rectangle, outline and inside in the colour.
+    virtual void FillBox(float x1, float y1, float x2, float y2, Rgb colour) = 0;
+    // Angles in radians within -2pi..2pi, counter-clockwise from three o'clock as seen on the
+    // page; equal angles draw the whole circle; a negative angle stands for its absolute
+    // value and adds a line from the centre to that end of the arc.
+    virtual void DrawArc(std::int32_t cx, std::int32_t cy, std::int16_t radius, float start, float end) = 0;
+    // Where the top-left corner of the next printed line goes.
+    virtual void SetCurrentX(double x) = 0;
+    virtual void SetCurrentY(double y) = 0;
+    virtual void SetFontName(const QString& name) = 0;
+    virtual void SetFontSize(float points) = 0;
+    // The size the surface really uses, which may differ slightly from the one set.
+    virtual float FontSize() const = 0;
+    virtual void SetFontBold(bool on) = 0;
+    virtual void SetFontItalic(bool on) = 0;
+    // Draws the text on a transparent background at the current position, then moves the
+    // position to the start of the next line.
+    virtual void PrintLine(const QString& text) = 0;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The records of one label: its texts, its document state, its style and the style table.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// A boolean that is stored or returned as a number: -1 for true, 0 for false.
+using VbBool = std::int16_t;
+constexpr VbBool VbTrue = -1;
+constexpr VbBool VbFalse = 0;
+inline VbBool ToVbBool(bool b) { return b ? VbTrue : VbFalse; }
+
+// The eight texts in their canonical order (label files and the renderer use this order).
+enum LabelField : int {
+    Field_Title = 0,
+    Field_SubTitle,
+    Field_Time,
+    Field_Source,
+    Field_Artist,
+    Field_Contents1,
+    Field_Contents2,
+    Field_Contents3,
+    LabelFieldCount
+};
+
+// A snapshot of the eight texts as the fields show them at one moment; the fields
+// themselves are the only store (see LabelFields in Document.h).
+struct LabelTexts {
+    std::array<QString, LabelFieldCount> Text;
+    const QString& operator[](int i) const { return Text[static_cast<std::size_t>(i)]; }
+    QString& operator[](int i) { return Text[static_cast<std::size_t>(i)]; }
+};
+
+struct DocumentState {
+    QString Path;
+    VbBool Saved = VbFalse;
+};
+
+enum ElementKind : std::int16_t {
+    Kind_None = 0,
+    Kind_LIN = 1,
+    Kind_BOX = 2,
+    Kind_CIR = 3,
+    Kind_TEX = 4,
+};
+
+constexpr int ElementValueCount = 11;   // values 0 to 10; only 0 to 8 are ever set
+constexpr int StoredValueCount = 9;
+constexpr int MaxElements = 256;
+constexpr int StyleSlotCount = 100;      // slot 0 is the working style, 1 to 99 the library
+constexpr int MaxLibraryStyles = 99;
+
+inline bool IsDrawingKind(int kind) { return kind >= Kind_LIN && kind <= Kind_TEX; }
+
+struct StyleElement {
+    std::int16_t Kind = Kind_None;
+    std::array<QString, ElementValueCount> Values;
+};
+
+// The font of a style. Size is points in fixed point with four places after the point:
+// set it through SetSize so that it always holds such a value.
+struct StyleFont {
+    // A style that no file gave a font has this one.
+    QString Name = QStringLiteral("ＭＳ Ｐゴシック");
+    double Size = 9.0;
+    bool Bold = false;
+    bool Italic = false;
+    void SetSize(double points);
+};
+
+struct LabelStyle {
+    QString Name;
+    QString Comment;
+    std::int32_t OriginX = 0;
+    std::int32_t OriginY = 0;
+    std::int32_t Extra1 = 0;
+    std::int32_t Extra2 = 0;
+    StyleFont Font;
+    std::array<StyleElement, MaxElements> Elements;
+
+    // Elements 0, 1, 2 ... up to, not including, the first whose kind is not 1 to 4; at most 256.
+    int ElementCount() const;
+};
+
+struct StyleTable {
+    std::array<LabelStyle, StyleSlotCount> Slots;
+    std::int16_t Count = 0;
+};
+
+using PrintMode = std::int16_t;
+constexpr PrintMode Mode_PlainPaper = 1;   // plain paper and the preview; the page header is drawn
+constexpr PrintMode Mode_Sticker = 2;      // sticker sheets; no page header
+
+struct PrintOffset {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};

@@ -1,0 +1,115 @@
+#pragma once
+// The thin layer between the program and the desktop: message boxes, the common dialogs,
+// the printer, the shell, keystrokes and the queries the program makes of its system.
+// The real one is QtPlatform; tests install a scripted stand-in that answers from a queue
+// and records every call, so no test ever waits on a modal window.
+#include <QSize>
+#include <QString>
+#include <cstdint>
+
+class DrawingSurface;
+struct CommonDialog;
+
+enum class MsgButtons { Ok, OkCancel, YesNoCancel };
+enum class MsgIcon { None, Exclamation, Information, Critical };
+// Closing a box without a choice answers Cancel.
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+// Error numbers the common dialogs report.
+constexpr int Err_DialogCancel = 32755;        // a cancel while CancelError is on
+constexpr int Err_FileNameBufferSmall = 20476;  // the file-name buffer is too small for the name
+
+enum class Keystroke { Undo, Cut, Copy, Paste, Delete };
+
+// The process-wide printer object. The document begins with the first drawing on it;
+// NewPage ends the current page, and the next page begins only when something is drawn on
+// it, so a document end right after a page end adds no empty page.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual DrawingSurface& Surface() = 0;
+    virtual void NewPage() = 0;
+    // Ends the print document and hands it to the print system; false when that failed,
+    // with the reason in ErrorText.
+    virtual bool EndDoc() = 0;
+    virtual QString ErrorText() const = 0;
+};
+
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // A modal message box titled with the product name. defaultButton is 1-based.
+    virtual MsgAnswer MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon) = 0;
+
+    // The standard dialogs. Each returns 0, or the error number the dialog reports.
+    virtual int ShowOpen(CommonDialog& dialog) = 0;
+    virtual int ShowSave(CommonDialog& dialog) = 0;
+    virtual int ShowPrinter(CommonDialog& dialog) = 0;
+    virtual int ShowFont(CommonDialog& dialog) = 0;
+
+    virtual Printer& DefaultPrinter() = 0;
+
+    virtual QString ProgramFolder() const = 0;      // no trailing separator
+    virtual QString ProgramName() const = 0;        // the executable's name without extension
+    virtual QString ProgramFileName() const = 0;    // the executable's name as the platform has it
+    virtual QSize ScreenTwips() const = 0;          // the primary screen
+    virtual QString LongDate() const = 0;
+    virtual QString LongTime() const = 0;
+    virtual void OsVersion(int* major, int* minor) const = 0;
+
+    // The desktop's handler for the "open" verb; above 32 means success.
+    virtual int ShellOpen(const QString& path) = 0;
+    // One keystroke to the field that has the focus, processed after the caller returns.
+    virtual void SendKeystroke(Keystroke key) = 0;
+    // Ends the process at once: no further window events run.
+    virtual void EndProgram() = 0;
+};
+
+PlatformServices& Platform();
+void SetPlatform(PlatformServices* platform);
+
+bool FileExists(const QString& path);
+// program folder + separator + name
+QString ProgramFolderPath(const QString& name);
+
+// The one common-dialog object of the main window. A setting made for one use stays until
+// a later use sets it again.
+struct CommonDialog {
+    // Open and Save As
+    QString Filter;             // "description|pattern|description|pattern"
+    int FilterIndex = 0;        // 1-based
+    QString FileName;           // preset before showing; the chosen path after, empty on cancel
+    int Flags = 0;
+    std::uint16_t MaxFileSize = 256;   // the file-name buffer, 16-bit
+    bool CancelError = false;   // a cancel reports Err_DialogCancel while on
+    // Font
+    QString FontName;
+    float FontSize = 0;
+    bool FontBold = false;
+    bool FontItalic = false;
+    int Min = 0;
+    int Max = 0;
+    // Print
+    std::int16_t Copies = 1;
+    bool PrinterDefault = false;
+
+    int ShowOpen() { return Platform().ShowOpen(*this); }
+    int ShowSave() { return Platform().ShowSave(*this); }
+    int ShowPrinter() { return Platform().ShowPrinter(*this); }
+    int ShowFont() { return Platform().ShowFont(*this); }
+};
+
+CommonDialog& ComDia();
+
+// Flags of the dialogs as the program sets them.
+constexpr int OFN_OVERWRITEPROMPT = 0x2;
+constexpr int PD_NOSELECTION = 0x4;
+constexpr int PD_NOPAGENUMS = 0x8;
+constexpr int PD_HIDEPRINTTOFILE = 0x100000;
+constexpr int CF_SCREENFONTS = 0x1;
+constexpr int CF_PRINTERFONTS = 0x2;
+constexpr int CF_BOTH = 0x3;
+constexpr int CF_LIMITSIZE = 0x2000;
+constexpr int CF_WYSIWYG = 0x8000;
+constexpr int CF_SCALABLEONLY = 0x20000;

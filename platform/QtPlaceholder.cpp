@@ -1,0 +1,1 @@
+// Placeholder until the Qt platform layer lands; removed then.

@@ -1,0 +1,78 @@
+#include "tests/support/ScriptedPlatform.h"
+
+#include "core/Version.h"
+
+namespace {
+PlatformServices* installed = nullptr;
+}
+
+ScriptedPlatform::ScriptedPlatform()
+{
+    Folder = folder_.path();
+    previous_ = installed;
+    installed = this;
+    SetPlatform(this);
+    ComDia() = CommonDialog{};
+}
+
+ScriptedPlatform::~ScriptedPlatform()
+{
+    installed = previous_;
+    SetPlatform(previous_);
+}
+
+MsgAnswer ScriptedPlatform::MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon)
+{
+    Messages.append({text, buttons, defaultButton, icon, Version::ProductName});
+    if (Answers.isEmpty()) {
+        ++Unscripted;
+        return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    }
+    return Answers.takeFirst();
+}
+
+int ScriptedPlatform::ShowDialog(DialogKind kind, CommonDialog& dialog)
+{
+    Dialogs.append({kind, dialog});
+    if (DialogAnswers.isEmpty()) {
+        ++Unscripted;
+        return Cancel()(dialog, kind);
+    }
+    return DialogAnswers.takeFirst()(dialog, kind);
+}
+
+Printer& ScriptedPlatform::DefaultPrinter()
+{
+    Q_ASSERT_X(PrinterStandIn, "ScriptedPlatform", "the test set no printer stand-in");
+    return *PrinterStandIn;
+}
+
+int ScriptedPlatform::ShellOpen(const QString& path)
+{
+    ShellOpened.append(path);
+    return ShellResult;
+}
+
+DialogAnswer ScriptedPlatform::ChooseFile(const QString& path)
+{
+    return [path](CommonDialog& d, DialogKind) { d.FileName = path; return 0; };
+}
+
+DialogAnswer ScriptedPlatform::Cancel()
+{
+    return [](CommonDialog& d, DialogKind kind) {
+        if (kind == DialogKind::Open || kind == DialogKind::Save)
+            d.FileName.clear();
+        return d.CancelError ? Err_DialogCancel : 0;
+    };
+}
+
+DialogAnswer ScriptedPlatform::Fail(int errorNumber)
+{
+    return [errorNumber](CommonDialog&, DialogKind) { return errorNumber; };
+}
+
+DialogAnswer ScriptedPlatform::Accept()
+{
+    return [](CommonDialog&, DialogKind) { return 0; };
+}
