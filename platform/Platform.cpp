@@ -25,6 +25,14 @@ bool FileExists(const QString& path)
     return QFileInfo::exists(path);
 }
 
+void ReportUnhandledError(int errorNumber)
+{
+    Platform().MessageBox(QStringLiteral("予期しないエラーが発生しました（エラー番号 %1）．").arg(errorNumber) +
+                              QStringLiteral("\r\n終了します．"),
+                          MsgButtons::Ok, 1, MsgIcon::Critical);
+    Platform().EndProgram();
+}
+
 QString ProgramFolderPath(const QString& name)
 {
     return Platform().ProgramFolder() + QDir::separator() + name;

@@ -70,6 +70,10 @@ PlatformServices& Platform();
 void SetPlatform(PlatformServices* platform);
 
 bool FileExists(const QString& path);
+
+// An error that no command handles (a file or print dialog failing in an unexpected way):
+// tells the user its number and ends the program.
+void ReportUnhandledError(int errorNumber);
 // program folder + separator + name
 QString ProgramFolderPath(const QString& name);
 

@@ -1,0 +1,28 @@
+#pragma once
+// Forms are laid out in twips; the screen is measured in pixels at its logical dots per inch.
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+// Twips to device-independent pixels at the primary screen's logical dpi (15 twips a pixel
+// at 96 dpi).
+int TwipsToPixelsX(int twips);
+int TwipsToPixelsY(int twips);
+int PixelsToTwipsX(int pixels);
+int PixelsToTwipsY(int pixels);
+
+// Places a control at (left, top) with the size given, all in twips, within its parent.
+void PlaceTwips(QWidget* control, int left, int top, int width, int height);
+
+// A font of the forms: a face name (mapped to an installed face where needed) at a size in
+// points.
+QFont FormFont(const QString& name, double points, bool bold = false, bool italic = false);
+
+// Centres a window of the given outer size in twips on the screen, as every dialog does when
+// it loads: left = (screen width - width) / 2, top = (screen height - height) / 2.
+void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips);
+
+// The faces the label styles and forms name are Windows faces; these map them to the IPA
+// faces with the same metrics, and set the application font.
+void InstallFontSubstitutions();
