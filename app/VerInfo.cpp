@@ -120,6 +120,9 @@ void VerInfo::Load()
     EXEName->setText(Platform().ProgramFileName());
     Copyright->setText(::Version::CopyrightHolder);
     Directory->setText(Platform().ProgramFolder());
+    MailAdd->setCursorPosition(0);   // the start of the address shows, not its end
+    for (QLabel* l : {label[4], label[5], Ver, Author, EXEName, Version, Copyright})
+        FitLabelFont(l, l->font());
 }
 
 void ShowVerInfo(QWidget* owner)

@@ -134,9 +134,10 @@ void StyleForm::BuildControls()
     MagLabel->setObjectName(QStringLiteral("MagLabel"));
     MagLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     MagLabel->setLineWidth(1);
+    MagLabel->setIndent(2);
     MagLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    MagLabel->setFont(FormFont(Gothic, 12));
     PlaceTwips(MagLabel, 6120, 4545, 615, 285);
+    FitLabelFont(MagLabel, FormFont(Gothic, 12));
     Magnitude = new QScrollBar(Qt::Vertical, this);
     Magnitude->setObjectName(QStringLiteral("Magnitude"));
     Magnitude->setRange(MinMagnification, MaxMagnification);
@@ -205,6 +206,7 @@ void StyleForm::MakerListClick(int index)
 void StyleForm::MagnitudeChange()
 {
     MagLabel->setText(QStringLiteral("%1 %").arg(Magnification()));
+    FitLabelFont(MagLabel, FormFont(Gothic, 12));
     DrawPreview();
 }
 
