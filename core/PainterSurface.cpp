@@ -1,24 +1,26 @@
 #include "core/PainterSurface.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double TwipsPerPoint = 20.0;
+constexpr double TwipsPerInch = 1440.0;
+constexpr double PointsPerInch = 72.0;
 constexpr double Pi = 3.14159265358979323846;
 constexpr int FullCircle16 = 360 * 16;
 
-// Fonts are sized in twips, the painter's unit, so that a 12-point text is 12 points on
-// paper whatever the device's resolution. A size the font cannot take becomes one twip.
-int TwipsOfPoints(float points)
+// The sizes a surface takes: whole twips from one twip up to far beyond any label.
+float UsableSize(float points)
 {
-    const double twips = static_cast<double>(points) * TwipsPerPoint;
+    const double twips = static_cast<double>(points) * 20.0;
     if (!(twips >= 1.0))
-        return 1;
-    return static_cast<int>(std::lround(std::min(twips, 1.0e7)));
+        return 0.05f;
+    return static_cast<float>(std::round(std::min(twips, 1.0e6)) / 20.0);
 }
 
 QRectF Corners(double x1, double y1, double x2, double y2)
@@ -29,16 +31,20 @@ QRectF Corners(double x1, double y1, double x2, double y2)
 }  // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, double dpi, const QColor& foreground, double lineTwips)
-    : painter_(painter)
+    : painter_(painter), pixelsPerTwip_(dpi / TwipsPerInch)
 {
     painter_.save();
-    painter_.scale(dpi / 1440.0, dpi / 1440.0);
+    base_ = painter_.worldTransform();
+    painter_.scale(pixelsPerTwip_, pixelsPerTwip_);
+    twips_ = painter_.worldTransform();
+    const QPaintDevice* device = painter_.device();
+    deviceDpi_ = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : dpi;
     painter_.setBackgroundMode(Qt::TransparentMode);
     pen_ = QPen(foreground, lineTwips, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen_.setCosmetic(lineTwips <= 0.0);
     painter_.setPen(pen_);
     painter_.setBrush(Qt::NoBrush);
-    font_.setPixelSize(TwipsOfPoints(9.0f));
+    SetFontSize(9.0f);
 }
 
 PainterSurface::~PainterSurface() { painter_.restore(); }
@@ -71,7 +77,7 @@ void PainterSurface::DrawArc(std::int32_t cx, std::int32_t cy, std::int16_t radi
     const double r = radius;
     const QPointF centre(cx, cy);
     // Qt's angles run counter-clockwise from three o'clock as seen on the page, like the
-    // styles' angles; a y-down page makes up the negative sine.
+    // styles' angles; on a page whose y grows downwards the sine goes up.
     painter_.drawArc(QRectF(cx - r, cy - r, 2.0 * r, 2.0 * r), start16, span16);
     if (start < 0.0f)
         painter_.drawLine(centre, centre + QPointF(r * std::cos(a), -r * std::sin(a)));
@@ -87,13 +93,17 @@ void PainterSurface::SetFontName(const QString& name)
 
 void PainterSurface::SetFontSize(float points)
 {
-    font_.setPixelSize(TwipsOfPoints(points));
+    points_ = UsableSize(points);
+    // Qt turns points into pixels at the device's own dpi; the surface's dpi may differ from it
+    // (a preview image knows nothing of the screen), and the surface's dpi is what counts.
+    font_.setPointSizeF(static_cast<double>(points_) * pixelsPerTwip_ * TwipsPerInch / deviceDpi_);
     FontChanged();
 }
 
 float PainterSurface::FontSize() const
 {
-    return static_cast<float>(font_.pixelSize() / TwipsPerPoint);
+    UpdateMetrics();
+    return usedPoints_;
 }
 
 void PainterSurface::SetFontBold(bool on)
@@ -108,17 +118,33 @@ void PainterSurface::SetFontItalic(bool on)
     FontChanged();
 }
 
+// A screen font comes in whole pixels: 8 points at 96 dpi are 11 pixels, 8.25 points.
+void PainterSurface::UpdateMetrics() const
+{
+    if (metricsValid_)
+        return;
+    const QFont deviceFont(font_, painter_.device());
+    const double pixels = QFontInfo(deviceFont).pixelSize();
+    const double dpi = pixelsPerTwip_ * TwipsPerInch;
+    usedPoints_ = pixels > 0 ? static_cast<float>(pixels * PointsPerInch / dpi) : points_;
+    const QFontMetricsF metrics(deviceFont);
+    ascent_ = metrics.ascent();
+    lineSpacing_ = metrics.lineSpacing() / pixelsPerTwip_;
+    metricsValid_ = true;
+}
+
+// Text goes on in the device's pixels: glyphs drawn under the twips scale would be rendered at
+// sizes of hundreds of pixels and scaled down, which loses the emboldening of faces without a
+// bold cut.
 void PainterSurface::PrintLine(const QString& text)
 {
-    if (!metricsValid_) {
+    UpdateMetrics();
+    if (!text.isEmpty()) {
+        painter_.setWorldTransform(base_);
         painter_.setFont(font_);
-        const QFontMetricsF metrics(font_);
-        ascent_ = metrics.ascent();
-        lineSpacing_ = metrics.lineSpacing();
-        metricsValid_ = true;
+        painter_.drawText(QPointF(x_ * pixelsPerTwip_, y_ * pixelsPerTwip_ + ascent_), text);
+        painter_.setWorldTransform(twips_);
     }
-    if (!text.isEmpty())
-        painter_.drawText(QPointF(x_, y_ + ascent_), text);
     x_ = 0.0;
     y_ += lineSpacing_;
 }

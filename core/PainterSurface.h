@@ -1,12 +1,14 @@
 #pragma once
 // The drawing surface over a QPainter that the caller has begun on a printer page (PDF
 // included) or an image. Coordinates are twips of the device: the painter is scaled by
-// dpi / 1440 for as long as the surface lives, and put back afterwards.
+// dpi / 1440 for as long as the surface lives, and put back afterwards. Text is drawn in the
+// device's own pixels, at the size in points the device can really set.
 #include "core/DrawingSurface.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPen>
+#include <QTransform>
 
 class QPainter;
 
@@ -39,13 +41,20 @@ public:
 
 private:
     void FontChanged() { metricsValid_ = false; }
+    void UpdateMetrics() const;
 
     QPainter& painter_;
+    double pixelsPerTwip_;
+    double deviceDpi_;
+    QTransform base_;
+    QTransform twips_;
     QPen pen_;
     QFont font_;
-    bool metricsValid_ = false;
-    double ascent_ = 0.0;
-    double lineSpacing_ = 0.0;
+    float points_ = 9.0f;
+    mutable bool metricsValid_ = false;
+    mutable float usedPoints_ = 9.0f;
+    mutable double ascent_ = 0.0;      // device pixels
+    mutable double lineSpacing_ = 0.0; // twips
     double x_ = 0.0;
     double y_ = 0.0;
 };
