@@ -1,0 +1,72 @@
+#include "app/MainCommands.h"
+
+#include "app/MainForm.h"
+#include "app/Startup.h"
+#include "platform/Platform.h"
+
+#if __has_include("files/FileCommands.h")
+#include "files/FileCommands.h"
+#define KV_HAVE_FILES 1
+#endif
+#if __has_include("styles/StyleForm.h")
+#include "styles/StyleForm.h"
+#define KV_HAVE_STYLEFORM 1
+#endif
+#if __has_include("printing/PrintCommands.h")
+#include "printing/PrintCommands.h"
+#include "printing/InitPrinter.h"
+#define KV_HAVE_PRINTING 1
+#endif
+#if __has_include("app/VerInfo.h")
+#include "app/VerInfo.h"
+#include "app/HelpCommand.h"
+#define KV_HAVE_ABOUT 1
+#endif
+
+namespace {
+[[maybe_unused]] void NotYet()
+{
+    Platform().MessageBox(QStringLiteral("この機能はまだ使えません．"), MsgButtons::Ok, 1, MsgIcon::Information);
+}
+}  // namespace
+
+void InitMainFormDialogs()
+{
+#ifdef KV_HAVE_FILES
+    InitFileDialogBuffer();
+#endif
+}
+
+#ifdef KV_HAVE_FILES
+void OpenMenuCommand() { OpenCommand(); }
+void OverwriteMenuCommand() { OverwriteCommand(); }
+void SaveAsMenuCommand() { SaveAsCommand(); }
+#else
+void OpenMenuCommand() { NotYet(); }
+void OverwriteMenuCommand() { NotYet(); }
+void SaveAsMenuCommand() { NotYet(); }
+#endif
+
+#ifdef KV_HAVE_STYLEFORM
+void StyleMenuCommand() { ShowStyleForm(MainWindow()); }
+#else
+void StyleMenuCommand() { NotYet(); }
+#endif
+
+#ifdef KV_HAVE_PRINTING
+void PlainPrintMenuCommand() { PlainPaperPrintCommand(); }
+void StickerPrintMenuCommand() { StickerPrintCommand(); }
+void InitPrinterMenuCommand() { ShowInitPrinter(MainWindow()); }
+#else
+void PlainPrintMenuCommand() { NotYet(); }
+void StickerPrintMenuCommand() { NotYet(); }
+void InitPrinterMenuCommand() { NotYet(); }
+#endif
+
+#ifdef KV_HAVE_ABOUT
+void HelpMenuCommand() { HelpCommand(); }
+void VerInfoMenuCommand() { ShowVerInfo(MainWindow()); }
+#else
+void HelpMenuCommand() { NotYet(); }
+void VerInfoMenuCommand() { NotYet(); }
+#endif

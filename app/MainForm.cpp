@@ -1,0 +1,266 @@
+#include "app/MainForm.h"
+
+#include "app/MainCommands.h"
+#include "app/Startup.h"
+#include "platform/FormGeometry.h"
+#include "platform/Platform.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The outer size of the window in twips. The menu bar sits above this client area, so
+// nothing of the Contents boxes, which reach down to 5775 twips, is cut off.
+constexpr int FormWidth = 9630;
+constexpr int FormHeight = 5895;
+
+const QString LabelFont = QStringLiteral("ＭＳ Ｐ明朝");
+const QString FieldFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+// The Contents boxes keep the CR LF line ends the label files and the renderer expect; the
+// editor itself holds LF.
+QString ToEditor(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString FromEditor(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+
+}  // namespace
+
+MainForm::MainForm()
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("新規"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BuildControls();
+    BuildMenus();
+    Load();
+    App().Fields = this;
+}
+
+MainForm::~MainForm()
+{
+    if (App().Fields == this)
+        App().Fields = nullptr;
+}
+
+void MainForm::BuildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("MainClient"));
+    client->setAutoFillBackground(true);
+    QPalette grey = client->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    client->setPalette(grey);
+    setCentralWidget(client);
+    client->setFixedSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
+
+    struct Caption { const char* text; int left, top, width; Qt::Alignment align; };
+    const Caption captions[6] = {
+        {"Title", 120, 120, 855, Qt::AlignHCenter},   {"SubTitle", 120, 480, 855, Qt::AlignHCenter},
+        {"Time", 120, 960, 855, Qt::AlignHCenter},    {"Source", 2040, 960, 735, Qt::AlignLeft},
+        {"Artist", 4200, 960, 735, Qt::AlignHCenter}, {"Contents", 120, 1320, 975, Qt::AlignHCenter},
+    };
+    for (int i = 0; i < 6; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(captions[i].text), client);
+        label->setObjectName(QStringLiteral("Label(%1)").arg(i));
+        label->setAlignment(captions[i].align | Qt::AlignTop);
+        label->setFont(FormFont(LabelFont, 12));
+        PlaceTwips(label, captions[i].left, captions[i].top, captions[i].width, 255);
+        Label[static_cast<std::size_t>(i)] = label;
+    }
+
+    auto line = [&](const char* name, int left, int top, int width) {
+        auto* edit = new QLineEdit(client);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setFont(FormFont(FieldFont, 11.25));
+        PlaceTwips(edit, left, top, width, 330);
+        connect(edit, &QLineEdit::textChanged, this, &MainForm::Changed);
+        return edit;
+    };
+    Title = line("Title", 1080, 120, 8415);
+    SubTitle = line("SubTitle", 1080, 480, 8415);
+    Time = line("Time", 1080, 960, 855);
+    Artist = line("Artist", 4920, 960, 4575);
+
+    Source = new QComboBox(client);
+    Source->setObjectName(QStringLiteral("Source"));
+    Source->setEditable(true);
+    Source->setInsertPolicy(QComboBox::NoInsert);
+    Source->setFont(FormFont(FieldFont, 11.25));
+    PlaceTwips(Source, 2880, 960, 1215, 345);
+
+    const int boxLeft[3] = {120, 3360, 6600};
+    const int boxWidth[3] = {3255, 3255, 2895};
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QPlainTextEdit(client);
+        box->setObjectName(QStringLiteral("TextBox(%1)").arg(i));
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        PlaceTwips(box, boxLeft[i], 1560, boxWidth[i], 4215);
+        connect(box, &QPlainTextEdit::textChanged, this, &MainForm::Changed);
+        TextBox[static_cast<std::size_t>(i)] = box;
+    }
+    setTabOrder(Title, SubTitle);
+    setTabOrder(SubTitle, Time);
+    setTabOrder(Time, Source);
+    setTabOrder(Source, Artist);
+    setTabOrder(Artist, TextBox[0]);
+    setTabOrder(TextBox[0], TextBox[1]);
+    setTabOrder(TextBox[1], TextBox[2]);
+}
+
+void MainForm::BuildMenus()
+{
+    auto menu = [&](QMenu*& m, const char* name, const QString& caption) {
+        m = menuBar()->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+    };
+    auto entry = [&](QMenu* m, QAction*& a, const char* name, const QString& caption, void (*command)(),
+                     const QKeySequence& shortcut = {}) {
+        a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!shortcut.isEmpty()) {
+            a->setShortcut(shortcut);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        connect(a, &QAction::triggered, this, [command] { command(); });
+    };
+    auto border = [&](QMenu* m, QAction*& a, const char* name) {
+        a = m->addSeparator();
+        a->setObjectName(QString::fromLatin1(name));
+    };
+
+    menu(menu_File, "menu_File", QStringLiteral("ファイル(&F)"));
+    menu_New = menu_File->addAction(QStringLiteral("新規作成(&N)"));
+    menu_New->setObjectName(QStringLiteral("menu_New"));
+    connect(menu_New, &QAction::triggered, this, &MainForm::NewCommand);
+    border(menu_File, menu_Border1, "menu_Border1");
+    entry(menu_File, menu_Open, "menu_Open", QStringLiteral("開く(&O)"), &OpenMenuCommand, QKeySequence(Qt::CTRL | Qt::Key_O));
+    entry(menu_File, menu_Overwrite, "menu_Overwrite", QStringLiteral("上書き保存(&S)"), &OverwriteMenuCommand,
+          QKeySequence(Qt::CTRL | Qt::Key_S));
+    entry(menu_File, menu_Save, "menu_Save", QStringLiteral("名前を付けて保存(&A)"), &SaveAsMenuCommand);
+    border(menu_File, menu_Border2, "menu_Border2");
+    entry(menu_File, menu_End, "menu_End", QStringLiteral("終了(&X)"), &EndCommand);
+
+    menu(menu_Edit, "menu_Edit", QStringLiteral("編集(&E)"));
+    entry(menu_Edit, menu_Undo, "menu_Undo", QStringLiteral("元に戻す(&U)"), [] { Platform().SendKeystroke(Keystroke::Undo); });
+    border(menu_Edit, menu_Border4, "menu_Border4");
+    entry(menu_Edit, menu_Cut, "menu_Cut", QStringLiteral("切り取り(&X)"), [] { Platform().SendKeystroke(Keystroke::Cut); });
+    entry(menu_Edit, menu_Copy, "menu_Copy", QStringLiteral("コピー(&C)"), [] { Platform().SendKeystroke(Keystroke::Copy); });
+    entry(menu_Edit, menu_Paste, "menu_Paste", QStringLiteral("貼り付け(&V)"), [] { Platform().SendKeystroke(Keystroke::Paste); });
+    entry(menu_Edit, menu_Delete, "menu_Delete", QStringLiteral("削除(&D)"), [] { Platform().SendKeystroke(Keystroke::Delete); });
+    border(menu_Edit, menu_Border5, "menu_Border5");
+    menu_SelectAll = menu_Edit->addAction(QStringLiteral("すべて選択(&A)"));
+    menu_SelectAll->setObjectName(QStringLiteral("menu_SelectAll"));
+    connect(menu_SelectAll, &QAction::triggered, this, &MainForm::SelectAllCommand);
+
+    menu(menu_Prints, "menu_Prints", QStringLiteral("印刷(&P)"));
+    entry(menu_Prints, menu_Style, "menu_Style", QStringLiteral("ラベルスタイル(&Y)"), &StyleMenuCommand,
+          QKeySequence(Qt::CTRL | Qt::Key_Y));
+    border(menu_Prints, menu_Border7, "menu_Border7");
+    entry(menu_Prints, menu_Print, "menu_Print", QStringLiteral("普通紙に印刷"), &PlainPrintMenuCommand,
+          QKeySequence(Qt::CTRL | Qt::Key_P));
+    entry(menu_Prints, menu_LabelPrint, "menu_LabelPrint", QStringLiteral("シールに印刷"), &StickerPrintMenuCommand);
+    border(menu_Prints, menu_Border3, "menu_Border3");
+    entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", QStringLiteral("プリンタ設定"), &InitPrinterMenuCommand);
+
+    menu(menu_Help, "menu_Help", QStringLiteral("ヘルプ(&H)"));
+    entry(menu_Help, menu_HelpShow, "menu_HelpShow", QStringLiteral("ヘルプ(&H)"), &HelpMenuCommand, QKeySequence(Qt::Key_F1));
+    border(menu_Help, menu_Border6, "menu_Border6");
+    entry(menu_Help, menu_VerInfo, "menu_VerInfo", QStringLiteral("バージョン情報(&I)"), &VerInfoMenuCommand);
+}
+
+void MainForm::Load()
+{
+    InitMainFormDialogs();
+    Source->addItems({QStringLiteral("CD"), QStringLiteral("MD"), QStringLiteral("RADIO"), QStringLiteral("TAPE")});
+    Source->setCurrentIndex(0);
+    Source->setEditText(QStringLiteral("CD"));
+    Time->setText(QStringLiteral("74:59"));
+    // Connected only now: the texts of the window's first opening are no edit.
+    connect(Source, &QComboBox::editTextChanged, this, &MainForm::Changed);
+    connect(Source, &QComboBox::activated, this, &MainForm::Changed);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+void MainForm::Changed()
+{
+    App().Document.Saved = VbFalse;
+}
+
+QString MainForm::FieldText(int field) const
+{
+    switch (field) {
+    case Field_Title: return Title->text();
+    case Field_SubTitle: return SubTitle->text();
+    case Field_Time: return Time->text();
+    case Field_Source: return Source->currentText();
+    case Field_Artist: return Artist->text();
+    case Field_Contents1:
+    case Field_Contents2:
+    case Field_Contents3: return FromEditor(TextBox[static_cast<std::size_t>(field - Field_Contents1)]->toPlainText());
+    default: return QString();
+    }
+}
+
+void MainForm::SetFieldText(int field, const QString& text)
+{
+    // Only a text that differs is a change, as it is for the window's own fields.
+    if (FieldText(field) == text)
+        return;
+    switch (field) {
+    case Field_Title: Title->setText(text); break;
+    case Field_SubTitle: SubTitle->setText(text); break;
+    case Field_Time: Time->setText(text); break;
+    case Field_Source: Source->setEditText(text); break;
+    case Field_Artist: Artist->setText(text); break;
+    case Field_Contents1:
+    case Field_Contents2:
+    case Field_Contents3: TextBox[static_cast<std::size_t>(field - Field_Contents1)]->setPlainText(ToEditor(text)); break;
+    default: break;
+    }
+}
+
+QString MainForm::Caption() const { return windowTitle(); }
+void MainForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+int MainForm::LeftTwips() const { return PixelsToTwipsX(pos().x()); }
+int MainForm::TopTwips() const { return PixelsToTwipsY(pos().y()); }
+void MainForm::SetLeftTwips(int twips) { move(TwipsToPixelsX(twips), pos().y()); }
+void MainForm::SetTopTwips(int twips) { move(pos().x(), TwipsToPixelsY(twips)); }
+
+void MainForm::NewCommand()
+{
+    if (!App().Document.Saved &&
+        Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．よろしいですか？"), MsgButtons::OkCancel, 2,
+                              MsgIcon::None) != MsgAnswer::Ok)
+        return;
+    NewDocument();
+}
+
+void MainForm::SelectAllCommand()
+{
+    QWidget* focus = focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(focus); edit && edit->parentWidget() != Source) {
+        edit->selectAll();
+        return;
+    }
+    if (auto* box = qobject_cast<QPlainTextEdit*>(focus))
+        box->selectAll();
+}
+
+void MainForm::closeEvent(QCloseEvent* event)
+{
+    if (ConfirmExit()) {
+        event->accept();
+        Platform().EndProgram();
+    } else {
+        event->ignore();
+    }
+}

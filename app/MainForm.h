@@ -1,0 +1,82 @@
+#pragma once
+// The main window: the eight fields of the label, its caption and the menu bar.
+#include "core/Document.h"
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+
+class MainForm : public QMainWindow, public LabelFields {
+    Q_OBJECT
+public:
+    MainForm();
+    ~MainForm() override;
+
+    // LabelFields: the fields are the label's texts.
+    QString FieldText(int field) const override;
+    void SetFieldText(int field, const QString& text) override;
+    QString Caption() const override;
+    void SetCaption(const QString& caption) override;
+
+    int LeftTwips() const;
+    int TopTwips() const;
+    void SetLeftTwips(int twips);
+    void SetTopTwips(int twips);
+
+    // Controls, named as the form's table names them.
+    std::array<QLabel*, 6> Label{};
+    QLineEdit* Title = nullptr;
+    QLineEdit* SubTitle = nullptr;
+    QLineEdit* Time = nullptr;
+    QComboBox* Source = nullptr;
+    QLineEdit* Artist = nullptr;
+    std::array<QPlainTextEdit*, 3> TextBox{};
+
+    QMenu* menu_File = nullptr;
+    QAction* menu_New = nullptr;
+    QAction* menu_Border1 = nullptr;
+    QAction* menu_Open = nullptr;
+    QAction* menu_Overwrite = nullptr;
+    QAction* menu_Save = nullptr;
+    QAction* menu_Border2 = nullptr;
+    QAction* menu_End = nullptr;
+    QMenu* menu_Edit = nullptr;
+    QAction* menu_Undo = nullptr;
+    QAction* menu_Border4 = nullptr;
+    QAction* menu_Cut = nullptr;
+    QAction* menu_Copy = nullptr;
+    QAction* menu_Paste = nullptr;
+    QAction* menu_Delete = nullptr;
+    QAction* menu_Border5 = nullptr;
+    QAction* menu_SelectAll = nullptr;
+    QMenu* menu_Prints = nullptr;
+    QAction* menu_Style = nullptr;
+    QAction* menu_Border7 = nullptr;
+    QAction* menu_Print = nullptr;
+    QAction* menu_LabelPrint = nullptr;
+    QAction* menu_Border3 = nullptr;
+    QAction* manu_InitPrinter = nullptr;
+    QMenu* menu_Help = nullptr;
+    QAction* menu_HelpShow = nullptr;
+    QAction* menu_Border6 = nullptr;
+    QAction* menu_VerInfo = nullptr;
+
+    // Handlers, also called by tests.
+    void NewCommand();
+    void SelectAllCommand();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void Load();
+    void Changed();
+};

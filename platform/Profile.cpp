@@ -1,0 +1,214 @@
+#include "platform/Profile.h"
+
+#include "core/Cp932.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// One line of the file: where it starts, where its text ends (before CR LF or LF) and where
+// the next line starts.
+struct Line {
+    qsizetype Start = 0;
+    qsizetype TextEnd = 0;
+    qsizetype Next = 0;
+};
+
+std::vector<Line> SplitLines(const QByteArray& bytes)
+{
+    std::vector<Line> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    while (start < n) {
+        qsizetype lf = bytes.indexOf('\n', start);
+        Line line;
+        line.Start = start;
+        if (lf < 0) {
+            line.TextEnd = n;
+            line.Next = n;
+        } else {
+            line.TextEnd = (lf > start && bytes[lf - 1] == '\r') ? lf - 1 : lf;
+            line.Next = lf + 1;
+        }
+        lines.push_back(line);
+        start = line.Next;
+    }
+    return lines;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+QByteArray Trimmed(QByteArrayView v)
+{
+    qsizetype a = 0, b = v.size();
+    while (a < b && IsSpace(v[a])) ++a;
+    while (b > a && IsSpace(v[b - 1])) --b;
+    return v.sliced(a, b - a).toByteArray();
+}
+
+// Names are compared without regard to ASCII letter case; Shift-JIS bytes compare exactly.
+bool SameName(QByteArrayView a, QByteArrayView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The section name if the line is a section header.
+bool SectionOf(QByteArrayView text, QByteArray* name)
+{
+    const QByteArray t = Trimmed(text);
+    if (!t.startsWith('['))
+        return false;
+    const qsizetype close = t.indexOf(']');
+    if (close < 0)
+        return false;
+    *name = Trimmed(QByteArrayView(t).sliced(1, close - 1));
+    return true;
+}
+
+// The key of a key line; false for comments and lines without "=".
+bool KeyOf(QByteArrayView text, QByteArray* key, qsizetype* equals)
+{
+    const QByteArray t = Trimmed(text);
+    if (t.isEmpty() || t.startsWith(';'))
+        return false;
+    const qsizetype eq = text.indexOf('=');
+    if (eq < 0)
+        return false;
+    *key = Trimmed(text.first(eq));
+    *equals = eq;
+    return true;
+}
+
+struct Found {
+    bool Section = false;
+    qsizetype SectionEnd = -1;   // byte after the last non-empty line of the section
+    bool Key = false;
+    Line KeyLine;
+    qsizetype ValueStart = 0;    // byte after the "="
+};
+
+Found Find(const QByteArray& bytes, const std::vector<Line>& lines, const QByteArray& section, const QByteArray& key)
+{
+    Found found;
+    bool inSection = false;
+    for (const Line& line : lines) {
+        const QByteArrayView text(bytes.constData() + line.Start, line.TextEnd - line.Start);
+        QByteArray name;
+        if (SectionOf(text, &name)) {
+            if (inSection)
+                break;   // the first section of that name is the one
+            inSection = SameName(name, section);
+            if (inSection) {
+                found.Section = true;
+                found.SectionEnd = line.Next;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!Trimmed(text).isEmpty())
+            found.SectionEnd = line.Next;
+        QByteArray k;
+        qsizetype eq = 0;
+        if (!found.Key && KeyOf(text, &k, &eq) && SameName(k, key)) {
+            found.Key = true;
+            found.KeyLine = line;
+            found.ValueStart = line.Start + eq + 1;
+        }
+    }
+    return found;
+}
+
+bool ReadAll(const QString& file, QByteArray* bytes)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = f.readAll();
+    return true;
+}
+
+}  // namespace
+
+QString GetPrivateProfileStringA(const QString& section, const QString& key, const QString& defaultValue,
+                                 const QString& file)
+{
+    QByteArray bytes;
+    if (!ReadAll(file, &bytes))
+        return defaultValue;
+    const std::vector<Line> lines = SplitLines(bytes);
+    const Found found = Find(bytes, lines, ToCp932(section), ToCp932(key));
+    if (!found.Key)
+        return defaultValue;
+    QByteArray value = Trimmed(QByteArrayView(bytes.constData() + found.ValueStart, found.KeyLine.TextEnd - found.ValueStart));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.mid(1, value.size() - 2);
+    return DecodeCp932(value);
+}
+
+std::int32_t GetPrivateProfileIntA(const QString& section, const QString& key, std::int32_t defaultValue,
+                                   const QString& file)
+{
+    const QString missing = QStringLiteral("\x01");
+    const QString value = GetPrivateProfileStringA(section, key, missing, file);
+    if (value == missing)
+        return defaultValue;
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < value.size() && value[i] == u'-') {
+        negative = true;
+        ++i;
+    }
+    // Digits beyond the 32-bit range hold at its end instead of wrapping round.
+    std::int64_t n = 0;
+    for (; i < value.size() && value[i] >= u'0' && value[i] <= u'9'; ++i) {
+        n = n * 10 + (value[i].unicode() - u'0');
+        if (n > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
+            n = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    }
+    if (negative)
+        n = -n;
+    if (n > std::numeric_limits<std::int32_t>::max())
+        n = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(n);
+}
+
+bool WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
+                                const QString& file)
+{
+    QByteArray bytes;
+    if (QFile::exists(file) && !ReadAll(file, &bytes))
+        return false;
+    const QByteArray sectionBytes = ToCp932(section);
+    const QByteArray keyBytes = ToCp932(key);
+    const QByteArray valueBytes = ToCp932(value);
+    const std::vector<Line> lines = SplitLines(bytes);
+    const Found found = Find(bytes, lines, sectionBytes, keyBytes);
+
+    QByteArray out;
+    if (found.Key) {
+        out = bytes.left(found.ValueStart);
+        out += valueBytes;
+        out += bytes.mid(found.KeyLine.TextEnd);
+    } else if (found.Section) {
+        out = bytes.left(found.SectionEnd);
+        if (!out.isEmpty() && !out.endsWith('\n'))
+            out += "\r\n";
+        out += keyBytes + '=' + valueBytes + "\r\n";
+        out += bytes.mid(found.SectionEnd);
+    } else {
+        out = bytes;
+        if (!out.isEmpty() && !out.endsWith('\n'))
+            out += "\r\n";
+        out += '[' + sectionBytes + "]\r\n" + keyBytes + '=' + valueBytes + "\r\n";
+    }
+    QSaveFile save(file);
+    if (!save.open(QIODevice::WriteOnly))
+        return false;
+    if (save.write(out) != out.size())
+        return false;
+    return save.commit();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The settings file: a private-profile (INI) file of code page 932 bytes. Our own reader and
+// writer, because the file must keep every byte it does not change: comments, foreign keys,
+// the order of sections and keys, CR LF line ends and Shift-JIS texts.
+#include <QString>
+#include <cstdint>
+
+// The value of the key as a signed whole number: an optional "-", then decimal digits, up to
+// the first other character ("1965.5" reads 1965). A missing file, section or key gives
+// defaultValue; a value that does not begin with a number gives 0. Sections and keys are
+// found without regard to letter case.
+std::int32_t GetPrivateProfileIntA(const QString& section, const QString& key, std::int32_t defaultValue,
+                                   const QString& file);
+
+// The value text of the key; defaultValue when the file, section or key is missing.
+QString GetPrivateProfileStringA(const QString& section, const QString& key, const QString& defaultValue,
+                                 const QString& file);
+
+// Sets the key's value: in place when the key exists, at the end of its section when the key
+// is missing, in a new section at the end of the file when the section is missing; every other
+// byte of the file stays as it was. False when the file could not be written.
+bool WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
+                                const QString& file);

@@ -1,1 +1,0 @@
-// Placeholder until the Qt platform layer lands; removed then.

@@ -1,0 +1,192 @@
+#include "platform/QtPlatform.h"
+
+#include "core/Version.h"
+#include "platform/FormGeometry.h"
+#include "platform/QtFontChooser.h"
+#include "platform/QtPrinting.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSysInfo>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+MsgAnswer QtPlatform::MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(Version::ProductName);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    QList<QMessageBox::StandardButton> order;
+    switch (buttons) {
+    case MsgButtons::Ok: order = {QMessageBox::Ok}; break;
+    case MsgButtons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
+    case MsgButtons::YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    }
+    for (QMessageBox::StandardButton b : order)
+        box.addButton(b);
+    const int index = (defaultButton >= 1 && defaultButton <= order.size()) ? defaultButton - 1 : 0;
+    box.setDefaultButton(order[index]);
+    // Esc and the close box answer Cancel where there is one, OK in a box with OK only.
+    box.setEscapeButton(order.contains(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    switch (clicked ? box.standardButton(clicked) : QMessageBox::Cancel) {
+    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    default: return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    }
+}
+
+QStringList QtNameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            patterns << p.trimmed();
+            if (p.trimmed().toLower() != p.trimmed())
+                patterns << p.trimmed().toLower();
+        }
+        // Qt reads the patterns from the last brackets of the entry.
+        description.remove(QRegularExpression(QStringLiteral("\\([^()]*\\)\\s*$")));
+        filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters;
+}
+
+namespace {
+
+int ShowFileDialog(CommonDialog& dialog, bool save)
+{
+    QFileDialog box(QApplication::activeWindow());
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The Open command checks itself that the file exists.
+    box.setFileMode(QFileDialog::AnyFile);
+    if (save && !(dialog.Flags & OFN_OVERWRITEPROMPT))
+        box.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filters = QtNameFilters(dialog.Filter);
+    box.setNameFilters(filters);
+    if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
+        box.selectNameFilter(filters[dialog.FilterIndex - 1]);
+    if (!dialog.FileName.isEmpty()) {
+        const QFileInfo preset(dialog.FileName);
+        if (preset.dir().exists())
+            box.setDirectory(preset.dir());
+        box.selectFile(preset.fileName());
+    }
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
+        dialog.FileName.clear();
+        return dialog.CancelError ? Err_DialogCancel : 0;
+    }
+    dialog.FileName = QDir::toNativeSeparators(box.selectedFiles().constFirst());
+    const int chosen = static_cast<int>(filters.indexOf(box.selectedNameFilter()));
+    if (chosen >= 0)
+        dialog.FilterIndex = chosen + 1;
+    return 0;
+}
+
+}  // namespace
+
+int QtPlatform::ShowOpen(CommonDialog& dialog) { return ShowFileDialog(dialog, false); }
+int QtPlatform::ShowSave(CommonDialog& dialog) { return ShowFileDialog(dialog, true); }
+int QtPlatform::ShowPrinter(CommonDialog& dialog) { return QtShowPrintDialog(dialog); }
+int QtPlatform::ShowFont(CommonDialog& dialog) { return QtShowFontDialog(dialog); }
+Printer& QtPlatform::DefaultPrinter() { return QtDefaultPrinter(); }
+
+QString QtPlatform::ProgramFolder() const
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString QtPlatform::ProgramName() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+QString QtPlatform::ProgramFileName() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QSize QtPlatform::ScreenTwips() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(15360, 11520);
+    const QSize pixels = screen->geometry().size();
+    return QSize(PixelsToTwipsX(pixels.width()), PixelsToTwipsY(pixels.height()));
+}
+
+// The long date and long time of a Japanese desktop.
+QString QtPlatform::LongDate() const
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy'年'M'月'd'日'"));
+}
+
+QString QtPlatform::LongTime() const
+{
+    return QTime::currentTime().toString(QStringLiteral("H:mm:ss"));
+}
+
+void QtPlatform::OsVersion(int* major, int* minor) const
+{
+    // The kernel's version, "6.1.0-13-amd64" giving 6 and 1.
+    const QStringList parts = QSysInfo::kernelVersion().split(QRegularExpression(QStringLiteral("[^0-9]+")));
+    *major = parts.size() > 0 ? parts[0].toInt() : 0;
+    *minor = parts.size() > 1 ? parts[1].toInt() : 0;
+}
+
+int QtPlatform::ShellOpen(const QString& path)
+{
+    // Results as the shell gives them: 2 for a missing file, 31 when nothing opens it.
+    if (!FileExists(path))
+        return 2;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? 42 : 31;
+}
+
+void QtPlatform::SendKeystroke(Keystroke key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        return;
+    int code = Qt::Key_Delete;
+    Qt::KeyboardModifiers modifiers = Qt::ControlModifier;
+    switch (key) {
+    case Keystroke::Undo: code = Qt::Key_Z; break;
+    case Keystroke::Cut: code = Qt::Key_X; break;
+    case Keystroke::Copy: code = Qt::Key_C; break;
+    case Keystroke::Paste: code = Qt::Key_V; break;
+    case Keystroke::Delete: code = Qt::Key_Delete; modifiers = Qt::NoModifier; break;
+    }
+    // Queued, as a keystroke is: the field handles it after the menu command returns.
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, modifiers));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, modifiers));
+}
+
+void QtPlatform::EndProgram()
+{
+    // At once: no further window events run. Everything the program keeps was written
+    // before this point.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The real platform layer over Qt: modal message boxes and dialogs, the shell, keystrokes
+// and the system queries.
+#include "platform/Platform.h"
+
+class QtPlatform : public PlatformServices {
+public:
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon) override;
+    int ShowOpen(CommonDialog& dialog) override;
+    int ShowSave(CommonDialog& dialog) override;
+    int ShowPrinter(CommonDialog& dialog) override;
+    int ShowFont(CommonDialog& dialog) override;
+    Printer& DefaultPrinter() override;
+    QString ProgramFolder() const override;
+    QString ProgramName() const override;
+    QString ProgramFileName() const override;
+    QSize ScreenTwips() const override;
+    QString LongDate() const override;
+    QString LongTime() const override;
+    void OsVersion(int* major, int* minor) const override;
+    int ShellOpen(const QString& path) override;
+    void SendKeystroke(Keystroke key) override;
+    void EndProgram() override;
+};
+
+// "desc|pattern|desc|pattern" as a Qt name filter list; patterns match either letter case,
+// since the file systems here tell "A.KVT" from "a.kvt".
+QStringList QtNameFilters(const QString& filter);
