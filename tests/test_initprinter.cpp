@@ -146,18 +146,19 @@ private slots:
         QCOMPARE(printer_->DocumentPages, QList<int>{1});
         QCOMPARE(printer_->NewPageCalls, 0);
         QVERIFY(!printer_->DocumentOpen());
+        // The second line follows the first on the next line: only X is set again.
         const QStringList expected = {
-            QStringLiteral("SetFontName ＭＳ Ｐゴシック"),
-            QStringLiteral("SetFontSize 8"),
+            QStringLiteral("FontName \"ＭＳ Ｐゴシック\""),
+            QStringLiteral("FontSize 8"),
             QStringLiteral("DrawLine %1 %2 %3 %2").arg(467 + x).arg(567 + y).arg(667 + x),
             QStringLiteral("DrawLine %1 %2 %1 %3").arg(567 + x).arg(467 + y).arg(667 + y),
-            QStringLiteral("SetCurrentX 500"),
-            QStringLiteral("SetCurrentY 800"),
-            QStringLiteral("PrintLine 500 800 この十字線が，用紙の左上から横方向へ10mm，"),
-            QStringLiteral("SetCurrentX 500"),
-            QStringLiteral("PrintLine 500 960 縦方向へ10mmの位置にくるように調節して下さい．"),
+            QStringLiteral("CurrentX 500"),
+            QStringLiteral("CurrentY 800"),
+            QStringLiteral("PrintLine \"この十字線が，用紙の左上から横方向へ10mm，\""),
+            QStringLiteral("CurrentX 500"),
+            QStringLiteral("PrintLine \"縦方向へ10mmの位置にくるように調節して下さい．\""),
         };
-        QCOMPARE(printer_->Pages[0], expected);
+        QCOMPARE(printer_->Lines(0), expected);
         QVERIFY(platform_->Messages.isEmpty());
         QVERIFY(platform_->Dialogs.isEmpty());
     }
@@ -167,7 +168,7 @@ private slots:
         InitPrinter dialog;
         dialog.Print_Key_Click();
         // The arms cross at (567, 567): 10 mm from both edges.
-        const QStringList lines = printer_->CallsOf(0, QStringLiteral("DrawLine"));
+        const QStringList lines = printer_->LinesOf(0, QStringLiteral("DrawLine"));
         QCOMPARE(lines, (QStringList{QStringLiteral("DrawLine 467 567 667 567"),
                                      QStringLiteral("DrawLine 567 467 567 667")}));
     }

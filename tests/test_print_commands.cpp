@@ -34,27 +34,43 @@ void MakeWorkingStyle()
 }
 
 // The page with every position moved by (dx, dy): what the same label gives at other offsets.
-QStringList Shifted(const QStringList& page, int dx, int dy)
+QStringList Shifted(const RecordingSurface& page, int dx, int dy)
 {
-    QStringList out;
-    for (const QString& call : page) {
-        QStringList parts = call.split(QLatin1Char(' '));
-        const QString op = parts[0];
-        auto add = [&parts](int index, int delta) {
-            parts[index] = QString::number(parts[index].toDouble() + delta, 'g', 10);
-        };
-        if (op == QLatin1String("DrawLine") || op == QLatin1String("DrawBox")) {
-            add(1, dx), add(2, dy), add(3, dx), add(4, dy);
-        } else if (op == QLatin1String("DrawArc") || op == QLatin1String("PrintLine")) {
-            add(1, dx), add(2, dy);
-        } else if (op == QLatin1String("SetCurrentX")) {
-            add(1, dx);
-        } else if (op == QLatin1String("SetCurrentY")) {
-            add(1, dy);
+    QStringList lines;
+    for (SurfaceCall call : page.Calls) {
+        switch (call.Op) {
+        case SurfaceOp::DrawLine:
+        case SurfaceOp::DrawBox:
+            call.Int[2] += dx;
+            call.Int[3] += dy;
+            [[fallthrough]];
+        case SurfaceOp::DrawArc:
+            call.Int[0] += dx;
+            call.Int[1] += dy;
+            break;
+        case SurfaceOp::CurrentX: call.Position += dx; break;
+        case SurfaceOp::CurrentY: call.Position += dy; break;
+        default: break;
         }
-        out.append(parts.join(QLatin1Char(' ')));
+        lines.append(CallLine(call));
     }
-    return out;
+    return lines;
+}
+
+// Each printed line with the position last set before it: "700 1300 Title".
+QStringList PrintedAt(const RecordingSurface& page)
+{
+    QStringList printed;
+    double x = 0, y = 0;
+    for (const SurfaceCall& call : page.Calls) {
+        if (call.Op == SurfaceOp::CurrentX)
+            x = call.Position;
+        else if (call.Op == SurfaceOp::CurrentY)
+            y = call.Position;
+        else if (call.Op == SurfaceOp::PrintLine)
+            printed.append(QStringLiteral("%1 %2 %3").arg(x).arg(y).arg(call.Text));
+    }
+    return printed;
 }
 
 DialogAnswer TypeCopies(int copies)
@@ -126,7 +142,7 @@ private slots:
         QFETCH(bool, sticker);
         platform_->DialogAnswers = {ScriptedPlatform::Cancel()};
         sticker ? StickerPrintCommand() : PlainPaperPrintCommand();
-        QVERIFY(printer_->Pages.isEmpty());
+        QCOMPARE(printer_->PageCount(), 0);
         QCOMPARE(printer_->EndDocCalls, 0);
         QVERIFY(platform_->Messages.isEmpty());
         QCOMPARE(platform_->EndProgramCalls, 0);
@@ -152,7 +168,7 @@ private slots:
         QFETCH(bool, sticker);
         platform_->DialogAnswers = {ScriptedPlatform::Fail(28663)};
         sticker ? StickerPrintCommand() : PlainPaperPrintCommand();
-        QVERIFY(printer_->Pages.isEmpty());
+        QCOMPARE(printer_->PageCount(), 0);
         QCOMPARE(printer_->EndDocCalls, 0);
         QCOMPARE(platform_->Messages.size(), 1);
         QCOMPARE(platform_->Messages[0].Text,
@@ -166,20 +182,26 @@ private slots:
         platform_->DialogAnswers = {TypeCopies(3)};
         PlainPaperPrintCommand();
         QCOMPARE(printer_->DocumentPages, QList<int>{3});
-        QCOMPARE(printer_->Pages.size(), 3);
+        QCOMPARE(printer_->PageCount(), 3);
         QCOMPARE(printer_->NewPageCalls, 3);
         QCOMPARE(printer_->EndDocCalls, 1);
         for (int page = 0; page < 3; ++page) {
-            QCOMPARE(printer_->Pages[page], printer_->Pages[0]);
-            // The header band first, then the label: its box, line, circle and both texts.
-            QCOMPARE(printer_->Pages[page].first(), QStringLiteral("FillBox 0 0 3400 550 200,200,200"));
-            QCOMPARE(printer_->CallsOf(page, QStringLiteral("DrawBox")),
+            QCOMPARE(printer_->Lines(page), printer_->Lines(0));
+            // The header band and its two lines first, then the whole label.
+            QCOMPARE(printer_->Lines(page).first(), QStringLiteral("FillBox 0 0 3400 550 200 200 200"));
+            const QStringList printed = PrintedAt(printer_->Pages[page]);
+            QCOMPARE(printed.size(), 6);
+            QCOMPARE(printed[0], QStringLiteral("25 5 Kovrina  Ver5.00"));
+            QVERIFY(printed[1].startsWith(QStringLiteral("580 300 Copyright ")));
+            QCOMPARE(printer_->LinesOf(page, QStringLiteral("DrawBox")),
                      QStringList{QStringLiteral("DrawBox 600 1200 3600 4200")});
-            QCOMPARE(printer_->CallsOf(page, QStringLiteral("DrawLine")).size(), 1);
-            QCOMPARE(printer_->CallsOf(page, QStringLiteral("DrawArc")).size(), 1);
-            const QStringList lines = printer_->CallsOf(page, QStringLiteral("PrintLine"));
-            QVERIFY(lines.contains(QStringLiteral("PrintLine 700 1300 夏のドライブ")));
-            QVERIFY(lines.contains(QStringLiteral("PrintLine 700 2100 夜明け")));
+            QCOMPARE(printer_->LinesOf(page, QStringLiteral("DrawLine")),
+                     QStringList{QStringLiteral("DrawLine 600 1600 3600 1600")});
+            QCOMPARE(printer_->LinesOf(page, QStringLiteral("DrawArc")).size(), 1);
+            QCOMPARE(printed.mid(2), (QStringList{QStringLiteral("700 1300 夏のドライブ"),
+                                                 QStringLiteral("700 1700 海へ"),
+                                                 QStringLiteral("700 1900 風の街"),
+                                                 QStringLiteral("700 2100 夜明け")}));
         }
         QVERIFY(platform_->Messages.isEmpty());
         QCOMPARE(App().Document.Saved, VbTrue);
@@ -199,9 +221,9 @@ private slots:
         StickerPrintCommand();
         QCOMPARE(printer_->DocumentPages, (QList<int>{3, 1}));
         QCOMPARE(printer_->NewPageCalls, 3);   // the sticker page is not ended before the document
-        const QStringList sticker = printer_->Pages.last();
-        QVERIFY(!sticker.join(QLatin1Char('\n')).contains(QStringLiteral("FillBox")));
-        QVERIFY(!sticker.join(QLatin1Char('\n')).contains(QStringLiteral("Kovrina")));
+        const int sticker = printer_->PageCount() - 1;
+        QVERIFY(printer_->LinesOf(sticker, QStringLiteral("FillBox")).isEmpty());
+        QCOMPARE(PrintedAt(printer_->Pages[sticker]).first(), QStringLiteral("200 300 夏のドライブ"));
         QCOMPARE(ComDia().Copies, 3);   // the sticker command neither set nor read it
     }
 
@@ -223,10 +245,10 @@ private slots:
         App().Offset = {x, y};
         StickerPrintCommand();
         QCOMPARE(printer_->DocumentPages, (QList<int>{1, 1}));
-        QCOMPARE(printer_->CallsOf(0, QStringLiteral("DrawBox")),
+        QCOMPARE(printer_->LinesOf(0, QStringLiteral("DrawBox")),
                  QStringList{QStringLiteral("DrawBox 100 200 3100 3200")});
-        QCOMPARE(printer_->Pages[1], Shifted(printer_->Pages[0], x, y));
-        QVERIFY(printer_->Pages[1] != printer_->Pages[0]);
+        QCOMPARE(printer_->Lines(1), Shifted(printer_->Pages[0], x, y));
+        QVERIFY(printer_->Lines(1) != printer_->Lines(0));
     }
 
     void plainPaperIgnoresTheOffsets()
@@ -235,10 +257,10 @@ private slots:
         PlainPaperPrintCommand();
         App().Offset = {-300, 150};
         PlainPaperPrintCommand();
-        QCOMPARE(printer_->Pages.size(), 2);
-        QCOMPARE(printer_->Pages[1], printer_->Pages[0]);
+        QCOMPARE(printer_->PageCount(), 2);
+        QCOMPARE(printer_->Lines(1), printer_->Lines(0));
         // 500 right of and 1000 below the drawing origin, plus the style's origin (100, 200).
-        QCOMPARE(printer_->CallsOf(0, QStringLiteral("DrawLine")),
+        QCOMPARE(printer_->LinesOf(0, QStringLiteral("DrawLine")),
                  QStringList{QStringLiteral("DrawLine 600 1600 3600 1600")});
     }
 
@@ -248,7 +270,7 @@ private slots:
         QCOMPARE(App().Document.Saved, VbFalse);
         platform_->DialogAnswers = {ScriptedPlatform::Accept()};
         StickerPrintCommand();
-        QVERIFY(printer_->CallsOf(0, QStringLiteral("PrintLine")).contains(QStringLiteral("PrintLine 200 300 未保存の題")));
+        QCOMPARE(PrintedAt(printer_->Pages[0]).first(), QStringLiteral("200 300 未保存の題"));
         QCOMPARE(App().Document.Saved, VbFalse);
     }
 
@@ -263,10 +285,8 @@ private slots:
         QCOMPARE(printer_->EndDocCalls, 1);
         QVERIFY(!printer_->DocumentOpen());
         QCOMPARE(platform_->Messages.size(), 1);
-        DrawResult expected;
-        expected.Ok = false;
-        expected.Element = 5;
-        QVERIFY(platform_->Messages[0].Text.startsWith(DrawFailureMessage(expected).left(3)));
+        QVERIFY(platform_->Messages[0].Text.startsWith(QStringLiteral("ラベルスタイルの要素 5 を描けませんでした．\r\n")));
+        QCOMPARE(printer_->LinesOf(0, QStringLiteral("DrawBox")).size(), 1);   // drawn before the failure
         QCOMPARE(platform_->Messages[0].Icon, MsgIcon::Exclamation);
         QCOMPARE(platform_->EndProgramCalls, 0);
     }
