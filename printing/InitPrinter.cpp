@@ -60,6 +60,13 @@ InitPrinter::InitPrinter(QWidget* owner) : QDialog(owner)
     Frame = new QGroupBox(QStringLiteral("印刷位置の調節"), this);
     Frame->setObjectName(QStringLiteral("Frame"));
     PlaceTwips(Frame, 120, 120, 5055, 1815);
+    // The caption sits on the frame's top line and the controls count from the frame's
+    // corner; the desktop style would put the caption above the line and the line through
+    // the first row of controls.
+    Frame->setStyleSheet(QStringLiteral(
+        "QGroupBox#Frame { border: 1px solid palette(mid); margin-top: 0.5em; }"
+        "QGroupBox#Frame::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
 
     const QString labelTexts[3] = {
         QStringLiteral("横方向"),
