@@ -204,9 +204,9 @@ QPrinter& QtPrinterDevice()
     return ProcessPrinter().Device();
 }
 
-// The dialog works on the process printer itself, so the printer and settings chosen stay for
-// later prints and for the calibration's test page: the printer-default option is how every
-// command shows it. A cancel while CancelError is off reports nothing and changes nothing;
+// The dialog works on the process printer itself, so the printer and settings chosen always
+// stay for later prints and for the calibration's test page, as the printer-default option
+// asks; every command sets that option, so a choice for one print only is not offered. A cancel while CancelError is off reports nothing and changes nothing;
 // the caller cannot tell it from OK with the settings kept, which is why every command
 // switches CancelError on while the dialog is up.
 int QtShowPrintDialog(CommonDialog& dialog)
