@@ -158,7 +158,8 @@ private:
                          : QStringLiteral("プリンタ「%1」を使えませんでした．").arg(printer_.printerName());
             return false;
         }
-        page_ = std::make_unique<PainterSurface>(painter_, printer_.resolution());
+        // Black ink in the device's thinnest line, as the labels were drawn for.
+        page_ = std::make_unique<PainterSurface>(painter_, printer_.resolution(), QColor(Qt::black));
         return true;
     }
 
