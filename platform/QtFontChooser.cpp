@@ -95,7 +95,7 @@ FontChooser::FontChooser(QWidget* parent) : QDialog(parent)
 
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(FaceList, &QListWidget::currentRowChanged, this, [this] { Refresh(); });
+    connect(FaceList, &QListWidget::itemSelectionChanged, this, [this] { Refresh(); });
     connect(SizeBox, &QComboBox::editTextChanged, this, [this] { Refresh(); });
     connect(BoldBox, &QCheckBox::toggled, this, [this] { Refresh(); });
     connect(ItalicBox, &QCheckBox::toggled, this, [this] { Refresh(); });
@@ -129,7 +129,7 @@ void FontChooser::FillFaces(bool scalableOnly, const QString& preset)
         // stays in the list under its own name, so that OK keeps what the style says.
         const QStringList substitutes = QFont::substitutes(preset);
         for (const QString& s : substitutes) {
-            if (faces.contains(s)) {
+            if (faces.contains(s, Qt::CaseInsensitive)) {   // substitutes come back in lower case
                 FaceList->insertItem(0, preset);
                 row = 0;
                 break;
@@ -152,9 +152,10 @@ void FontChooser::FillSizes()
 
 QString FontChooser::FaceName() const
 {
-    const QListWidgetItem* item = FaceList->currentItem();
-    // Nothing chosen: the face stays what was preset.
-    return item ? item->text() : presetName_;
+    // The selected face, not the current one: focus alone makes a row current. Nothing
+    // chosen: the face stays what was preset.
+    const QList<QListWidgetItem*> selected = FaceList->selectedItems();
+    return selected.isEmpty() ? presetName_ : selected.first()->text();
 }
 
 double FontChooser::ChosenSize() const

@@ -98,7 +98,7 @@ private slots:
         d.FontItalic = false;
         FontChooser chooser;
         chooser.Preset(d);
-        QCOMPARE(chooser.FaceList->currentItem()->text(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(chooser.FaceName(), QStringLiteral("IPAPGothic"));
         QCOMPARE(chooser.SizeBox->currentText(), QStringLiteral("9.75"));
         QVERIFY(chooser.BoldBox->isChecked());
         QVERIFY(!chooser.ItalicBox->isChecked());
@@ -111,10 +111,26 @@ private slots:
         d.FontName = QStringLiteral("ＭＳ Ｐゴシック");
         FontChooser chooser;
         chooser.Preset(d);
+        QCOMPARE(chooser.FaceList->currentRow(), 0);
+        QVERIFY(chooser.FaceList->item(0)->isSelected());
         QCOMPARE(chooser.FaceName(), QStringLiteral("ＭＳ Ｐゴシック"));
         CommonDialog out = d;
         QCOMPARE(FinishFontChooser(chooser, true, out), 0);
         QCOMPARE(out.FontName, QStringLiteral("ＭＳ Ｐゴシック"));
+    }
+
+    void anUnknownFaceStaysUntilTheUserPicksOne()
+    {
+        CommonDialog d = StyleFontDialog();
+        d.FontName = QStringLiteral("どこにもない書体");
+        FontChooser chooser;
+        chooser.Preset(d);
+        chooser.show();
+        chooser.FaceList->setFocus();   // focus alone makes a row current, but chooses nothing
+        QCoreApplication::processEvents();
+        QCOMPARE(chooser.FaceName(), QStringLiteral("どこにもない書体"));
+        QCOMPARE(FinishFontChooser(chooser, true, d), 0);
+        QCOMPARE(d.FontName, QStringLiteral("どこにもない書体"));
     }
 
     void okWritesTheChoiceBack()
