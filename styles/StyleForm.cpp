@@ -164,10 +164,10 @@ void StyleForm::BuildControls()
         selectionJustChanged_ = true;
         MakerListClick(MakerList->row(selected.first()));
     });
+    MakerList->viewport()->installEventFilter(this);
     connect(MakerList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (!selectionJustChanged_)
             MakerListClick(MakerList->row(item));
-        selectionJustChanged_ = false;
     });
     connect(Magnitude, &QScrollBar::valueChanged, this, [this] { MagnitudeChange(); });
     connect(FontChangeKey, &QPushButton::clicked, this, [this] { FontChangeKeyClick(); });
@@ -248,6 +248,14 @@ void StyleForm::accept()
 void StyleForm::reject()
 {
     QDialog::reject();
+}
+
+bool StyleForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A press starts a new click: whether it changed the selection is found out afresh.
+    if (watched == MakerList->viewport() && event->type() == QEvent::MouseButtonPress)
+        selectionJustChanged_ = false;
+    return QDialog::eventFilter(watched, event);
 }
 
 void StyleForm::closeEvent(QCloseEvent* event)

@@ -57,6 +57,7 @@ signals:
 protected:
     // The close box destroys the dialog; the next showing builds it anew.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();

@@ -219,6 +219,9 @@ private slots:
         QCOMPARE(f->Comment->toPlainText(), QStringLiteral("文書のスタイル"));
         QCOMPARE(f->StyleSample->Kept(), Reference(f, App().Styles.Slots[0], 0.8f));
         QVERIFY(f->StyleSample->Kept() != Reference(f, App().Styles.Slots[2], 0.8f));
+        // The picture covers the control in device pixels (QT_SCALE_FACTOR=2 doubles them).
+        QCOMPARE(f->StyleSample->Kept().devicePixelRatio(), f->StyleSample->devicePixelRatioF());
+        QCOMPARE(f->StyleSample->Kept().deviceIndependentSize().toSize(), f->StyleSample->size());
         QVERIFY(platform.Messages.isEmpty());
     }
 
@@ -328,6 +331,23 @@ private slots:
         QCOMPARE(f->FontSizeText->text(), ok ? QStringLiteral("14.5") : QStringLiteral("10.5"));
         ClickEntry(f, 3);
         QVERIFY(SameFont(f->WorkingCopy().Font, libraryFont));
+        QCOMPARE(f->FontSizeText->text(), QStringLiteral("9.75"));
+    }
+
+    void keysChooseAndAClickChoosesAgain()
+    {
+        ScriptedPlatform platform;
+        StyleForm* f = Show();
+        ClickEntry(f, 2);
+        f->MakerList->setFocus();
+        QTest::keyClick(f->MakerList, Qt::Key_Down);
+        QCOMPARE(f->WorkingCopy().Name, QStringLiteral("インデックスカード"));
+        platform.DialogAnswers << PickFont(QStringLiteral("IPAGothic"), 14.5f, false, false);
+        QTest::mouseClick(f->FontChangeKey, Qt::LeftButton);
+        QCOMPARE(f->FontSizeText->text(), QStringLiteral("14.5"));
+        // A click on the entry the keys selected takes the library style afresh.
+        ClickEntry(f, 3);
+        QVERIFY(SameFont(f->WorkingCopy().Font, App().Styles.Slots[3].Font));
         QCOMPARE(f->FontSizeText->text(), QStringLiteral("9.75"));
     }
 
