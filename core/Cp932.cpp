@@ -31,9 +31,11 @@ char16_t LookAlike(char16_t c)
     }
 }
 
-bool Encodes(QStringEncoder& encoder, QStringView piece, QByteArray* out)
+// A fresh encoder for every piece: with Qt 6.4's ICU converters resetState() does not clear
+// hasError(), so one character without a code would mark every later one as having none.
+bool Encodes(QStringView piece, QByteArray* out)
 {
-    encoder.resetState();
+    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(piece);
     if (encoder.hasError())
         return false;
@@ -58,10 +60,10 @@ Cp932Encoding EncodeCp932(const QString& text)
         qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         QStringView piece(text.constData() + i, len);
         QByteArray bytes;
-        if (Encodes(encoder, piece, &bytes)) {
+        if (Encodes(piece, &bytes)) {
             result.Bytes += bytes;
         } else if (char16_t alike = LookAlike(piece[0].unicode()); len == 1 && alike != 0 &&
-                   Encodes(encoder, QStringView(&alike, 1), &bytes)) {
+                   Encodes(QStringView(&alike, 1), &bytes)) {
             result.Bytes += bytes;
         } else {
             result.Bytes += '?';
