@@ -3,9 +3,11 @@
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/Document.h"
+#include "platform/QtPlatform.h"
 #include "tests/support/AppFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -269,6 +271,30 @@ private slots:
         s.Form->menu_Delete->trigger();
         QCOMPARE(s.App.Platform.Keystrokes,
                  (QList<Keystroke>{Keystroke::Undo, Keystroke::Cut, Keystroke::Copy, Keystroke::Paste, Keystroke::Delete}));
+    }
+
+    void realKeystrokesReachTheFocusedField()
+    {
+        // The real platform layer: the keystrokes are queued to the field with the focus and
+        // the field does what it does for the key.
+        Started s;
+        QtPlatform real;
+        SetPlatform(&real);
+        s.Form->activateWindow();
+        s.Form->Artist->setText(QStringLiteral("歌手名"));
+        App().Document.Saved = VbTrue;
+        s.Form->Artist->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == s.Form->Artist; }));
+        s.Form->Artist->setSelection(0, 2);
+        s.Form->menu_Delete->trigger();
+        QCOMPARE(s.Form->Artist->text(), QStringLiteral("歌手名"));   // not yet: processed after the command
+        QCoreApplication::processEvents();
+        QCOMPARE(s.Form->Artist->text(), QStringLiteral("名"));
+        QCOMPARE(App().Document.Saved, VbFalse);
+        s.Form->menu_Undo->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(s.Form->Artist->text(), QStringLiteral("歌手名"));
+        SetPlatform(&s.App.Platform);
     }
 
     void selectAllInContents()
