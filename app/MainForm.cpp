@@ -70,6 +70,13 @@ void MainForm::BuildControls()
         label->setAlignment(captions[i].align | Qt::AlignTop);
         label->setFont(FormFont(LabelFont, 12));
         PlaceTwips(label, captions[i].left, captions[i].top, captions[i].width, 255);
+        // The IPA faces that stand in for the Windows ones set Latin letters a little wider:
+        // a caption that would be cut grows into the gap before its field, keeping its centre.
+        const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+        if (needed > label->width()) {
+            const int grow = qMin(needed - label->width(), 2 * TwipsToPixelsX(90));
+            label->setGeometry(label->x() - grow / 2, label->y(), label->width() + grow, label->height());
+        }
         Label[static_cast<std::size_t>(i)] = label;
     }
 

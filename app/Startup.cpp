@@ -6,11 +6,7 @@
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
-#if __has_include("styles/StyleLibrary.h")
 #include "styles/StyleLibrary.h"
-#else
-static bool LoadStyleLibrary(const QString&) { return false; }
-#endif
 
 #include <QDir>
 

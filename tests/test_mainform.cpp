@@ -41,10 +41,9 @@ private slots:
         QTest::newRow("Title") << "Title" << QRect(1080, 120, 8415, 330);
         QTest::newRow("SubTitle") << "SubTitle" << QRect(1080, 480, 8415, 330);
         QTest::newRow("Time") << "Time" << QRect(1080, 960, 855, 330);
-        QTest::newRow("Label(3)") << "Label(3)" << QRect(2040, 960, 735, 255);
+        QTest::newRow("Label(2)") << "Label(2)" << QRect(120, 960, 855, 255);
         QTest::newRow("Source") << "Source" << QRect(2880, 960, 1215, 345);
         QTest::newRow("Artist") << "Artist" << QRect(4920, 960, 4575, 330);
-        QTest::newRow("Label(5)") << "Label(5)" << QRect(120, 1320, 975, 255);
         QTest::newRow("TextBox(0)") << "TextBox(0)" << QRect(120, 1560, 3255, 4215);
         QTest::newRow("TextBox(1)") << "TextBox(1)" << QRect(3360, 1560, 3255, 4215);
         QTest::newRow("TextBox(2)") << "TextBox(2)" << QRect(6600, 1560, 2895, 4215);
@@ -61,6 +60,19 @@ private slots:
         const QRect px(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
                        qRound(twips.height() / 15.0));
         QCOMPARE(control->geometry(), px);
+    }
+
+    void captionsKeepTheirCentresAndShowWhole()
+    {
+        MainForm form;
+        const int left[6] = {120, 120, 120, 2040, 4200, 120};
+        const int width[6] = {855, 855, 855, 735, 735, 975};
+        for (int i = 0; i < 6; ++i) {
+            QLabel* label = form.Label[static_cast<std::size_t>(i)];
+            const double centre = (left[i] + width[i] / 2.0) / 15.0;
+            QVERIFY2(qAbs(label->geometry().center().x() - centre) <= 1.5, qPrintable(label->objectName()));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->objectName()));
+        }
     }
 
     void firstOpeningTexts()

@@ -1,0 +1,196 @@
+#include "styles/StyleLibrary.h"
+
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "core/Numbers.h"
+
+#include <QFile>
+#include <QList>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+const QString HeaderText = QStringLiteral("KOVRINA STYLE FILE");
+
+// The file's blanks are ASCII spaces and tabs. The ideographic space U+3000 is text: a
+// style name may begin or end with one on purpose, so trimming leaves it in place.
+bool IsFileBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString TrimBlanks(QStringView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && IsFileBlank(s[begin]))
+        ++begin;
+    while (end > begin && IsFileBlank(s[end - 1]))
+        --end;
+    return s.mid(begin, end - begin).toString();
+}
+
+bool IsCommentLine(const QString& line)
+{
+    for (QChar c : line) {
+        if (!IsFileBlank(c))
+            return c == u'#';
+    }
+    return false;
+}
+
+// A line ends at CR, optionally followed by LF. A lone LF stays inside the line: that is how
+// a style text carries a line break. CR and LF never occur inside a CP932 double-byte
+// character, so the bytes can be cut before they are decoded. A last line without a line
+// end is a line like any other.
+QList<QString> SplitLines(const QByteArray& bytes)
+{
+    QList<QString> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    while (start < n) {
+        qsizetype cr = bytes.indexOf('\r', start);
+        if (cr < 0) {
+            lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start)));
+            break;
+        }
+        lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start, cr - start)));
+        start = cr + 1;
+        if (start < n && bytes[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+// A size the fixed-point font size cannot hold (beyond about 9.2e14 points) is clamped to
+// its range. A size of 0 or below is stored as read: the renderer already stands in for it
+// where a text has no size of its own, and refusing it here would hide a typo's effect
+// from the person who edits the file.
+double FontSizeFrom(const QString& value)
+{
+    constexpr double FixedPointLimit = 922337203685477.0;
+    const double points = NumberAtStart(value);
+    return std::clamp(points, -FixedPointLimit, FixedPointLimit);
+}
+
+// Every value turns the attribute on except one whose nearest whole number is -1. Numbers
+// beyond the signed 32-bit range are clamped to it, so they turn it on.
+bool SwitchFrom(const QString& value)
+{
+    const std::int32_t n = ClampToInt32(NumberAtStart(value));
+    return ~n != 0;
+}
+
+struct Reader {
+    StyleTable& table;
+    QString key;
+    std::array<QString, ElementValueCount> values;
+    int styleCount = 0;
+    int elementCounter = 0;
+    // Set by a STYLENAME line beyond the 99th style: there is no slot for that style, so it
+    // and every line after it are passed over rather than written into style 99.
+    bool tableFull = false;
+
+    void DataLine(const QString& line)
+    {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0) {
+            key = TrimBlanks(QStringView(line).first(eq));
+            values[0] = TrimBlanks(QStringView(line).sliced(eq + 1));
+        }
+        Split();
+        Apply();
+    }
+
+    // Values 0 to 10; what a line does not reach keeps the previous lines' values. A "|"
+    // in the eleventh value cuts it there and the rest of the line is dropped (the last
+    // values are never stored, so nothing of use is lost).
+    void Split()
+    {
+        for (int j = 0; j < ElementValueCount; ++j) {
+            const QString v = values[static_cast<std::size_t>(j)];
+            const qsizetype bar = v.indexOf(u'|');
+            if (bar < 0)
+                break;
+            values[static_cast<std::size_t>(j)] = TrimBlanks(QStringView(v).first(bar));
+            if (j + 1 < ElementValueCount)
+                values[static_cast<std::size_t>(j + 1)] = TrimBlanks(QStringView(v).sliced(bar + 1));
+        }
+    }
+
+    LabelStyle& Current() { return table.Slots[static_cast<std::size_t>(styleCount)]; }
+
+    void Apply()
+    {
+        if (tableFull)
+            return;
+        if (key == u"STYLENAME") {
+            if (styleCount >= MaxLibraryStyles) {
+                tableFull = true;
+                return;
+            }
+            ++styleCount;
+            Current().Name = values[0];
+            elementCounter = 0;
+        } else if (key == u"COMMENT") {
+            Current().Comment = values[0];
+        } else if (key == u"FONTNAME") {
+            Current().Font.Name = values[0];
+        } else if (key == u"FONTSIZE") {
+            Current().Font.SetSize(FontSizeFrom(values[0]));
+        } else if (key == u"FONTBOLD") {
+            Current().Font.Bold = SwitchFrom(values[0]);
+        } else if (key == u"FONTITALIC") {
+            Current().Font.Italic = SwitchFrom(values[0]);
+        } else if (key == u"LIN") {
+            AddElement(Kind_LIN);
+        } else if (key == u"BOX") {
+            AddElement(Kind_BOX);
+        } else if (key == u"CIR") {
+            AddElement(Kind_CIR);
+        } else if (key == u"TEX") {
+            AddElement(Kind_TEX);
+        }
+    }
+
+    // Element lines beyond the 256th of a style are passed over; the style's other keys
+    // still apply.
+    void AddElement(ElementKind kind)
+    {
+        if (elementCounter >= MaxElements)
+            return;
+        StyleElement& e = Current().Elements[static_cast<std::size_t>(elementCounter)];
+        e.Kind = kind;
+        for (int i = 0; i < StoredValueCount; ++i)
+            e.Values[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
+        ++elementCounter;
+    }
+};
+
+}  // namespace
+
+bool LoadStyleLibrary(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    file.close();
+
+    const QList<QString> lines = SplitLines(bytes);
+    qsizetype i = 0;
+    while (i < lines.size() && lines[i].isEmpty())
+        ++i;
+    if (i == lines.size() || TrimBlanks(lines[i]) != HeaderText)
+        return false;
+
+    Reader reader{App().Styles, {}, {}};
+    for (++i; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty() || IsCommentLine(line))
+            continue;
+        reader.DataLine(line);
+    }
+    App().Styles.Count = static_cast<std::int16_t>(reader.styleCount);
+    return true;
+}
