@@ -1,5 +1,7 @@
 #include "cli/CliJson.h"
 
+#include "core/RecordingSurface.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -22,37 +24,6 @@ const char* const FieldNames[LabelFieldCount] = {
 QByteArray ShortestNumber(std::int64_t value) { return ToChars(value); }
 QByteArray ShortestNumber(float value) { return ToChars(value); }
 QByteArray ShortestNumber(double value) { return ToChars(value); }
-
-QByteArray JsonString(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    QByteArray out;
-    out.reserve(utf8.size() + 2);
-    out += '"';
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default:
-            if (byte < 0x20) {
-                static const char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[byte >> 4];
-                out += hex[byte & 15];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
 
 void JsonWriter::Newline()
 {
@@ -101,7 +72,7 @@ void JsonWriter::EndArray() { Close(']'); }
 void JsonWriter::Key(const char* key)
 {
     BeforeItem();
-    text_ += JsonString(QString::fromUtf8(key));
+    text_ += JsonString(QString::fromUtf8(key)).toUtf8();
     text_ += ": ";
     afterKey_ = true;
 }
@@ -109,7 +80,7 @@ void JsonWriter::Key(const char* key)
 void JsonWriter::Value(const QString& text)
 {
     BeforeItem();
-    text_ += JsonString(text);
+    text_ += JsonString(text).toUtf8();
 }
 
 void JsonWriter::Value(std::int64_t number)

@@ -9,14 +9,10 @@
 #include <vector>
 
 // The shortest decimal text that reads back to the same value of its type, as std::to_chars
-// gives it. Shared by the JSON and the drawing trace.
+// gives it, the way the drawing trace writes its numbers.
 QByteArray ShortestNumber(std::int64_t value);
 QByteArray ShortestNumber(float value);
 QByteArray ShortestNumber(double value);
-
-// A JSON string literal in UTF-8: quotes, backslashes and control characters escaped,
-// everything else as it is.
-QByteArray JsonString(const QString& text);
 
 class JsonWriter {
 public:

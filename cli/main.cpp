@@ -1,1 +1,32 @@
-int main() { return 0; }
+// kovrina-cli: renders, exports, converts and inspects labels and style libraries without a window.
+#include "cli/CliCommands.h"
+#include "platform/FormGeometry.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // Taken before the application sees them: it would keep some for itself (-display, -session).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    // Fonts and painting need a GUI application, and that needs a platform: without a display
+    // it is the offscreen one, so the tool runs in scripts and over ssh.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    InstallFontSubstitutions();
+
+    QFile out;
+    QFile err;
+    out.open(stdout, QIODevice::WriteOnly);
+    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const int status = RunCli(arguments, out, err);
+    out.flush();
+    return status;
+}
