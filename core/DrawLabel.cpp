@@ -1,0 +1,360 @@
+#include "core/DrawLabel.h"
+
+#include "core/Numbers.h"
+#include "core/Version.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// The single-precision number nearest to 3.1415 / 180: 360 degrees give 6.2830, just under
+// two pi, so a style's 0-to-360 circle ends where it starts and is drawn whole.
+constexpr float DegreesToRadians = 0.017452778f;
+
+constexpr int MaxShownValueLength = 40;
+
+// A value as the user sees it in a message: long texts are cut, so a stray paragraph in a
+// style file cannot blow up the message box.
+QString ShownValue(const QString& text)
+{
+    if (text.size() <= MaxShownValueLength)
+        return text;
+    return text.left(MaxShownValueLength) + QStringLiteral("…");
+}
+
+// Reads the values of one element strictly: a value that is no number or does not fit its
+// width stops the drawing, with the reason kept for the user.
+class ValueReader {
+public:
+    explicit ValueReader(const StyleElement& element) : element_(element) {}
+
+    const QString& Reason() const { return reason_; }
+
+    std::optional<double> Number(int index)
+    {
+        const std::optional<double> v = StrictNumber(Text(index));
+        if (!v)
+            Fail(index, QStringLiteral("が数値ではありません．"));
+        return v;
+    }
+
+    std::optional<std::int32_t> Int32(int index)
+    {
+        const std::optional<double> v = Number(index);
+        if (!v)
+            return std::nullopt;
+        const std::optional<std::int32_t> r = RoundToInt32(*v);
+        if (!r)
+            Fail(index, QStringLiteral("が -2147483648 から 2147483647 の範囲を外れています．"));
+        return r;
+    }
+
+    std::optional<std::int16_t> Int16(int index)
+    {
+        const std::optional<double> v = Number(index);
+        if (!v)
+            return std::nullopt;
+        const std::optional<std::int16_t> r = RoundToInt16(*v);
+        if (!r)
+            Fail(index, QStringLiteral("が -32768 から 32767 の範囲を外れています．"));
+        return r;
+    }
+
+    // A style coordinate scaled and moved by the origin, as a page position.
+    std::optional<std::int32_t> Placed(int index, float scale, std::int32_t origin)
+    {
+        const std::optional<double> v = Number(index);
+        if (!v)
+            return std::nullopt;
+        const std::optional<std::int32_t> r =
+            RoundToInt32(*v * static_cast<double>(scale) + static_cast<double>(origin));
+        if (!r)
+            Fail(index, QStringLiteral("の位置がページの座標の範囲を外れています．"));
+        return r;
+    }
+
+    std::optional<std::int16_t> Radius(int index, float scale)
+    {
+        const std::optional<double> v = Number(index);
+        if (!v)
+            return std::nullopt;
+        const std::optional<std::int16_t> r = RoundToInt16(*v * static_cast<double>(scale));
+        if (!r)
+            Fail(index, QStringLiteral("の半径が -32768 から 32767 の範囲を外れています．"));
+        return r;
+    }
+
+    // The arc operation takes angles within -2pi..2pi; the end angle is reduced by the
+    // caller, the start angle must already lie there.
+    std::optional<std::int16_t> StartAngle(int index)
+    {
+        const std::optional<std::int16_t> a = Int16(index);
+        if (!a)
+            return std::nullopt;
+        if (*a < -360 || *a > 360) {
+            Fail(index, QStringLiteral("の開始角が -360 から 360 度の範囲を外れています．"));
+            return std::nullopt;
+        }
+        return a;
+    }
+
+    void Fail(const QString& what) { reason_ = what; }
+
+    const QString& Text(int index) const { return element_.Values[static_cast<std::size_t>(index)]; }
+
+private:
+    void Fail(int index, const QString& what)
+    {
+        reason_ = QStringLiteral("値 %1 (\"%2\") ").arg(index).arg(ShownValue(Text(index))) + what;
+    }
+
+    const StyleElement& element_;
+    QString reason_;
+};
+
+// The placeholder scanner belongs to the whole call: a name left open at the end of one text
+// goes on collecting in the next text element drawn.
+struct PlaceholderScanner {
+    bool InName = false;
+    QString Name;
+
+    void Expand(const QString& text, const LabelTexts& texts, QString& output)
+    {
+        for (const QChar c : text) {
+            if (c == u'{') {
+                InName = true;
+            } else if (c == u'}') {
+                InName = false;
+                output += Replacement(texts);
+                Name.clear();
+            } else if (InName) {
+                Name += c;
+            } else {
+                output += c;
+            }
+        }
+    }
+
+    // The replacement is appended as it is and never scanned again, so braces typed into a
+    // label's texts are printed.
+    QString Replacement(const LabelTexts& texts) const
+    {
+        static const struct { const char16_t* Name; int Field; } Fields[] = {
+            {u"TIT", Field_Title},     {u"SUB", Field_SubTitle},  {u"TIM", Field_Time},
+            {u"SRC", Field_Source},    {u"ART", Field_Artist},    {u"LB1", Field_Contents1},
+            {u"LB2", Field_Contents2}, {u"LB3", Field_Contents3},
+        };
+        for (const auto& f : Fields)
+            if (Name == QStringView(f.Name))
+                return texts[f.Field];
+        if (Name == u"lt")
+            return QStringLiteral("{");
+        if (Name == u"gt")
+            return QStringLiteral("}");
+        return QString();
+    }
+};
+
+struct Origin {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};
+
+void DrawPageHeader(DrawingSurface& surface, float scale)
+{
+    surface.FillBox(0.0f, 0.0f, 3400.0f * scale, 550.0f * scale, Rgb{200, 200, 200});
+    surface.SetCurrentX(25.0f * scale);
+    surface.SetCurrentY(5.0f * scale);
+    surface.SetFontSize(12.0f * scale);
+    surface.SetFontBold(true);
+    surface.SetFontItalic(false);
+    surface.SetFontName(QStringLiteral("ＭＳ Ｐゴシック"));
+    surface.PrintLine(Version::ProductName + QStringLiteral("  Ver") + QString::number(Version::Major) +
+                      QStringLiteral(".") + QString::number(Version::Minor).rightJustified(2, u'0'));
+    surface.SetFontBold(false);
+    surface.SetCurrentX(580.0f * scale);
+    surface.SetCurrentY(300.0f * scale);
+    surface.SetFontSize(9.0f * scale);
+    surface.PrintLine(QStringLiteral("Copyright ") + Version::CopyrightHolder + QStringLiteral(" ") +
+                      Version::CopyrightYears);
+}
+
+bool DrawLineOrBox(const StyleElement& element, ValueReader& in, DrawingSurface& surface, float scale,
+                   Origin o)
+{
+    const auto x1 = in.Placed(1, scale, o.X);
+    if (!x1) return false;
+    const auto y1 = in.Placed(2, scale, o.Y);
+    if (!y1) return false;
+    const auto x2 = in.Placed(3, scale, o.X);
+    if (!x2) return false;
+    const auto y2 = in.Placed(4, scale, o.Y);
+    if (!y2) return false;
+    if (element.Kind == Kind_LIN)
+        surface.DrawLine(*x1, *y1, *x2, *y2);
+    else
+        surface.DrawBox(*x1, *y1, *x2, *y2);
+    return true;
+}
+
+bool DrawCircle(ValueReader& in, DrawingSurface& surface, float scale, Origin o)
+{
+    const auto cx = in.Placed(1, scale, o.X);
+    if (!cx) return false;
+    const auto cy = in.Placed(2, scale, o.Y);
+    if (!cy) return false;
+    const auto radius = in.Radius(3, scale);
+    if (!radius) return false;
+    const auto start = in.StartAngle(4);
+    if (!start) return false;
+    const auto end = in.Int16(5);
+    if (!end) return false;
+    // The remainder keeps the sign of the value: -450 gives -90, which keeps its radius line.
+    const int reducedEnd = *end % 360;
+    surface.DrawArc(*cx, *cy, *radius, static_cast<float>(*start) * DegreesToRadians,
+                    static_cast<float>(reducedEnd) * DegreesToRadians);
+    return true;
+}
+
+// The output text cut at each LF; a CR right before the LF belongs to the line end. A text
+// that ends in a line end has no further line after it.
+QStringList CutLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype lf = text.indexOf(u'\n', start);
+        if (lf < 0) {
+            lines.append(text.mid(start));
+            break;
+        }
+        qsizetype end = lf;
+        if (end > start && text[end - 1] == u'\r')
+            --end;
+        lines.append(text.mid(start, end - start));
+        start = lf + 1;
+    }
+    return lines;
+}
+
+bool SwitchOn(std::int16_t value, bool styleDefault)
+{
+    if (value == -1)
+        return false;
+    if (value == 1)
+        return true;
+    return styleDefault;
+}
+
+bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, const LabelStyle& style,
+              const LabelTexts& texts, PlaceholderScanner& scanner)
+{
+    const auto x = in.Placed(1, scale, o.X);
+    if (!x) return false;
+    const auto y = in.Placed(2, scale, o.Y);
+    if (!y) return false;
+    const auto pitch = in.Int32(3);
+    if (!pitch) return false;
+    const auto size = in.Int16(4);
+    if (!size) return false;
+    const auto bold = in.Int16(5);
+    if (!bold) return false;
+    const auto italic = in.Int16(6);
+    if (!italic) return false;
+
+    QString output;
+    scanner.Expand(in.Text(7), texts, output);
+
+    const double points = *size > 0 ? static_cast<double>(*size) : RoundHalfEven(style.Font.Size);
+    surface.SetFontSize(static_cast<float>(points) * scale);
+    surface.SetFontName(style.Font.Name);
+    surface.SetFontBold(SwitchOn(*bold, style.Font.Bold));
+    surface.SetFontItalic(SwitchOn(*italic, style.Font.Italic));
+
+    const QStringList lines = CutLines(output);
+    double step = 0.0;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (k == 0) {
+            surface.SetCurrentX(*x);
+            surface.SetCurrentY(*y);
+        } else {
+            if (k == 1) {
+                if (*pitch >= 0) {
+                    step = static_cast<double>(*pitch) * static_cast<double>(scale);
+                } else {
+                    // One em of the font as the surface really set it, which already holds
+                    // the scale.
+                    const std::optional<std::int32_t> em = RoundToInt32(20.0f * surface.FontSize());
+                    if (!em) {
+                        in.Fail(QStringLiteral("文字の大きさから行の間隔を決められません．"));
+                        return false;
+                    }
+                    step = static_cast<double>(*em);
+                }
+            }
+            surface.SetCurrentX(*x);
+            surface.SetCurrentY(static_cast<double>(*y) + static_cast<double>(k) * step);
+        }
+        surface.PrintLine(lines[k]);
+    }
+    return true;
+}
+
+DrawResult Failed(int element, const QString& reason) { return DrawResult{false, element, reason}; }
+
+}  // namespace
+
+DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float scale, std::int32_t offsetX,
+                     std::int32_t offsetY, const LabelStyle& style, PrintMode mode)
+{
+    if ((mode & 1) == 1)
+        DrawPageHeader(surface, scale);
+
+    // An origin beyond the page's coordinates would place every element wrongly: nothing of
+    // the label is drawn then (the header, which the origin does not move, stays).
+    const auto ox = RoundToInt32(static_cast<double>(style.OriginX) * static_cast<double>(scale) +
+                                 static_cast<double>(offsetX));
+    const auto oy = RoundToInt32(static_cast<double>(style.OriginY) * static_cast<double>(scale) +
+                                 static_cast<double>(offsetY));
+    if (!ox || !oy)
+        return Failed(-1, QStringLiteral("ラベルの原点 (%1, %2) がページの座標の範囲を外れています．")
+                              .arg(style.OriginX)
+                              .arg(style.OriginY));
+    const Origin origin{*ox, *oy};
+
+    PlaceholderScanner scanner;
+    for (int i = 0; i < MaxElements; ++i) {
+        const StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
+        if (!IsDrawingKind(element.Kind))
+            break;
+        ValueReader in(element);
+        // A mask that is no number cannot say whether the element belongs to this mode:
+        // that is a broken element, not a hidden one.
+        const auto mask = in.Int32(0);
+        if (!mask)
+            return Failed(i, in.Reason());
+        if ((static_cast<std::int32_t>(mode) & ~*mask) != 0)
+            continue;
+        bool ok = false;
+        switch (element.Kind) {
+        case Kind_LIN:
+        case Kind_BOX: ok = DrawLineOrBox(element, in, surface, scale, origin); break;
+        case Kind_CIR: ok = DrawCircle(in, surface, scale, origin); break;
+        case Kind_TEX: ok = DrawText(in, surface, scale, origin, style, texts, scanner); break;
+        default: break;
+        }
+        if (!ok)
+            return Failed(i, in.Reason());
+    }
+    return DrawResult{};
+}
+
+QString DrawFailureMessage(const DrawResult& result)
+{
+    const QString head = result.Element >= 0
+        ? QStringLiteral("ラベルスタイルの要素 %1 を描けませんでした．").arg(result.Element)
+        : QStringLiteral("ラベルスタイルを描けませんでした．");
+    return head + QStringLiteral("\r\n") + result.Reason;
+}

@@ -1,0 +1,150 @@
+#include "core/PainterSurface.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double TwipsPerInch = 1440.0;
+constexpr double PointsPerInch = 72.0;
+constexpr double Pi = 3.14159265358979323846;
+constexpr int FullCircle16 = 360 * 16;
+
+// The sizes a surface takes: whole twips from one twip up to far beyond any label.
+float UsableSize(float points)
+{
+    const double twips = static_cast<double>(points) * 20.0;
+    if (!(twips >= 1.0))
+        return 0.05f;
+    return static_cast<float>(std::round(std::min(twips, 1.0e6)) / 20.0);
+}
+
+QRectF Corners(double x1, double y1, double x2, double y2)
+{
+    return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+}
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter, double dpi, const QColor& foreground, double lineTwips)
+    : painter_(painter), pixelsPerTwip_(dpi / TwipsPerInch)
+{
+    painter_.save();
+    base_ = painter_.worldTransform();
+    painter_.scale(pixelsPerTwip_, pixelsPerTwip_);
+    twips_ = painter_.worldTransform();
+    const QPaintDevice* device = painter_.device();
+    deviceDpi_ = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : dpi;
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    pen_ = QPen(foreground, lineTwips, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen_.setCosmetic(lineTwips <= 0.0);
+    painter_.setPen(pen_);
+    painter_.setBrush(Qt::NoBrush);
+    SetFontSize(9.0f);
+}
+
+PainterSurface::~PainterSurface() { painter_.restore(); }
+
+void PainterSurface::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::DrawBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    painter_.drawRect(Corners(x1, y1, x2, y2));
+}
+
+void PainterSurface::FillBox(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    painter_.fillRect(Corners(x1, y1, x2, y2), QColor(colour.Red, colour.Green, colour.Blue));
+}
+
+void PainterSurface::DrawArc(std::int32_t cx, std::int32_t cy, std::int16_t radius, float start, float end)
+{
+    // A negative angle stands for its absolute value plus a radius line to that end.
+    const double a = std::fabs(static_cast<double>(start));
+    const double b = std::fabs(static_cast<double>(end));
+    double span = b - a;
+    if (span < 0.0)
+        span += 2.0 * Pi;
+    const int start16 = static_cast<int>(std::lround(a * 180.0 / Pi * 16.0));
+    const int span16 = a == b ? FullCircle16 : static_cast<int>(std::lround(span * 180.0 / Pi * 16.0));
+    const double r = radius;
+    const QPointF centre(cx, cy);
+    // Qt's angles run counter-clockwise from three o'clock as seen on the page, like the
+    // styles' angles; on a page whose y grows downwards the sine goes up.
+    painter_.drawArc(QRectF(cx - r, cy - r, 2.0 * r, 2.0 * r), start16, span16);
+    if (start < 0.0f)
+        painter_.drawLine(centre, centre + QPointF(r * std::cos(a), -r * std::sin(a)));
+    if (end < 0.0f)
+        painter_.drawLine(centre, centre + QPointF(r * std::cos(b), -r * std::sin(b)));
+}
+
+void PainterSurface::SetFontName(const QString& name)
+{
+    font_.setFamily(name);
+    FontChanged();
+}
+
+void PainterSurface::SetFontSize(float points)
+{
+    points_ = UsableSize(points);
+    // Qt turns points into pixels at the device's own dpi; the surface's dpi may differ from it
+    // (a preview image knows nothing of the screen), and the surface's dpi is what counts.
+    font_.setPointSizeF(static_cast<double>(points_) * pixelsPerTwip_ * TwipsPerInch / deviceDpi_);
+    FontChanged();
+}
+
+float PainterSurface::FontSize() const
+{
+    UpdateMetrics();
+    return usedPoints_;
+}
+
+void PainterSurface::SetFontBold(bool on)
+{
+    font_.setBold(on);
+    FontChanged();
+}
+
+void PainterSurface::SetFontItalic(bool on)
+{
+    font_.setItalic(on);
+    FontChanged();
+}
+
+// A screen font comes in whole pixels: 8 points at 96 dpi are 11 pixels, 8.25 points.
+void PainterSurface::UpdateMetrics() const
+{
+    if (metricsValid_)
+        return;
+    const QFont deviceFont(font_, painter_.device());
+    const double pixels = QFontInfo(deviceFont).pixelSize();
+    const double dpi = pixelsPerTwip_ * TwipsPerInch;
+    usedPoints_ = pixels > 0 ? static_cast<float>(pixels * PointsPerInch / dpi) : points_;
+    const QFontMetricsF metrics(deviceFont);
+    ascent_ = metrics.ascent();
+    lineSpacing_ = metrics.lineSpacing() / pixelsPerTwip_;
+    metricsValid_ = true;
+}
+
+// Text goes on in the device's pixels: glyphs drawn under the twips scale would be rendered at
+// sizes of hundreds of pixels and scaled down, which loses the emboldening of faces without a
+// bold cut.
+void PainterSurface::PrintLine(const QString& text)
+{
+    UpdateMetrics();
+    if (!text.isEmpty()) {
+        painter_.setWorldTransform(base_);
+        painter_.setFont(font_);
+        painter_.drawText(QPointF(x_ * pixelsPerTwip_, y_ * pixelsPerTwip_ + ascent_), text);
+        painter_.setWorldTransform(twips_);
+    }
+    x_ = 0.0;
+    y_ += lineSpacing_;
+}

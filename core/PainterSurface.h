@@ -1,0 +1,60 @@
+#pragma once
+// The drawing surface over a QPainter that the caller has begun on a printer page (PDF
+// included) or an image. Coordinates are twips of the device: the painter is scaled by
+// dpi / 1440 for as long as the surface lives, and put back afterwards. Text is drawn in the
+// device's own pixels, at the size in points the device can really set.
+#include "core/DrawingSurface.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QTransform>
+
+class QPainter;
+
+// On paper one device pixel of a fine printer vanishes; a quarter point still shows as the
+// thin line the styles were drawn with.
+constexpr double PrinterLineTwips = 5.0;
+
+class PainterSurface final : public DrawingSurface {
+public:
+    // dpi: device pixels per inch of the painter's coordinates (the printer's resolution, or
+    // the logical dpi of an image, whatever its device pixel ratio). lineTwips 0 draws lines
+    // one device pixel wide, as on the screen.
+    PainterSurface(QPainter& painter, double dpi, const QColor& foreground, double lineTwips = 0.0);
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
+
+    void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void DrawBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void DrawArc(std::int32_t cx, std::int32_t cy, std::int16_t radius, float start, float end) override;
+    void SetCurrentX(double x) override { x_ = x; }
+    void SetCurrentY(double y) override { y_ = y; }
+    void SetFontName(const QString& name) override;
+    void SetFontSize(float points) override;
+    float FontSize() const override;
+    void SetFontBold(bool on) override;
+    void SetFontItalic(bool on) override;
+    void PrintLine(const QString& text) override;
+
+private:
+    void FontChanged() { metricsValid_ = false; }
+    void UpdateMetrics() const;
+
+    QPainter& painter_;
+    double pixelsPerTwip_;
+    double deviceDpi_;
+    QTransform base_;
+    QTransform twips_;
+    QPen pen_;
+    QFont font_;
+    float points_ = 9.0f;
+    mutable bool metricsValid_ = false;
+    mutable float usedPoints_ = 9.0f;
+    mutable double ascent_ = 0.0;      // device pixels
+    mutable double lineSpacing_ = 0.0; // twips
+    double x_ = 0.0;
+    double y_ = 0.0;
+};

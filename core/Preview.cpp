@@ -1,0 +1,26 @@
+#include "core/Preview.h"
+
+#include "core/PainterSurface.h"
+
+#include <QPainter>
+#include <cmath>
+
+QImage NewPreviewImage(QSize logicalPixels, qreal devicePixelRatio, const QColor& background)
+{
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QSize devicePixels(static_cast<int>(std::ceil(logicalPixels.width() * ratio)),
+                             static_cast<int>(std::ceil(logicalPixels.height() * ratio)));
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background);
+    return image;
+}
+
+DrawResult DrawPreview(QImage& image, const QColor& foreground, const QColor& background,
+                       const LabelTexts& texts, float scale, const LabelStyle& style, double logicalDpi)
+{
+    image.fill(background);
+    QPainter painter(&image);
+    PainterSurface surface(painter, logicalDpi, foreground);
+    return DrawLabel(texts, surface, scale, 500, 1000, style, Mode_PlainPaper);
+}

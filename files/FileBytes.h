@@ -1,0 +1,18 @@
+#pragma once
+// Whole files in and out, with the reason of a failure in words the user reads.
+#include <QByteArray>
+#include <QString>
+
+enum class ReadOutcome { Read, Missing, Failed };
+
+// Reads the whole file. Missing: there is nothing of that name. Failed: there is, but it
+// cannot be read (a folder, no permission, a read error); *reason says why, in Japanese.
+ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit = -1);
+
+// Puts bytes in place as the whole file at path: they go to a temporary file in the same
+// folder first, which replaces the old file only when every byte was written. On failure the
+// old file is as it was and *reason says why.
+bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason);
+
+// "ファイルを読み込めませんでした．" + path + reason, with an exclamation mark.
+void ReportReadFailure(const QString& path, const QString& reason);

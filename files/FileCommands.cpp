@@ -1,0 +1,226 @@
+#include "files/FileCommands.h"
+
+#include "core/Document.h"
+#include "files/ErrorLog.h"
+#include "files/FileBytes.h"
+#include "files/LabelFile.h"
+#include "files/Version4Import.h"
+#include "platform/Platform.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+const QString OpenFilter = QStringLiteral("KovrinaVer5のﾌｧｲﾙ(*.KVT)|*.KVT|KovrinaVer4のﾌｧｲﾙ(*.KVS)|*.KVS");
+const QString SaveFilter = QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT)|*.KVT");
+
+// The file-name buffer is a 16-bit size; it stops growing at the largest one.
+std::uint16_t BufferSize(int bytes)
+{
+    return static_cast<std::uint16_t>(std::clamp(bytes, 0, 0xFFFF));
+}
+
+// Twice the characters of the program folder: its length in bytes as 16-bit characters.
+int FolderBytes()
+{
+    return 2 * static_cast<int>(Platform().ProgramFolder().size());
+}
+
+enum class DialogKindShown { Open, Save };
+
+// Shows a file dialog until it stops reporting a too-small name buffer. False when it failed
+// in any other way: the error is logged and reported, and the program is ending.
+bool ShowFileDialog(DialogKindShown kind)
+{
+    CommonDialog& dialog = ComDia();
+    // A cancel is seen in the empty file name; it must not come back as an error.
+    dialog.CancelError = false;
+    for (;;) {
+        const int error = kind == DialogKindShown::Open ? dialog.ShowOpen() : dialog.ShowSave();
+        if (error == 0)
+            return true;
+        if (error != Err_FileNameBufferSmall) {
+            WriteErrorLog(error);
+            ReportUnhandledError(error);
+            return false;
+        }
+        dialog.MaxFileSize = BufferSize(dialog.MaxFileSize + 1024);
+        Platform().MessageBox(QStringLiteral("FileName バッファを変更しました．\r\nファイル名をもう一度指定して下さい．"),
+                              MsgButtons::Ok, 1, MsgIcon::None);
+    }
+}
+
+QString TrimSpaces(const QString& text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && text[begin] == u' ')
+        ++begin;
+    qsizetype end = text.size();
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString Ending(const QString& path)
+{
+    return path.right(4).toUpper();
+}
+
+// Each character once, with its code, so the user can find it: "é (U+00E9)".
+QString NameCharacters(const QString& characters)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
+        const char32_t code = pair ? QChar::surrogateToUcs4(characters[i], characters[i + 1]) : characters[i].unicode();
+        const QString shown = code == 0 ? QString() : characters.mid(i, pair ? 2 : 1) + u' ';
+        names << shown + QStringLiteral("(U+") + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0') + u')';
+        if (pair)
+            ++i;
+    }
+    return names.join(QStringLiteral("，"));
+}
+
+// Characters code page 932 has no code for are written as "?": the user agrees first.
+bool AgreeToUnstorable(const QString& unstorable)
+{
+    if (unstorable.isEmpty())
+        return true;
+    const QString text = QStringLiteral("次の文字はファイルに保存できません：\r\n") + NameCharacters(unstorable) +
+                         QStringLiteral("\r\n「?」に置き換えて保存しますか？");
+    return Platform().MessageBox(text, MsgButtons::OkCancel, 2, MsgIcon::Exclamation) == MsgAnswer::Ok;
+}
+
+// Builds the whole file in memory through the format's own steps and puts it in place once,
+// so a failed save leaves the old file as it was.
+bool WriteLabelFile(const QString& path)
+{
+    QString unstorable;
+    const QByteArray textPart = TextPartBytes(CurrentTexts(), &unstorable);
+    StylePartBytes(App().Styles.Slots[0], &unstorable);
+    if (!AgreeToUnstorable(unstorable))
+        return false;
+
+    LabelFileImage image(path, textPart);
+    if (!WriteStylePart(path, static_cast<std::int32_t>(textPart.size()))) {
+        Platform().MessageBox(QStringLiteral("ラベルスタイルが保存できませんでした．"), MsgButtons::Ok, 1, MsgIcon::None);
+        return false;
+    }
+    QString reason;
+    if (!ReplaceWholeFile(path, image.Bytes(), &reason)) {
+        Platform().MessageBox(QStringLiteral("ファイルを保存できませんでした．\r\n") + path + QStringLiteral("\r\n") + reason,
+                              MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void InitFileDialogBuffer()
+{
+    ComDia().MaxFileSize = BufferSize(FolderBytes() + 256);
+}
+
+bool OpenLabelFile()
+{
+    CommonDialog& dialog = ComDia();
+    dialog.Filter = OpenFilter;
+    dialog.FilterIndex = 1;
+    dialog.MaxFileSize = BufferSize(FolderBytes() + 1024);
+    if (!ShowFileDialog(DialogKindShown::Open))
+        return false;
+    DocumentState& document = App().Document;
+    document.Path = TrimSpaces(dialog.FileName);
+    if (document.Path.isEmpty() || !FileExists(document.Path))
+        return false;
+
+    bool result = false;
+    const QString ending = Ending(document.Path);
+    if (ending == QStringLiteral(".KVT"))
+        result = LoadLabelFile(document.Path);
+    else if (ending == QStringLiteral(".KVS"))
+        result = ImportVersion4File(document.Path);
+    UpdateCaption();
+    return result;
+}
+
+bool LoadLabelFile(const QString& path)
+{
+    // One read of the whole file; a file that is there but cannot be read changes nothing.
+    QByteArray bytes;
+    QString reason;
+    const ReadOutcome outcome = ReadWholeFile(path, &bytes, &reason);
+    if (outcome == ReadOutcome::Failed) {
+        ReportReadFailure(path, reason);
+        return false;
+    }
+    LabelFileImage image(path, std::move(bytes));
+
+    std::int32_t position = 1;
+    if (ReadTerminatedString(path, position) != Version5Signature)
+        return false;
+    for (int field = 0; field < LabelFieldCount; ++field)
+        SetFieldText(field, ReadTerminatedString(path, position));
+    if (!ReadStylePart(path, position)) {
+        Platform().MessageBox(QStringLiteral("ラベルスタイルが読み込めませんでした．"), MsgButtons::Ok, 1, MsgIcon::None);
+        return false;
+    }
+    UpdateCaption();
+    return true;
+}
+
+bool SaveLabelFile(bool overwrite)
+{
+    DocumentState& document = App().Document;
+    if (!document.Path.isEmpty() && Ending(document.Path) != QStringLiteral(".KVT")) {
+        if (Platform().MessageBox(QStringLiteral("新バージョン形式で保存します"), MsgButtons::OkCancel, 1, MsgIcon::None) !=
+            MsgAnswer::Ok)
+            return false;
+        // The last four characters go whatever they are; a path shorter than that goes whole.
+        QString path = document.Path;
+        path.chop(4);
+        document.Path = path + QStringLiteral(".KVT");
+        overwrite = false;
+    }
+    if (!overwrite || document.Path.isEmpty()) {
+        CommonDialog& dialog = ComDia();
+        dialog.FileName = document.Path;
+        dialog.Filter = SaveFilter;
+        dialog.Flags = OFN_OVERWRITEPROMPT;
+        if (!ShowFileDialog(DialogKindShown::Save))
+            return false;
+        document.Path = dialog.FileName;
+    }
+    if (document.Path.isEmpty())
+        return false;
+    // A save that did not complete keeps the name just chosen, so the next Save As offers it
+    // again; the caption keeps showing the last file written or opened.
+    if (!WriteLabelFile(document.Path))
+        return false;
+    UpdateCaption();
+    return true;
+}
+
+void OpenCommand()
+{
+    DocumentState& document = App().Document;
+    if (document.Saved == VbFalse &&
+        Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
+                              MsgButtons::OkCancel, 2, MsgIcon::None) != MsgAnswer::Ok)
+        return;
+    document.Saved = ToVbBool(OpenLabelFile());
+}
+
+void OverwriteCommand()
+{
+    if (SaveLabelFile(true))
+        App().Document.Saved = VbTrue;
+}
+
+void SaveAsCommand()
+{
+    if (SaveLabelFile(false))
+        App().Document.Saved = VbTrue;
+}

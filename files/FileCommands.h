@@ -1,0 +1,22 @@
+#pragma once
+// The File menu's Open, Overwrite and Save As commands and the procedures behind them.
+#include <QString>
+
+// The main window's load handling: the file-name buffer of the common dialog.
+void InitFileDialogBuffer();
+
+// Shows the Open dialog and reads the chosen file (".KVT" as a label file, ".KVS" imported).
+// True when a file was read into the window. Sets Path to the chosen name.
+bool OpenLabelFile();
+
+// Reads a version-5 label file into the eight fields and slot 0. True when it was read; a
+// file of another kind gives false without a message. Sets neither Path nor Saved.
+bool LoadLabelFile(const QString& path);
+
+// Writes the label at Path (overwrite and a version-5 path) or at a name the Save dialog
+// asks for. True when the file was written; does not set Saved.
+bool SaveLabelFile(bool overwrite);
+
+void OpenCommand();
+void OverwriteCommand();
+void SaveAsCommand();

@@ -1,0 +1,249 @@
+#include "files/LabelFile.h"
+
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "core/Numbers.h"
+#include "files/FileBytes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+LabelFileImage* activeImage = nullptr;
+
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Code page 932 agrees with ASCII on every byte below 0x80 (0x5C is the backslash, 0x7E the
+// tilde), so most strings of a label file need no converter at all.
+QString Decode(QByteArrayView bytes)
+{
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes.data(), bytes.size());
+    return DecodeCp932(bytes);
+}
+
+void AddUnstorable(QString* unstorable, QStringView piece)
+{
+    if (unstorable && !unstorable->contains(piece))
+        *unstorable += piece;
+}
+
+void AppendString(QByteArray& out, const QString& text, QString* unstorable)
+{
+    out += StoredBytes(text, unstorable);
+    out += '\0';
+}
+
+// Numbers of the style part never carry an exponent: "1e3" is the number 1.
+double NumberOf(const QString& text)
+{
+    NumberSyntax syntax;
+    syntax.Exponent = false;
+    return NumberAtStart(text, syntax);
+}
+
+// The size is fixed point with four decimals in a 64-bit integer of ten-thousandths; a
+// larger number in a file is taken as the largest such size rather than overflowing.
+constexpr double MaxSizePoints = 922337203685477.0;
+
+bool FlagOf(const QString& text)
+{
+    return text == QStringLiteral("True") || NumberOf(text) != 0.0;
+}
+
+}  // namespace
+
+LabelFileImage::LabelFileImage(const QString& path, QByteArray bytes)
+    : path_(path), bytes_(std::move(bytes)), previous_(activeImage)
+{
+    activeImage = this;
+}
+
+LabelFileImage::~LabelFileImage()
+{
+    activeImage = previous_;
+}
+
+LabelFileImage* LabelFileImage::For(const QString& path)
+{
+    for (LabelFileImage* image = activeImage; image; image = image->previous_) {
+        if (image->path_ == path)
+            return image;
+    }
+    return nullptr;
+}
+
+QString SizeText(double points)
+{
+    const double clamped = std::clamp(std::isnan(points) ? 0.0 : points, -MaxSizePoints, MaxSizePoints);
+    const auto units = static_cast<long long>(RoundHalfEven(clamped * 10000.0));
+    const unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units)
+                                                   : static_cast<unsigned long long>(units);
+    QString text = units < 0 ? QStringLiteral("-") : QString();
+    text += QString::number(magnitude / 10000);
+    unsigned long long fraction = magnitude % 10000;
+    if (fraction != 0) {
+        QString decimals = QString::number(fraction).rightJustified(4, u'0');
+        while (decimals.endsWith(u'0'))
+            decimals.chop(1);
+        text += u'.' + decimals;
+    }
+    return text;
+}
+
+QByteArray StoredBytes(const QString& text, QString* unstorable)
+{
+    const bool hasNul = text.contains(QChar(u'\0'));
+    if (!hasNul) {
+        bool ascii = true;
+        for (QChar c : text) {
+            if (c.unicode() >= 0x80) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii)
+            return text.toLatin1();
+    }
+    Cp932Encoding encoded = EncodeCp932(text);
+    for (qsizetype i = 0; i < encoded.Unmappable.size(); ++i) {
+        const qsizetype len = encoded.Unmappable[i].isHighSurrogate() ? 2 : 1;
+        AddUnstorable(unstorable, QStringView(encoded.Unmappable).mid(i, len));
+        i += len - 1;
+    }
+    if (hasNul) {
+        // A zero byte inside a string would end it early and shift every string after it.
+        encoded.Bytes.replace('\0', '?');
+        const char16_t nul = 0;
+        AddUnstorable(unstorable, QStringView(&nul, 1));
+    }
+    return encoded.Bytes;
+}
+
+QByteArray TextPartBytes(const LabelTexts& texts, QString* unstorable)
+{
+    QByteArray out;
+    AppendString(out, Version5Signature, unstorable);
+    for (int i = 0; i < LabelFieldCount; ++i)
+        AppendString(out, texts[i], unstorable);
+    return out;
+}
+
+QByteArray StylePartBytes(const LabelStyle& style, QString* unstorable)
+{
+    QByteArray out;
+    out.reserve(64 + 40 * MaxElements);
+    AppendString(out, QString::number(style.OriginX), unstorable);
+    AppendString(out, QString::number(style.OriginY), unstorable);
+    AppendString(out, style.Font.Name, unstorable);
+    AppendString(out, SizeText(style.Font.Size), unstorable);
+    AppendString(out, style.Font.Bold ? QStringLiteral("True") : QStringLiteral("False"), unstorable);
+    AppendString(out, style.Font.Italic ? QStringLiteral("True") : QStringLiteral("False"), unstorable);
+    AppendString(out, QString::number(style.Extra1), unstorable);
+    AppendString(out, QString::number(style.Extra2), unstorable);
+    // Element 0 always, even of kind 0: an empty list is stored as one element of kind "0".
+    int i = 0;
+    do {
+        const StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
+        AppendString(out, QString::number(element.Kind), unstorable);
+        for (int v = 0; v < StoredValueCount; ++v)
+            AppendString(out, element.Values[static_cast<std::size_t>(v)], unstorable);
+        ++i;
+    } while (i < MaxElements && style.Elements[static_cast<std::size_t>(i)].Kind > 0);
+    return out;
+}
+
+QString ReadTerminatedString(const QString& path, std::int32_t& position)
+{
+    if (position <= 0)
+        position = 1;
+    QByteArray storage;
+    const QByteArray* bytes = nullptr;
+    if (LabelFileImage* image = LabelFileImage::For(path)) {
+        bytes = &image->Bytes();
+    } else {
+        QString reason;
+        if (ReadWholeFile(path, &storage, &reason) != ReadOutcome::Read)
+            return QString();
+        bytes = &storage;
+    }
+    const qsizetype start = static_cast<qsizetype>(position) - 1;
+    if (start >= bytes->size())
+        return QString();
+    const char* begin = bytes->constData() + start;
+    const void* zero = std::memchr(begin, 0, static_cast<std::size_t>(bytes->size() - start));
+    if (!zero)
+        return QString();
+    const qsizetype length = static_cast<const char*>(zero) - begin;
+    // Files are at most 2^31 - 2 bytes (ReadWholeFile), so the next position fits.
+    position = static_cast<std::int32_t>(start + length + 2);
+    return Decode(QByteArrayView(begin, length));
+}
+
+bool WriteStylePart(const QString& path, std::int32_t textPartEnd)
+{
+    if (textPartEnd < 0)
+        return false;
+    const QByteArray stylePart = StylePartBytes(App().Styles.Slots[0]);
+    if (LabelFileImage* image = LabelFileImage::For(path)) {
+        QByteArray& bytes = image->Bytes();
+        // The text part must be there: a style part behind a gap would not be found again.
+        if (bytes.size() < textPartEnd)
+            return false;
+        bytes.truncate(textPartEnd);
+        bytes += stylePart;
+        return true;
+    }
+    QByteArray bytes;
+    QString reason;
+    if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Failed || bytes.size() < textPartEnd)
+        return false;
+    bytes.truncate(textPartEnd);
+    bytes += stylePart;
+    return ReplaceWholeFile(path, bytes, &reason);
+}
+
+bool ReadStylePart(const QString& path, std::int32_t& position)
+{
+    // Without a load around it, read the file once here; a file that cannot be read leaves
+    // slot 0 as it was.
+    std::optional<LabelFileImage> own;
+    if (!LabelFileImage::For(path)) {
+        QByteArray bytes;
+        QString reason;
+        if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
+            return false;
+        own.emplace(path, std::move(bytes));
+    }
+
+    LabelStyle& style = App().Styles.Slots[0];
+    // Numbers that do not fit their field are clamped to its range, as a reader that must
+    // not fail on a damaged file: an origin of 1e12 twips becomes 2147483647, a kind of
+    // 70000 becomes 32767 (kept in the list, drawn by nobody), -70000 becomes -32768.
+    style.OriginX = ClampToInt32(NumberOf(ReadTerminatedString(path, position)));
+    style.OriginY = ClampToInt32(NumberOf(ReadTerminatedString(path, position)));
+    style.Font.Name = ReadTerminatedString(path, position);
+    style.Font.SetSize(std::clamp(NumberOf(ReadTerminatedString(path, position)), -MaxSizePoints, MaxSizePoints));
+    style.Font.Bold = FlagOf(ReadTerminatedString(path, position));
+    style.Font.Italic = FlagOf(ReadTerminatedString(path, position));
+    style.Extra1 = ClampToInt32(NumberOf(ReadTerminatedString(path, position)));
+    style.Extra2 = ClampToInt32(NumberOf(ReadTerminatedString(path, position)));
+
+    int i = 0;
+    std::int16_t kind = 0;
+    do {
+        StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
+        kind = ClampToInt16(NumberOf(ReadTerminatedString(path, position)));
+        element.Kind = kind;
+        for (int v = 0; v < StoredValueCount; ++v)
+            element.Values[static_cast<std::size_t>(v)] = ReadTerminatedString(path, position);
+        ++i;
+    } while (i < MaxElements && kind > 0);
+    return true;
+}
