@@ -2,9 +2,7 @@
 
 #include "cli/CliJson.h"
 #include "cli/CliSession.h"
-#include "cli/PendingOutput.h"
 #include "files/FileCommands.h"
-#include "files/LabelFile.h"
 #include "files/Version4Import.h"
 #include "styles/StyleLibrary.h"
 
@@ -140,29 +138,18 @@ QString ConvertedName(const QString& input, const CliOptions& options)
     return QDir(options.Folder).filePath(name.left(name.size() - 4) + QStringLiteral(".KVT"));
 }
 
-// Writes the current state as Save would, into the output's place once complete.
+// Saves the current state as the Overwrite command does to a version-5 path: no dialog, and
+// the old file is replaced only once the new one is complete. Its messages name the output.
 bool WriteConverted(CliSession& session, const QString& output)
 {
-    PendingOutput pending(output);
-    QString reason;
-    if (!pending.Prepare(&reason)) {
-        session.Fail(output, reason);
-        return false;
-    }
+    App().Document.Path = output;
     session.Platform.Subject = output;
     const int shownBefore = session.Platform.Shown;
-    const bool written = WriteLabelFile(pending.WorkPath());
+    const bool written = SaveLabelFile(true);
     session.Platform.Subject.clear();
-    if (!written) {
-        if (session.Platform.Shown == shownBefore)
-            session.Fail(output, QStringLiteral("書き込めませんでした．"));
-        return false;
-    }
-    if (!pending.Commit(&reason)) {
-        session.Fail(output, reason);
-        return false;
-    }
-    return true;
+    if (!written && session.Platform.Shown == shownBefore)
+        session.Fail(output, QStringLiteral("書き込めませんでした．"));
+    return written;
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ void CliPlatform::Tell(const QString& subject, const QString& text)
     QString line = QStringLiteral("kovrina-cli: ");
     if (!subject.isEmpty())
         line += subject + QStringLiteral(": ");
-    line += QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QLatin1Char('\n');
+    // One line a message, so that a script can pick the file out of each.
+    line += QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
+            QLatin1Char('\n');
     if (errors_)
         errors_->write(line.toUtf8());
 }
@@ -49,7 +51,10 @@ void CliPlatform::Tell(const QString& subject, const QString& text)
 MsgAnswer CliPlatform::MessageBox(const QString& text, MsgButtons buttons, int, MsgIcon)
 {
     ++Shown;
-    Tell(Subject, text);
+    if (buttons == MsgButtons::Ok)
+        Tell(Subject, text);
+    else
+        Tell(Subject, text + QStringLiteral("（答える人がいないので，キャンセルしました．）"));
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
 }
 

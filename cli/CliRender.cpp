@@ -78,8 +78,9 @@ QPageLayout PaperLayout()
 
 QSize PaperPixels(double dpi)
 {
-    const QSizeF inches = QPageSize(QPageSize::A4).size(QPageSize::Inch);
-    return QSize(qRound(inches.width() * dpi), qRound(inches.height() * dpi));
+    // In millimetres, which A4 is defined in: the size in inches is rounded to hundredths.
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    return QSize(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi));
 }
 
 // Draws the copies into the painter, one page each; false, with the failure, when a label

@@ -7,6 +7,18 @@
 #include <QStringList>
 #include <cstdio>
 
+namespace {
+
+// Qt's own warnings (a missing runtime folder, a font it substitutes) are noise in a script's
+// error stream, which carries the tool's messages only; failures are reported by the tool.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     // Taken before the application sees them: it would keep some for itself (-display, -session).
@@ -19,6 +31,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietMessages);
     QGuiApplication application(argc, argv);
     InstallFontSubstitutions();
 

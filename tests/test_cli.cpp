@@ -133,13 +133,14 @@ QByteArray SampleVersion4(const QString& title = QStringLiteral("古い盤"))
                         {{"LIN", {0, 0, 2000, 0, 9}, "ignored"}, {"TEX", {10, 20, 12, 1, 0}, "[TIT] [ART]"}});
 }
 
-const QByteArray Library = "KOVRINA STYLE FILE\r\n"
+const QByteArray Library = ToCp932(
+                           "KOVRINA STYLE FILE\r\n"
                            "FONTSIZE = 11\r\n"          // before the first style: slot 0
                            "STYLENAME = 一番\r\n"
                            "COMMENT = first\r\n"
                            "LIN = 3|0|0|1000|0\r\n"
                            "STYLENAME = Two\r\n"
-                           "BOX = 2|0|0|300|400\r\n";
+                           "BOX = 2|0|0|300|400\r\n");
 
 QStringList Lines(const QByteArray& bytes)
 {
@@ -264,12 +265,12 @@ private slots:
         QCOMPARE(run.Status, Exit_Success);
         const QJsonObject json = run.Json();
         QCOMPARE(json["Count"].toInt(), 2);
-        const QJsonArray slots = json["Slots"].toArray();
-        QCOMPARE(slots.size(), 3);
-        QCOMPARE(slots[0].toObject()["Font"].toObject()["Size"].toDouble(), 11.0);
-        QCOMPARE(slots[1].toObject()["Name"].toString(), QStringLiteral("一番"));
-        QCOMPARE(slots[1].toObject()["Comment"].toString(), QStringLiteral("first"));
-        const QJsonArray box = slots[2].toObject()["Elements"].toArray();
+        const QJsonArray styleSlots = json["Slots"].toArray();
+        QCOMPARE(styleSlots.size(), 3);
+        QCOMPARE(styleSlots[0].toObject()["Font"].toObject()["Size"].toDouble(), 11.0);
+        QCOMPARE(styleSlots[1].toObject()["Name"].toString(), QStringLiteral("一番"));
+        QCOMPARE(styleSlots[1].toObject()["Comment"].toString(), QStringLiteral("first"));
+        const QJsonArray box = styleSlots[2].toObject()["Elements"].toArray();
         QCOMPARE(box.size(), 1);
         QCOMPARE(box[0].toObject()["Kind"].toInt(), 2);
         QCOMPARE(box[0].toObject()["Values"].toArray()[4].toString(), QStringLiteral("400"));
@@ -352,10 +353,10 @@ private slots:
         QVERIFY(QFile::setPermissions(Path("new.KVT"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         QCOMPARE(RunInProcess({"convert", Path("old.KVS"), "-o", Path("new.KVT")}).Status, Exit_Success);
         QVERIFY(ReadBytes(Path("new.KVT")).startsWith("KOVRINAV500"));
-        const QFile::Permissions unix = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+        const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                         QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
                                         QFile::ExeOther;
-        QCOMPARE(QFile::permissions(Path("new.KVT")) & unix, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        QCOMPARE(QFile::permissions(Path("new.KVT")) & modeBits, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
         // No unfinished file stays behind.
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"new.KVT", "old.KVS"}));
 
@@ -502,7 +503,8 @@ private slots:
         QCOMPARE(RunInProcess({"render", Path("disc.KVT"), "-o", Path("out.svg")}).Status, Exit_Success);
         const QByteArray svg = ReadBytes(Path("out.svg"));
         QVERIFY(svg.contains("<svg"));
-        QVERIFY(svg.contains("width=\"210mm\""));
+        static const QRegularExpression a4(QStringLiteral("width=\"210(\\.0[0-9]*)?mm\" height=\"297(\\.0[0-9]*)?mm\""));
+        QVERIFY(QString::fromUtf8(svg).contains(a4));
         QVERIFY(svg.contains("viewBox=\"0 0 11906 16838\""));
     }
 
@@ -523,11 +525,15 @@ private slots:
         env.remove(QStringLiteral("DISPLAY"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        const CliRun run = RunProgram({"dump", Path("old.KVS")}, env);
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        CliRun run = RunProgram({"dump", Path("old.KVS")}, env);
         QCOMPARE(run.Status, Exit_Success);
         QCOMPARE(run.Json()["texts"].toObject()["Title"].toString(), QStringLiteral("古い盤"));
-        QCOMPARE(RunProgram({"render", Path("old.KVS"), "-o", Path("old.pdf")}, env).Status, Exit_Success);
+        run = RunProgram({"render", Path("old.KVS"), "-o", Path("old.pdf")}, env);
+        QCOMPARE(run.Status, Exit_Success);
         QVERIFY(ReadBytes(Path("old.pdf")).startsWith("%PDF"));
+        // Only the tool's own messages go to the error stream, none of Qt's.
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
     }
 
     void programExitStatusesAndStreams()
