@@ -4,10 +4,7 @@
 #include "app/Startup.h"
 #include "platform/Platform.h"
 
-#if __has_include("files/FileCommands.h")
 #include "files/FileCommands.h"
-#define KV_HAVE_FILES 1
-#endif
 #if __has_include("styles/StyleForm.h")
 #include "styles/StyleForm.h"
 #define KV_HAVE_STYLEFORM 1
@@ -32,20 +29,12 @@ namespace {
 
 void InitMainFormDialogs()
 {
-#ifdef KV_HAVE_FILES
     InitFileDialogBuffer();
-#endif
 }
 
-#ifdef KV_HAVE_FILES
 void OpenMenuCommand() { OpenCommand(); }
 void OverwriteMenuCommand() { OverwriteCommand(); }
 void SaveAsMenuCommand() { SaveAsCommand(); }
-#else
-void OpenMenuCommand() { NotYet(); }
-void OverwriteMenuCommand() { NotYet(); }
-void SaveAsMenuCommand() { NotYet(); }
-#endif
 
 #ifdef KV_HAVE_STYLEFORM
 void StyleMenuCommand() { ShowStyleForm(MainWindow()); }

@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "core/Document.h"
 #include "core/Version.h"
+#include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -10,10 +11,6 @@
 
 #include <QDir>
 
-#if __has_include("files/FileCommands.h")
-#include "files/FileCommands.h"
-#define KV_HAVE_FILE_COMMANDS 1
-#endif
 
 namespace {
 MainForm* mainForm = nullptr;
@@ -85,27 +82,12 @@ bool StartUp(const QString& commandLine)
     const QString ending = commandLine.right(4);
     if (ending == QStringLiteral(".kvt") || ending == QStringLiteral(".KVT")) {
         // The loaded label has no path and counts as unsaved: leaving asks where to save it.
-#ifdef KV_HAVE_FILE_COMMANDS
         LoadLabelFile(commandLine);
-#endif
     } else {
         NewDocument();
     }
     return true;
 }
-
-namespace {
-
-bool SaveBeforeExit()
-{
-#ifdef KV_HAVE_FILE_COMMANDS
-    return SaveLabelFile(false);
-#else
-    return false;
-#endif
-}
-
-}  // namespace
 
 bool ConfirmExit()
 {
@@ -117,7 +99,7 @@ bool ConfirmExit()
     switch (Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．保存しますか？"),
                                   MsgButtons::YesNoCancel, 3, MsgIcon::None)) {
     case MsgAnswer::Yes:
-        if (!SaveBeforeExit()) {
+        if (!SaveLabelFile(false)) {
             Platform().MessageBox(QStringLiteral("保存できませんでした"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
             return false;
         }

@@ -3,12 +3,41 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace {
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+}  // namespace
+
 QString DecodeCp932(QByteArrayView bytes, bool* ok)
 {
     QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
+    if (!decoder.hasError()) {
+        if (ok)
+            *ok = true;
+        return text;
+    }
+    // Slow path, only for bytes that are not all CP932: one character at a time, so that a bad
+    // pair or a lone lead byte at the end becomes U+FFFD in its place and nothing else moves.
+    // (The converter itself would drop the lone byte and write U+001A for a bad pair.)
+    text.clear();
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype len = (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) ? 2
+                              : IsLeadByte(static_cast<unsigned char>(bytes[i]))                       ? 0
+                                                                                                      : 1;
+        if (len == 0) {
+            text += QChar(QChar::ReplacementCharacter);
+            ++i;
+            continue;
+        }
+        // A converter's error flag stays set once raised: a fresh one for each character.
+        QStringDecoder one("windows-31j", QStringConverter::Flag::Stateless);
+        const QString piece = one.decode(bytes.sliced(i, len));
+        text += one.hasError() || piece.isEmpty() ? QString(QChar(QChar::ReplacementCharacter)) : piece;
+        i += len;
+    }
     if (ok)
-        *ok = !decoder.hasError();
+        *ok = false;
     return text;
 }
 
@@ -31,9 +60,10 @@ char16_t LookAlike(char16_t c)
     }
 }
 
-bool Encodes(QStringEncoder& encoder, QStringView piece, QByteArray* out)
+bool Encodes(QStringView piece, QByteArray* out)
 {
-    encoder.resetState();
+    // A converter's error flag stays set once raised: a fresh one for each character.
+    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(piece);
     if (encoder.hasError())
         return false;
@@ -58,10 +88,10 @@ Cp932Encoding EncodeCp932(const QString& text)
         qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         QStringView piece(text.constData() + i, len);
         QByteArray bytes;
-        if (Encodes(encoder, piece, &bytes)) {
+        if (Encodes(piece, &bytes)) {
             result.Bytes += bytes;
         } else if (char16_t alike = LookAlike(piece[0].unicode()); len == 1 && alike != 0 &&
-                   Encodes(encoder, QStringView(&alike, 1), &bytes)) {
+                   Encodes(QStringView(&alike, 1), &bytes)) {
             result.Bytes += bytes;
         } else {
             result.Bytes += '?';

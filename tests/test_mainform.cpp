@@ -64,6 +64,7 @@ private slots:
 
     void captionsKeepTheirCentresAndShowWhole()
     {
+        AppFixture app;
         MainForm form;
         const int left[6] = {120, 120, 120, 2040, 4200, 120};
         const int width[6] = {855, 855, 855, 735, 735, 975};
@@ -77,6 +78,7 @@ private slots:
 
     void firstOpeningTexts()
     {
+        AppFixture app;
         MainForm form;
         QCOMPARE(form.windowTitle(), QStringLiteral("新規"));
         QCOMPARE(form.Time->text(), QStringLiteral("74:59"));
@@ -122,6 +124,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QKeySequence, shortcut);
+        AppFixture app;
         MainForm form;
         auto* action = form.findChild<QAction*>(name);
         QVERIFY(action);
@@ -131,6 +134,7 @@ private slots:
 
     void menuBarOrder()
     {
+        AppFixture app;
         MainForm form;
         QStringList titles;
         for (QAction* a : form.menuBar()->actions())

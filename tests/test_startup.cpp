@@ -1,10 +1,13 @@
 // Start-up in its order, the settings file both ways, the command line and the exit check.
 #include "app/MainForm.h"
 #include "app/Startup.h"
+#include "core/Cp932.h"
 #include "core/Document.h"
+#include "files/FileCommands.h"
 #include "tests/support/AppFixture.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -192,6 +195,74 @@ private slots:
         QCOMPARE(app.Platform.Messages[0].Icon, MsgIcon::None);
         QCOMPARE(QFile::exists(app.PathOf(Ini)), settingsWritten);
         QCOMPARE(MainWindow()->Title->text(), QStringLiteral("題名"));
+    }
+
+    void exitWithYes_data()
+    {
+        QTest::addColumn<bool>("saveDialogCancelled");
+        QTest::newRow("saved through the Save dialog, then ends") << false;
+        QTest::newRow("Save dialog cancelled: told, keeps running") << true;
+    }
+    void exitWithYes()
+    {
+        QFETCH(bool, saveDialogCancelled);
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        QVERIFY(StartUp(QString()));
+        MainWindow()->Title->setText(QStringLiteral("題名"));
+        app.Platform.Answers = {MsgAnswer::Yes};
+        app.Platform.DialogAnswers = {saveDialogCancelled ? ScriptedPlatform::Cancel()
+                                                          : ScriptedPlatform::ChooseFile(app.PathOf("disc01.KVT"))};
+        QCOMPARE(ConfirmExit(), !saveDialogCancelled);
+        QCOMPARE(app.Platform.Dialogs.size(), 1);
+        QCOMPARE(app.Platform.Dialogs[0].Kind, DialogKind::Save);
+        QCOMPARE(app.Platform.Dialogs[0].Settings.FileName, QString());   // the new label's empty path
+        if (saveDialogCancelled) {
+            QCOMPARE(app.Platform.Messages.size(), 2);
+            QCOMPARE(app.Platform.Messages[1].Text, QStringLiteral("保存できませんでした"));
+            QCOMPARE(app.Platform.Messages[1].Buttons, MsgButtons::Ok);
+            QCOMPARE(app.Platform.Messages[1].Icon, MsgIcon::Exclamation);
+            QVERIFY(!QFile::exists(app.PathOf(Ini)));
+            QCOMPARE(App().Document.Saved, VbFalse);
+        } else {
+            QCOMPARE(app.Platform.Messages.size(), 1);
+            QVERIFY(app.ReadFile("disc01.KVT").startsWith(QByteArray("KOVRINAV500\0", 12) + ToCp932(QStringLiteral("題名")) + '\0'));
+            QVERIFY(QFile::exists(app.PathOf(Ini)));
+        }
+    }
+
+    void commandLineLabelOpensUnnamedAndUnsaved()
+    {
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        // Saved from one run, opened by the next from the command line.
+        {
+            QVERIFY(StartUp(QString()));
+            MainWindow()->Title->setText(QStringLiteral("題名"));
+            MainWindow()->TextBox[0]->setPlainText(QStringLiteral("一\n二"));
+            app.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(app.PathOf("disc01.kvt"))};
+            QVERIFY(SaveLabelFile(false));
+            DestroyMainWindow();
+            ResetProgramState();
+        }
+        QVERIFY(StartUp(app.PathOf("disc01.kvt")));
+        QCOMPARE(MainWindow()->Title->text(), QStringLiteral("題名"));
+        QCOMPARE(CurrentTexts()[Field_Contents1], QStringLiteral("一\r\n二"));
+        QCOMPARE(App().Styles.Slots[0].ElementCount(), 2);
+        QVERIFY(App().Document.Path.isEmpty());
+        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Kovrina[新規]"));
+    }
+
+    void commandLineLabelThatFailsStartsNoNewLabel()
+    {
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        app.WriteFile("bad.KVT", "not a label");
+        QVERIFY(StartUp(app.PathOf("bad.KVT")));
+        QCOMPARE(MainWindow()->Time->text(), QStringLiteral("74:59"));   // as the window first opened
+        QCOMPARE(App().Styles.Slots[0].ElementCount(), 0);
+        QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("新規"));
     }
 
     void cancelledExitAsksAgainNextTime()

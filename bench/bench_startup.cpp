@@ -1,0 +1,38 @@
+// Start-up as the program does it, up to the main window shown with the shipped style library
+// loaded, then quit; "bare" is a plain Qt window that shows and quits, for comparison.
+// Run it under hyperfine:  hyperfine -N 'bench_startup kovrina' 'bench_startup bare'
+#include "app/Startup.h"
+#include "platform/FormGeometry.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QTimer>
+#include <QTranslator>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char* argv[])
+{
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QApplication application(argc, argv);
+    if (bare) {
+        QMainWindow window;
+        window.show();
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        return QApplication::exec();
+    }
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    InstallFontSubstitutions();
+    QtPlatform platform;
+    SetPlatform(&platform);
+    if (!StartUp(QString())) {
+        std::fprintf(stderr, "no style library beside the program\n");
+        return 1;
+    }
+    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    return QApplication::exec();
+}
