@@ -27,7 +27,19 @@ CliSession::~CliSession()
 
 void CliSession::FreshState()
 {
-    ResetProgramState();
+    // A full reset walks all 100 slots of 256 elements, which would cost more than reading
+    // the file. Only a library fills the library slots, and a label read writes slot 0, the
+    // fields and the document only: between labels, clearing those gives the same state.
+    if (libraryLoaded_) {
+        ResetProgramState();
+        libraryLoaded_ = false;
+    } else {
+        StyleTable& table = App().Styles;
+        table.Slots[0] = LabelStyle{};
+        table.Count = 0;
+        App().Document = DocumentState{};
+        App().Offset = PrintOffset{};
+    }
     Fields = MemoryLabelFields();
     Platform.Subject.clear();
 }
@@ -105,6 +117,7 @@ int RunStyles(CliSession& session)
     if (!session.CheckReadable(path))
         return Exit_FileFailed;
     session.Platform.Subject = path;
+    session.LibraryLoading();
     const bool loaded = LoadStyleLibrary(path);
     session.Platform.Subject.clear();
     if (!loaded) {

@@ -172,6 +172,7 @@ const LabelStyle* ChooseStyle(CliSession& session)
     // Keys before the library's first style name go to slot 0, which then is no longer the
     // label's style; a library style is drawn from its own slot.
     session.Platform.Subject = options.Library;
+    session.LibraryLoading();
     const bool loaded = LoadStyleLibrary(options.Library);
     session.Platform.Subject.clear();
     if (!loaded) {

@@ -19,6 +19,8 @@ struct CliSession {
 
     // Back to the state of a program that has just started, its fields included.
     void FreshState();
+    // Before a style library is read into the table: the next fresh state clears it all again.
+    void LibraryLoading() { libraryLoaded_ = true; }
     // A line "kovrina-cli: FILE: REASON" on the error stream.
     void Fail(const QString& file, const QString& reason);
     // Reads a label file as the Open command does, by its ending, into a fresh state. False,
@@ -26,6 +28,9 @@ struct CliSession {
     bool ReadLabel(const QString& path);
     // False, with the reason told, when the file is missing or cannot be opened for reading.
     bool CheckReadable(const QString& path);
+
+private:
+    bool libraryLoaded_ = true;   // the table is in an unknown state until the first reset
 };
 
 int RunDump(CliSession& session);
