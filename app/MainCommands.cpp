@@ -9,11 +9,8 @@
 #include "styles/StyleForm.h"
 #define KV_HAVE_STYLEFORM 1
 #endif
-#if __has_include("printing/PrintCommands.h")
-#include "printing/PrintCommands.h"
 #include "printing/InitPrinter.h"
-#define KV_HAVE_PRINTING 1
-#endif
+#include "printing/PrintCommands.h"
 #if __has_include("app/VerInfo.h")
 #include "app/VerInfo.h"
 #include "app/HelpCommand.h"
@@ -42,15 +39,9 @@ void StyleMenuCommand() { ShowStyleForm(MainWindow()); }
 void StyleMenuCommand() { NotYet(); }
 #endif
 
-#ifdef KV_HAVE_PRINTING
 void PlainPrintMenuCommand() { PlainPaperPrintCommand(); }
 void StickerPrintMenuCommand() { StickerPrintCommand(); }
 void InitPrinterMenuCommand() { ShowInitPrinter(MainWindow()); }
-#else
-void PlainPrintMenuCommand() { NotYet(); }
-void StickerPrintMenuCommand() { NotYet(); }
-void InitPrinterMenuCommand() { NotYet(); }
-#endif
 
 #ifdef KV_HAVE_ABOUT
 void HelpMenuCommand() { HelpCommand(); }

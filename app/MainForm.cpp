@@ -194,6 +194,7 @@ void MainForm::Load()
     connect(Source, &QComboBox::activated, this, &MainForm::Changed);
     adjustSize();
     setFixedSize(sizeHint());
+    Title->setFocus();
 }
 
 void MainForm::Changed()

@@ -302,7 +302,7 @@ void TestStyleLibrary::shippedLibrary()
     QVERIFY(LoadStyleLibrary(path));
     const StyleTable& t = App().Styles;
     QVERIFY(t.Count >= 5);
-    QCOMPARE(t.Slots[1].Name, QStringLiteral("MDディスク面ラベル"));
+    QCOMPARE(t.Slots[1].Name, QStringLiteral("MDラベル一式（面・背・カード）"));
     QVERIFY2(t.Slots[0].Name.isEmpty() && t.Slots[0].ElementCount() == 0, "nothing before the first style");
 
     const QStringList placeholders{"{TIT}", "{SUB}", "{TIM}", "{SRC}", "{ART}", "{LB1}", "{LB2}", "{LB3}"};

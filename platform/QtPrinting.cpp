@@ -1,0 +1,240 @@
+#include "platform/QtPrinting.h"
+
+#include "core/DrawingSurface.h"
+#include "core/PainterSurface.h"
+
+#include <QAbstractPrintDialog>
+#include <QApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <memory>
+
+// The printer of the whole process. The program draws every copy as a page of its own, so
+// the print system is always asked for one copy of the document; the pages begin only when
+// something is drawn, so a document end right after a page end leaves no empty page.
+//
+// With no printer installed Qt prints to a PDF file. The environment variable
+// KOVRINA_PRINT_PDF names a PDF file that every print goes to, whatever the dialog chose:
+// it lets the real program and its tests print without a printer and without asking.
+// A PDF has no unprintable margin, so its drawing origin is the paper's corner and it shows
+// exactly where a label lands on the sheet.
+
+namespace {
+
+class QtPrinter;
+
+// Passes the renderer's calls to the page, beginning the document or the next page first.
+class PageGate : public DrawingSurface {
+public:
+    explicit PageGate(QtPrinter& owner) : owner_(owner) {}
+    void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void DrawBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void FillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void DrawArc(std::int32_t cx, std::int32_t cy, std::int16_t radius, float start, float end) override;
+    void SetCurrentX(double x) override;
+    void SetCurrentY(double y) override;
+    void SetFontName(const QString& name) override;
+    void SetFontSize(float points) override;
+    float FontSize() const override;
+    void SetFontBold(bool on) override;
+    void SetFontItalic(bool on) override;
+    void PrintLine(const QString& text) override;
+
+private:
+    QtPrinter& owner_;
+};
+
+// Where the drawing goes when the document could not begin: nowhere. EndDoc then tells why.
+class NowhereSurface : public DrawingSurface {
+public:
+    void DrawLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void DrawBox(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void FillBox(float, float, float, float, Rgb) override {}
+    void DrawArc(std::int32_t, std::int32_t, std::int16_t, float, float) override {}
+    void SetCurrentX(double) override {}
+    void SetCurrentY(double) override {}
+    void SetFontName(const QString&) override {}
+    void SetFontSize(float points) override { size_ = points; }
+    float FontSize() const override { return size_; }
+    void SetFontBold(bool) override {}
+    void SetFontItalic(bool) override {}
+    void PrintLine(const QString&) override {}
+
+private:
+    float size_ = 0;
+};
+
+class QtPrinter : public Printer {
+public:
+    QtPrinter()
+    {
+        printer_.setDocName(QStringLiteral("Kovrina"));
+        ApplyPdfOverride();
+    }
+
+    QPrinter& Device() { return printer_; }
+
+    // A print to file set by the environment wins over whatever the dialog chose.
+    void ApplyPdfOverride()
+    {
+        const QString file = qEnvironmentVariable("KOVRINA_PRINT_PDF");
+        if (file.isEmpty())
+            return;
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(file);
+    }
+
+    DrawingSurface& Surface() override { return gate_; }
+
+    void NewPage() override
+    {
+        if (open_)
+            pageEnded_ = true;
+    }
+
+    bool EndDoc() override
+    {
+        bool ok = !failed_;   // when the document could not begin, error_ says why
+        open_ = pageEnded_ = failed_ = false;
+        page_.reset();
+        if (painter_.isActive()) {
+            painter_.end();
+            if (ok && printer_.printerState() == QPrinter::Error) {
+                error_ = QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした．").arg(DeviceName());
+                ok = false;
+            }
+        }
+        if (ok)
+            error_.clear();
+        return ok;
+    }
+
+    QString ErrorText() const override { return error_; }
+
+    // The page the next call draws on: the document begins with the first call, and a page
+    // ended by NewPage is followed by the next only now that there is something for it.
+    DrawingSurface& Page()
+    {
+        if (failed_)
+            return nowhere_;
+        if (!open_) {
+            open_ = true;
+            if (!Begin()) {
+                failed_ = true;
+                return nowhere_;
+            }
+        } else if (pageEnded_) {
+            pageEnded_ = false;
+            if (!printer_.newPage()) {
+                failed_ = true;
+                error_ = QStringLiteral("プリンタ「%1」で次のページを始められませんでした．").arg(DeviceName());
+                return nowhere_;
+            }
+        }
+        return *page_;
+    }
+
+private:
+    QString DeviceName() const
+    {
+        if (printer_.outputFormat() == QPrinter::PdfFormat)
+            return printer_.outputFileName();
+        return printer_.printerName();
+    }
+
+    bool Begin()
+    {
+        const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
+        printer_.setFullPage(pdf);
+        if (pdf && (printer_.outputFileName().isEmpty() || QFileInfo(printer_.outputFileName()).isDir())) {
+            error_ = QStringLiteral("出力するファイルの名前がありません．");
+            return false;
+        }
+        if (!painter_.begin(&printer_)) {
+            error_ = pdf ? QStringLiteral("ファイル「%1」に書き込めませんでした．").arg(printer_.outputFileName())
+                         : QStringLiteral("プリンタ「%1」を使えませんでした．").arg(printer_.printerName());
+            return false;
+        }
+        // Black ink in the device's thinnest line, as the labels were drawn for.
+        page_ = std::make_unique<PainterSurface>(painter_, printer_.resolution(), QColor(Qt::black));
+        return true;
+    }
+
+    QPrinter printer_{QPrinter::HighResolution};
+    QPainter painter_;
+    std::unique_ptr<DrawingSurface> page_;
+    PageGate gate_{*this};
+    NowhereSurface nowhere_;
+    bool open_ = false;
+    bool pageEnded_ = false;
+    bool failed_ = false;
+    QString error_;
+};
+
+void PageGate::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) { owner_.Page().DrawLine(x1, y1, x2, y2); }
+void PageGate::DrawBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) { owner_.Page().DrawBox(x1, y1, x2, y2); }
+void PageGate::FillBox(float x1, float y1, float x2, float y2, Rgb colour) { owner_.Page().FillBox(x1, y1, x2, y2, colour); }
+void PageGate::DrawArc(std::int32_t cx, std::int32_t cy, std::int16_t radius, float start, float end) { owner_.Page().DrawArc(cx, cy, radius, start, end); }
+void PageGate::SetCurrentX(double x) { owner_.Page().SetCurrentX(x); }
+void PageGate::SetCurrentY(double y) { owner_.Page().SetCurrentY(y); }
+void PageGate::SetFontName(const QString& name) { owner_.Page().SetFontName(name); }
+void PageGate::SetFontSize(float points) { owner_.Page().SetFontSize(points); }
+float PageGate::FontSize() const { return owner_.Page().FontSize(); }
+void PageGate::SetFontBold(bool on) { owner_.Page().SetFontBold(on); }
+void PageGate::SetFontItalic(bool on) { owner_.Page().SetFontItalic(on); }
+void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
+
+QtPrinter& ProcessPrinter()
+{
+    static QtPrinter* printer = new QtPrinter;   // lives to the end of the process
+    return *printer;
+}
+
+}  // namespace
+
+Printer& QtDefaultPrinter()
+{
+    return ProcessPrinter();
+}
+
+QPrinter& QtPrinterDevice()
+{
+    return ProcessPrinter().Device();
+}
+
+// The dialog works on the process printer itself, so the printer and settings chosen always
+// stay for later prints and for the calibration's test page, as the printer-default option
+// asks; every command sets that option, so a choice for one print only is not offered. A cancel while CancelError is off reports nothing and changes nothing;
+// the caller cannot tell it from OK with the settings kept, which is why every command
+// switches CancelError on while the dialog is up.
+int QtShowPrintDialog(CommonDialog& dialog)
+{
+    QtPrinter& process = ProcessPrinter();
+    QPrinter& printer = process.Device();
+    printer.setCopyCount(std::max<int>(1, dialog.Copies));
+
+    QPrintDialog box(&printer, QApplication::activeWindow());
+    // The print-to-file choice stays even when the flags hide it: on a desktop without a
+    // printer, printing to a PDF file is the only way to print at all.
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                      QAbstractPrintDialog::PrintShowPageSize;
+    if (!(dialog.Flags & PD_NOPAGENUMS))
+        options |= QAbstractPrintDialog::PrintPageRange;
+    if (!(dialog.Flags & PD_NOSELECTION))
+        options |= QAbstractPrintDialog::PrintSelection;
+    box.setOptions(options);
+
+    const bool chosen = box.exec() == QDialog::Accepted;
+    // Each copy is a page the program draws; the print system must not repeat the document.
+    const int copies = printer.copyCount();
+    printer.setCopyCount(1);
+    if (!chosen)
+        return dialog.CancelError ? Err_DialogCancel : 0;
+
+    dialog.Copies = static_cast<std::int16_t>(std::clamp(copies, 1, 32767));
+    process.ApplyPdfOverride();
+    return 0;
+}

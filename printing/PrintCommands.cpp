@@ -1,0 +1,95 @@
+#include "printing/PrintCommands.h"
+
+#include "core/Document.h"
+#include "core/DrawLabel.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int PrintDialogFlags = PD_HIDEPRINTTOFILE | PD_NOPAGENUMS | PD_NOSELECTION;   // 0x10000C
+
+// Plain-paper labels sit clear of the page header band.
+constexpr std::int32_t PlainPaperOffsetX = 500;
+constexpr std::int32_t PlainPaperOffsetY = 1000;
+
+// Shows the Print dialog with cancel reporting switched on only while it is up. False when
+// the command is to end: a cancel ends it quietly, any other failure of the dialog is one
+// no command handles.
+bool ChoosePrinter(CommonDialog& dialog)
+{
+    dialog.CancelError = true;
+    const int error = dialog.ShowPrinter();
+    dialog.CancelError = false;
+    if (error == Err_DialogCancel)
+        return false;
+    if (error != 0) {
+        ReportUnhandledError(error);
+        return false;
+    }
+    return true;
+}
+
+void TellDrawFailure(const DrawResult& result)
+{
+    Platform().MessageBox(DrawFailureMessage(result), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+}
+
+// A label that cannot be drawn stops the print where it failed; the document is still ended,
+// so the printer is not left holding an open job, and the user is told which element failed.
+void PrintLabel(int pages, std::int32_t offsetX, std::int32_t offsetY, PrintMode mode, bool endPages)
+{
+    Printer& printer = Platform().DefaultPrinter();
+    for (int page = 0; page < pages; ++page) {
+        const DrawResult result = DrawLabel(CurrentTexts(), printer.Surface(), 1.0f, offsetX, offsetY,
+                                            App().Styles.Slots[0], mode);
+        if (!result.Ok) {
+            EndPrintDocument(printer);
+            TellDrawFailure(result);
+            return;
+        }
+        if (endPages)
+            printer.NewPage();
+    }
+    EndPrintDocument(printer);
+}
+
+}  // namespace
+
+bool EndPrintDocument(Printer& printer)
+{
+    if (printer.EndDoc())
+        return true;
+    QString text = QStringLiteral("印刷できませんでした．");
+    const QString reason = printer.ErrorText();
+    if (!reason.isEmpty())
+        text += QStringLiteral("\r\n") + reason;
+    Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    return false;
+}
+
+void PlainPaperPrintCommand()
+{
+    CommonDialog& dialog = ComDia();
+    dialog.Flags = PrintDialogFlags;
+    dialog.PrinterDefault = true;
+    dialog.Copies = 1;
+    if (!ChoosePrinter(dialog))
+        return;
+    // The count is read once: each copy is a page the program draws, the printer prints
+    // the document once.
+    const int copies = dialog.Copies;
+    PrintLabel(copies, PlainPaperOffsetX, PlainPaperOffsetY, Mode_PlainPaper, true);
+}
+
+void StickerPrintCommand()
+{
+    CommonDialog& dialog = ComDia();
+    dialog.Flags = PrintDialogFlags;
+    dialog.PrinterDefault = true;
+    if (!ChoosePrinter(dialog))
+        return;
+    // A sticker sheet is printed once; the offsets are used as they stand, even outside the
+    // range the calibration offers.
+    const PrintOffset offset = App().Offset;
+    PrintLabel(1, offset.X, offset.Y, Mode_Sticker, false);
+}
