@@ -181,7 +181,7 @@ int main(int argc, char* argv[])
         for (int copy = 0; copy < Copies; ++copy) {
             if (copy > 0)
                 printer.newPage();
-            PainterSurface surface(painter, printer.resolution(), Qt::black, PrinterLineTwips);
+            PainterSurface surface(painter, printer.resolution(), QColor(Qt::black));
             DrawLabel(CurrentTexts(), surface, 1.0f, 500, 1000, App().Styles.Slots[0], Mode_PlainPaper);
         }
     };

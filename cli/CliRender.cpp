@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
-#include <algorithm>
 
 namespace {
 
@@ -87,13 +86,12 @@ QSize PaperPixels(double dpi)
 // cannot be drawn.
 bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, QPrinter* printer, DrawResult* failure)
 {
-    // The thin line of the styles, but never thinner than a pixel of a coarse picture.
-    const double lineTwips = std::max(PrinterLineTwips, TwipsPerInch / dpi);
     for (int copy = 0; copy < copies; ++copy) {
         // A new page only when there is something to draw on it: no empty page at the end.
         if (copy > 0 && printer)
             printer->newPage();
-        PainterSurface surface(painter, dpi, Qt::black, lineTwips);
+        // Black in the device's thinnest line, as the print commands draw on a printer.
+        PainterSurface surface(painter, dpi, QColor(Qt::black));
         const DrawResult result = DrawCopy(job, surface);
         if (!result.Ok) {
             *failure = result;
@@ -134,7 +132,6 @@ Written WritePng(const RenderJob& job, const QString& path, int dpi, DrawResult*
     image.setDotsPerMeterY(dotsPerMeter);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
         if (!DrawPages(job, painter, dpi, 1, nullptr, failure))
             return Written::DrawFailed;
     }
