@@ -40,6 +40,10 @@ int main(int argc, char* argv[])
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
     const int status = RunCli(arguments, out, err);
-    out.flush();
+    // A dump into a full disc or a closed pipe is a failure too, not a success.
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        err.write("kovrina-cli: 標準出力に書き込めませんでした．\n");
+        return status == Exit_Success ? Exit_FileFailed : status;
+    }
     return status;
 }

@@ -367,6 +367,23 @@ private slots:
         QCOMPARE(ReadBytes(Path("new.KVT")), before);
     }
 
+    void aQuestionOfTheSaveIsAnsweredCancel()
+    {
+        // A byte pair that code page 932 does not assign reads as a character no file can hold;
+        // Save asks before writing "?" for it, and nobody is there to agree.
+        QByteArray bytes = SampleVersion4();
+        bytes[12] = static_cast<char>(0x85);
+        bytes[13] = 0x40;
+        WriteBytes(Path("odd.KVS"), bytes);
+        const CliRun run = RunInProcess({"convert", Path("odd.KVS"), "-o", Path("odd.KVT")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(!QFile::exists(Path("odd.KVT")));
+        const QStringList lines = Lines(run.Err);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].startsWith(QStringLiteral("kovrina-cli: ") + Path("odd.KVT") + QStringLiteral(": ")));
+        QVERIFY(lines[0].endsWith(QStringLiteral("（答える人がいないので，キャンセルしました．）")));
+    }
+
     void convertToAnUnwritablePlaceFailsNamingIt_data()
     {
         QTest::addColumn<QStringList>("output");
