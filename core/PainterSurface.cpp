@@ -3,7 +3,10 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QHash>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +26,26 @@ float UsableSize(float points)
     return static_cast<float>(std::round(std::min(twips, 1.0e6)) / 20.0);
 }
 
+// Shaping a text costs more than drawing it, and the preview draws the same texts again at
+// every change of style or magnification: the raster images keep the shaped texts of the last
+// redraws. The user-interface thread is the only one that draws.
+QStaticText& ShapedText(const QFont& font, const QString& fontKey, const QString& text)
+{
+    static QHash<QString, QStaticText> cache;
+    constexpr qsizetype Capacity = 4096;
+    const QString key = fontKey + text;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() >= Capacity)
+            cache.clear();
+        QStaticText shaped(text);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.prepare(QTransform(), font);
+        it = cache.insert(key, shaped);
+    }
+    return *it;
+}
+
 QRectF Corners(double x1, double y1, double x2, double y2)
 {
     return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
@@ -39,6 +62,8 @@ PainterSurface::PainterSurface(QPainter& painter, double dpi, const QColor& fore
     twips_ = painter_.worldTransform();
     const QPaintDevice* device = painter_.device();
     deviceDpi_ = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : dpi;
+    const QPaintEngine* engine = painter_.paintEngine();
+    raster_ = engine && engine->type() == QPaintEngine::Raster;
     painter_.setBackgroundMode(Qt::TransparentMode);
     pen_ = QPen(foreground, lineTwips, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen_.setCosmetic(lineTwips <= 0.0);
@@ -128,6 +153,8 @@ void PainterSurface::UpdateMetrics() const
     const double dpi = pixelsPerTwip_ * TwipsPerInch;
     usedPoints_ = pixels > 0 ? static_cast<float>(pixels * PointsPerInch / dpi) : points_;
     const QFontMetricsF metrics(deviceFont);
+    if (raster_)
+        fontKey_ = font_.key() + QChar(0x1F);
     ascent_ = metrics.ascent();
     lineSpacing_ = metrics.lineSpacing() / pixelsPerTwip_;
     metricsValid_ = true;
@@ -142,7 +169,10 @@ void PainterSurface::PrintLine(const QString& text)
     if (!text.isEmpty()) {
         painter_.setWorldTransform(base_);
         painter_.setFont(font_);
-        painter_.drawText(QPointF(x_ * pixelsPerTwip_, y_ * pixelsPerTwip_ + ascent_), text);
+        if (raster_)
+            painter_.drawStaticText(QPointF(x_ * pixelsPerTwip_, y_ * pixelsPerTwip_), ShapedText(font_, fontKey_, text));
+        else
+            painter_.drawText(QPointF(x_ * pixelsPerTwip_, y_ * pixelsPerTwip_ + ascent_), text);
         painter_.setWorldTransform(twips_);
     }
     x_ = 0.0;

@@ -46,6 +46,7 @@ private:
     QPainter& painter_;
     double pixelsPerTwip_;
     double deviceDpi_;
+    bool raster_ = false;
     QTransform base_;
     QTransform twips_;
     QPen pen_;
@@ -55,6 +56,7 @@ private:
     mutable float usedPoints_ = 9.0f;
     mutable double ascent_ = 0.0;      // device pixels
     mutable double lineSpacing_ = 0.0; // twips
+    mutable QString fontKey_;
     double x_ = 0.0;
     double y_ = 0.0;
 };

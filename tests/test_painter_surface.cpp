@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -140,7 +141,7 @@ void TestPainterSurface::pdfPage()
         QVERIFY(DrawLabel(Texts(), surface, 1.0f, 500, 1000, *style, Mode_PlainPaper).Ok);
     }
 
-    QVERIFY2(QFile::exists(QStringLiteral("/usr/bin/pdftotext")), "poppler-utils must be installed");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(), "poppler-utils must be installed");
     QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     const QString text = Run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
     QVERIFY2(text.contains(u"Kovrina Ver5.00"_qs), qPrintable(text));
