@@ -2,6 +2,7 @@
 
 #include "app/MainCommands.h"
 #include "app/Startup.h"
+#include "app/VerInfo.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 
@@ -33,6 +34,7 @@ MainForm::MainForm()
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("新規"));
+    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildControls();

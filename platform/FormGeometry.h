@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 // Twips to device-independent pixels at the primary screen's logical dpi (15 twips a pixel
@@ -18,6 +19,11 @@ void PlaceTwips(QWidget* control, int left, int top, int width, int height);
 // A font of the forms: a face name (mapped to an installed face where needed) at a size in
 // points.
 QFont FormFont(const QString& name, double points, bool bold = false, bool italic = false);
+
+// Gives a one-line label this font, made smaller by quarter points where its text would not
+// fit the label: the faces installed here can run wider than the ones the forms were drawn
+// for, and a label cuts off what does not fit.
+void FitLabelFont(QLabel* label, const QFont& font);
 
 // Centres a window of the given outer size in twips on the screen, as every dialog does when
 // it loads: left = (screen width - width) / 2, top = (screen height - height) / 2.
