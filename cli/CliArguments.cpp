@@ -1,0 +1,287 @@
+#include "cli/CliArguments.h"
+
+#include "core/Numbers.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct OptionSpec {
+    const char* Name;
+    bool TakesValue;
+};
+
+// Which options each command accepts.
+const OptionSpec RenderOptions[] = {
+    {"-o", true},        {"--library", true}, {"--style", true},  {"--mode", true},
+    {"--scale", true},   {"--offset", true},  {"--copies", true}, {"--dpi", true},
+    {"--trace", false},
+};
+const OptionSpec ConvertOptions[] = {{"-o", true}, {"-d", true}};
+
+template <std::size_t N>
+const OptionSpec* FindOption(const OptionSpec (&specs)[N], const QString& name)
+{
+    for (const OptionSpec& spec : specs) {
+        if (name == QLatin1String(spec.Name))
+            return &spec;
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindOption(CliCommand command, const QString& name)
+{
+    if (command == CliCommand::Render)
+        return FindOption(RenderOptions, name);
+    if (command == CliCommand::Convert)
+        return FindOption(ConvertOptions, name);
+    return nullptr;
+}
+
+std::optional<std::int64_t> WholeNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^-?[0-9]{1,18}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    return text.toLongLong();
+}
+
+std::optional<int> WholeNumberIn(const QString& text, std::int64_t low, std::int64_t high)
+{
+    const auto n = WholeNumber(text);
+    if (!n || *n < low || *n > high)
+        return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+QString Bad(const QString& option, const QString& value, const QString& expected)
+{
+    return QStringLiteral("%1 の値「%2」は使えません（%3）．").arg(option, value, expected);
+}
+
+// One option's value into the options; an empty text when it is fine, else what is wrong.
+QString TakeOption(CliOptions& o, const QString& name, const QString& value)
+{
+    constexpr std::int64_t int32Min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
+    if (name == QLatin1String("-o")) {
+        o.Output = value;
+    } else if (name == QLatin1String("-d")) {
+        o.Folder = value;
+    } else if (name == QLatin1String("--library")) {
+        o.Library = value;
+    } else if (name == QLatin1String("--style")) {
+        const auto n = WholeNumberIn(value, 1, MaxLibraryStyles);
+        if (!n)
+            return Bad(name, value, QStringLiteral("1 から 99 の整数"));
+        o.Style = *n;
+    } else if (name == QLatin1String("--mode")) {
+        const auto n = WholeNumberIn(value, Mode_PlainPaper, Mode_Sticker);
+        if (!n)
+            return Bad(name, value, QStringLiteral("1 または 2"));
+        o.Mode = static_cast<PrintMode>(*n);
+    } else if (name == QLatin1String("--scale")) {
+        const auto s = StrictNumber(value);
+        const float scale = s ? static_cast<float>(*s) : 0.0f;
+        if (!s || !std::isfinite(scale) || scale <= 0.0f)
+            return Bad(name, value, QStringLiteral("0 より大きい数"));
+        o.Scale = scale;
+    } else if (name == QLatin1String("--offset")) {
+        const QStringList parts = value.split(QLatin1Char(','));
+        const auto x = parts.size() == 2 ? WholeNumberIn(parts[0].trimmed(), int32Min, int32Max) : std::nullopt;
+        const auto y = parts.size() == 2 ? WholeNumberIn(parts[1].trimmed(), int32Min, int32Max) : std::nullopt;
+        if (!x || !y)
+            return Bad(name, value, QStringLiteral("X,Y の形の整数 2 つ"));
+        o.Offset = PrintOffset{*x, *y};
+    } else if (name == QLatin1String("--copies")) {
+        // The print dialog holds the copy count in 16 bits.
+        const auto n = WholeNumberIn(value, 1, std::numeric_limits<std::int16_t>::max());
+        if (!n)
+            return Bad(name, value, QStringLiteral("1 から 32767 の整数"));
+        o.Copies = *n;
+    } else if (name == QLatin1String("--dpi")) {
+        // 1200 dpi makes an A4 picture of about 560 MB already.
+        const auto n = WholeNumberIn(value, 1, 1200);
+        if (!n)
+            return Bad(name, value, QStringLiteral("1 から 1200 の整数"));
+        o.Dpi = *n;
+    } else if (name == QLatin1String("--trace")) {
+        o.Trace = true;
+    }
+    return QString();
+}
+
+QString CheckCombination(const CliOptions& o, const QStringList& given)
+{
+    switch (o.Command) {
+    case CliCommand::Dump:
+    case CliCommand::Styles:
+        if (o.Inputs.size() != 1)
+            return QStringLiteral("ファイルを 1 つ指定して下さい．");
+        break;
+    case CliCommand::Convert:
+        if (o.Inputs.isEmpty())
+            return QStringLiteral("変換するファイルを指定して下さい．");
+        if (given.contains(QStringLiteral("-o")) == given.contains(QStringLiteral("-d")))
+            return QStringLiteral("-o か -d のどちらか一方を指定して下さい．");
+        if (!o.Output.isEmpty() && o.Inputs.size() != 1)
+            return QStringLiteral("-o は入力ファイルが 1 つのときだけ使えます．複数のときは -d を使って下さい．");
+        // The program opens a file as a label file by its ending, so anything else could not be opened.
+        if (given.contains(QStringLiteral("-o")) && !IsLabelFilePath(o.Output))
+            return QStringLiteral("-o の出力ファイル名は .KVT で終わる名前にして下さい．");
+        if (given.contains(QStringLiteral("-d")) && o.Folder.isEmpty())
+            return QStringLiteral("-d のフォルダ名が空です．");
+        break;
+    case CliCommand::Render:
+        if (o.Inputs.size() != 1)
+            return QStringLiteral("描くファイルを 1 つ指定して下さい．");
+        if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
+            return QStringLiteral("--style には --library が必要です．");
+        if (o.Trace && given.contains(QStringLiteral("-o")))
+            return QStringLiteral("--trace と -o は一緒に使えません．");
+        if (!o.Trace && !given.contains(QStringLiteral("-o")))
+            return QStringLiteral("出力ファイル（-o）か --trace を指定して下さい．");
+        if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
+            return QStringLiteral("出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
+        break;
+    case CliCommand::Help:
+        break;
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString RenderFormatOf(const QString& path)
+{
+    for (const char* ending : {".pdf", ".png", ".svg"}) {
+        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return QLatin1String(ending);
+    }
+    return QString();
+}
+
+bool IsLabelFilePath(const QString& path)
+{
+    return path.right(4).toUpper() == QLatin1String(".KVT");
+}
+
+bool IsVersion4Path(const QString& path)
+{
+    return path.right(4).toUpper() == QLatin1String(".KVS");
+}
+
+ParsedArguments ParseArguments(const QStringList& arguments)
+{
+    ParsedArguments result;
+    CliOptions& o = result.Options;
+    for (const QString& a : arguments) {
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            result.Ok = true;
+            return result;
+        }
+    }
+    if (arguments.isEmpty()) {
+        result.Error = QStringLiteral("コマンドを指定して下さい．");
+        return result;
+    }
+    const QString command = arguments.first();
+    if (command == QLatin1String("dump"))
+        o.Command = CliCommand::Dump;
+    else if (command == QLatin1String("styles"))
+        o.Command = CliCommand::Styles;
+    else if (command == QLatin1String("convert"))
+        o.Command = CliCommand::Convert;
+    else if (command == QLatin1String("render"))
+        o.Command = CliCommand::Render;
+    else {
+        result.Error = QStringLiteral("「%1」というコマンドはありません．").arg(command);
+        return result;
+    }
+
+    QStringList given;
+    bool optionsEnded = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (optionsEnded || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-")) {
+            o.Inputs << a;
+            continue;
+        }
+        if (a == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        QString name = a;
+        std::optional<QString> value;
+        const qsizetype equals = a.indexOf(QLatin1Char('='));
+        if (a.startsWith(QLatin1String("--")) && equals > 0) {
+            name = a.left(equals);
+            value = a.mid(equals + 1);
+        }
+        const OptionSpec* spec = FindOption(o.Command, name);
+        if (!spec) {
+            result.Error = QStringLiteral("%1 には %2 というオプションはありません．").arg(command, name);
+            return result;
+        }
+        if (given.contains(name)) {
+            result.Error = QStringLiteral("%1 が二度指定されています．").arg(name);
+            return result;
+        }
+        given << name;
+        if (spec->TakesValue && !value) {
+            if (i + 1 >= arguments.size()) {
+                result.Error = QStringLiteral("%1 の値がありません．").arg(name);
+                return result;
+            }
+            value = arguments[++i];
+        } else if (!spec->TakesValue && value) {
+            result.Error = QStringLiteral("%1 は値を取りません．").arg(name);
+            return result;
+        }
+        result.Error = TakeOption(o, name, value.value_or(QString()));
+        if (!result.Error.isEmpty())
+            return result;
+    }
+    result.Error = CheckCombination(o, given);
+    result.Ok = result.Error.isEmpty();
+    return result;
+}
+
+QString UsageText()
+{
+    return QStringLiteral(
+        "使い方：\n"
+        "  kovrina-cli dump ラベルファイル\n"
+        "  kovrina-cli styles スタイルファイル\n"
+        "  kovrina-cli convert 入力ファイル... (-o 出力.KVT | -d フォルダ)\n"
+        "  kovrina-cli render ラベルファイル [--library スタイルファイル [--style 番号]]\n"
+        "              [--mode 1|2] [--scale 倍率] [--offset X,Y] [--copies 部数]\n"
+        "              [--dpi 解像度] (-o 出力.pdf|.png|.svg | --trace)\n"
+        "  kovrina-cli --help\n"
+        "\n"
+        "コマンド：\n"
+        "  dump     ラベルファイル（Ver5 の .KVT，Ver4 の .KVS）を読み込み，八つのテキストと\n"
+        "           スタイルを JSON で出力します．\n"
+        "  styles   スタイル定義ファイルを読み込み，スロット 0 から最後のスタイルまでを JSON で\n"
+        "           出力します．\n"
+        "  convert  ラベルファイルを読み込み，Ver5 のラベルファイルとして保存します．-d では\n"
+        "           入力と同じ名前で拡張子を .KVT にしてフォルダに書きます．\n"
+        "  render   ラベルを印刷と同じように描きます．PDF は 1 部 1 ページ，PNG は 1 ページ目，\n"
+        "           SVG は 1 ページ目です（用紙は A4）．--trace では描画の呼び出しを 1 行ずつ\n"
+        "           標準出力に書きます．\n"
+        "\n"
+        "render のオプション：\n"
+        "  --library, --style  スタイルファイルの番号のスタイルで描きます（番号の既定は 1，\n"
+        "                      --library がなければラベルファイル自身のスタイル）．\n"
+        "  --mode     1 は普通紙（ページ見出し付き），2 はシール（既定 1）．\n"
+        "  --scale    倍率（既定 1）．\n"
+        "  --offset   ラベルの位置，twip（既定は mode 1 で 500,1000，mode 2 で 0,0）．\n"
+        "  --copies   部数（既定 1）．\n"
+        "  --dpi      PNG の解像度（既定 300）．\n"
+        "\n"
+        "終了コード：0 成功，1 ファイルが読めない・正しくない・書けない，2 使い方の誤り．\n");
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The command line of kovrina-cli: one command, its files and its options.
+#include "core/LabelModel.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+enum class CliCommand { Help, Dump, Styles, Convert, Render };
+
+struct CliOptions {
+    CliCommand Command = CliCommand::Help;
+    QStringList Inputs;
+    QString Output;                   // -o
+    QString Folder;                   // -d
+    QString Library;                  // --library
+    int Style = 1;                    // --style; the library's default style unless given
+    PrintMode Mode = Mode_PlainPaper;
+    float Scale = 1.0f;
+    std::optional<PrintOffset> Offset;   // unset: the print command's offsets for the mode
+    int Copies = 1;
+    int Dpi = 300;
+    bool Trace = false;
+};
+
+struct ParsedArguments {
+    bool Ok = false;
+    CliOptions Options;
+    QString Error;   // what is wrong, for the user, when not Ok
+};
+
+// arguments: the command line without the program's own name.
+ParsedArguments ParseArguments(const QStringList& arguments);
+
+// The usage text, ending in a line feed.
+QString UsageText();
+
+// What an output ending names: ".pdf", ".png" or ".svg" in any case, else empty.
+QString RenderFormatOf(const QString& path);
+// True when the path ends in ".KVT" read in upper case, as the program tells its label files.
+bool IsLabelFilePath(const QString& path);
+bool IsVersion4Path(const QString& path);

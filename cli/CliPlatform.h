@@ -1,0 +1,37 @@
+#pragma once
+// The platform layer of the command-line tool: the real system queries, but nothing that
+// waits for a person. A message box becomes a line on the error stream naming the file being
+// worked on; a question is answered Cancel, since nobody read it; a dialog is cancelled.
+#include "platform/QtPlatform.h"
+
+class QIODevice;
+
+class CliPlatform : public QtPlatform {
+public:
+    explicit CliPlatform(QIODevice* errors);
+
+    // The file the next messages are about; empty for none.
+    QString Subject;
+    // How many message boxes were shown so far.
+    int Shown = 0;
+
+    // Writes "kovrina-cli: SUBJECT: TEXT" to the error stream.
+    void Tell(const QString& subject, const QString& text);
+
+    MsgAnswer MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon) override;
+    int ShowOpen(CommonDialog& dialog) override { return Cancel(dialog); }
+    int ShowSave(CommonDialog& dialog) override { return Cancel(dialog); }
+    int ShowPrinter(CommonDialog& dialog) override { return Cancel(dialog); }
+    int ShowFont(CommonDialog& dialog) override { return Cancel(dialog); }
+    Printer& DefaultPrinter() override;
+    QString ProgramName() const override { return QStringLiteral("kovrina-cli"); }
+    // There is no desktop to hand a page to and no field to type into.
+    int ShellOpen(const QString& path) override;
+    void SendKeystroke(Keystroke) override {}
+    // An error no command handles ends the tool with status 1, after its message.
+    void EndProgram() override;
+
+private:
+    int Cancel(CommonDialog& dialog);
+    QIODevice* errors_;
+};

@@ -1,0 +1,244 @@
+// render: the label drawn with the one renderer, as the print commands draw it, into a PDF,
+// PNG or SVG file of an A4 page, or as the trace of the surface calls.
+#include "cli/CliCommands.h"
+#include "cli/CliSession.h"
+#include "cli/PendingOutput.h"
+#include "core/DrawLabel.h"
+#include "core/PainterSurface.h"
+#include "core/RecordingSurface.h"
+#include "styles/StyleLibrary.h"
+
+#include <QIODevice>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+namespace {
+
+// The plain-paper print places the label clear of the page header band; the sticker print
+// uses the calibrated offsets, which a fresh state holds as 0 and 0.
+constexpr std::int32_t PlainPaperOffsetX = 500;
+constexpr std::int32_t PlainPaperOffsetY = 1000;
+
+constexpr double TwipsPerInch = 1440.0;
+
+struct RenderJob {
+    LabelTexts Texts;
+    const LabelStyle* Style = nullptr;
+    float Scale = 1.0f;
+    PrintOffset Offset;
+    PrintMode Mode = Mode_PlainPaper;
+};
+
+DrawResult DrawCopy(const RenderJob& job, DrawingSurface& surface)
+{
+    return DrawLabel(job.Texts, surface, job.Scale, job.Offset.X, job.Offset.Y, *job.Style, job.Mode);
+}
+
+// One line of text of a failure: a reason of several lines stays on the one line.
+QString OneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+int Trace(CliSession& session, const RenderJob& job)
+{
+    for (int copy = 0; copy < session.Options.Copies; ++copy) {
+        if (copy > 0)
+            session.Out.write("NewPage\n");
+        RecordingSurface surface;
+        const DrawResult result = DrawCopy(job, surface);
+        QByteArray text;
+        for (const SurfaceCall& call : surface.Calls) {
+            text += CallLine(call).toUtf8();
+            text += '\n';
+        }
+        session.Out.write(text);
+        if (!result.Ok) {
+            session.Out.write(QStringLiteral("Failed %1 %2\n").arg(result.Element).arg(OneLine(result.Reason)).toUtf8());
+            session.Fail(session.Options.Inputs.first(), OneLine(DrawFailureMessage(result)));
+            return Exit_FileFailed;
+        }
+    }
+    return Exit_Success;
+}
+
+// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
+QPageLayout PaperLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+QSize PaperPixels(double dpi)
+{
+    // In millimetres, which A4 is defined in: the size in inches is rounded to hundredths.
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    return QSize(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi));
+}
+
+// Draws the copies into the painter, one page each; false, with the failure, when a label
+// cannot be drawn.
+bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, QPrinter* printer, DrawResult* failure)
+{
+    for (int copy = 0; copy < copies; ++copy) {
+        // A new page only when there is something to draw on it: no empty page at the end.
+        if (copy > 0 && printer)
+            printer->newPage();
+        // Black in the device's thinnest line, as the print commands draw on a printer.
+        PainterSurface surface(painter, dpi, QColor(Qt::black));
+        const DrawResult result = DrawCopy(job, surface);
+        if (!result.Ok) {
+            *failure = result;
+            return false;
+        }
+    }
+    return true;
+}
+
+enum class Written { Ok, DrawFailed, WriteFailed };
+
+Written WritePdf(const RenderJob& job, const QString& path, int copies, DrawResult* failure)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(PaperLayout());
+    printer.setFullPage(true);
+    printer.setCreator(QStringLiteral("kovrina-cli"));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return Written::WriteFailed;
+    const bool drawn = DrawPages(job, painter, printer.resolution(), copies, &printer, failure);
+    const bool ended = painter.end();
+    if (!drawn)
+        return Written::DrawFailed;
+    return ended ? Written::Ok : Written::WriteFailed;
+}
+
+Written WritePng(const RenderJob& job, const QString& path, int dpi, DrawResult* failure)
+{
+    QImage image(PaperPixels(dpi), QImage::Format_RGB32);
+    if (image.isNull())
+        return Written::WriteFailed;
+    image.fill(Qt::white);
+    const int dotsPerMeter = qRound(dpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    {
+        QPainter painter(&image);
+        if (!DrawPages(job, painter, dpi, 1, nullptr, failure))
+            return Written::DrawFailed;
+    }
+    return image.save(path, "PNG") ? Written::Ok : Written::WriteFailed;
+}
+
+Written WriteSvg(const RenderJob& job, const QString& path, DrawResult* failure)
+{
+    // At 1440 dots an inch a dot is a twip: the picture's coordinates are the label's own.
+    const QSize twips = PaperPixels(TwipsPerInch);
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setResolution(static_cast<int>(TwipsPerInch));
+    svg.setSize(twips);
+    svg.setViewBox(QRect(QPoint(0, 0), twips));
+    svg.setTitle(QStringLiteral("Kovrina"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return Written::WriteFailed;
+    const bool drawn = DrawPages(job, painter, TwipsPerInch, 1, nullptr, failure);
+    const bool ended = painter.end();
+    if (!drawn)
+        return Written::DrawFailed;
+    return ended ? Written::Ok : Written::WriteFailed;
+}
+
+// The style to draw: the label's own, or one of a library read after the label.
+const LabelStyle* ChooseStyle(CliSession& session)
+{
+    const CliOptions& options = session.Options;
+    if (options.Library.isEmpty())
+        return &App().Styles.Slots[0];
+    if (!session.CheckReadable(options.Library))
+        return nullptr;
+    // Keys before the library's first style name go to slot 0, which then is no longer the
+    // label's style; a library style is drawn from its own slot.
+    session.Platform.Subject = options.Library;
+    session.LibraryLoading();
+    const bool loaded = LoadStyleLibrary(options.Library);
+    session.Platform.Subject.clear();
+    if (!loaded) {
+        session.Fail(options.Library, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
+        return nullptr;
+    }
+    if (options.Style > App().Styles.Count) {
+        session.Fail(options.Library, QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．")
+                                          .arg(options.Style)
+                                          .arg(App().Styles.Count));
+        return nullptr;
+    }
+    return &App().Styles.Slots[static_cast<std::size_t>(options.Style)];
+}
+
+}  // namespace
+
+int RunRender(CliSession& session)
+{
+    const CliOptions& options = session.Options;
+    const QString& input = options.Inputs.first();
+    if (!session.ReadLabel(input))
+        return Exit_FileFailed;
+    RenderJob job;
+    job.Style = ChooseStyle(session);
+    if (!job.Style)
+        return Exit_FileFailed;
+    job.Texts = CurrentTexts();
+    job.Scale = options.Scale;
+    job.Mode = options.Mode;
+    if (options.Offset)
+        job.Offset = *options.Offset;
+    else if (options.Mode == Mode_PlainPaper)
+        job.Offset = PrintOffset{PlainPaperOffsetX, PlainPaperOffsetY};
+    else
+        job.Offset = App().Offset;
+
+    if (options.Trace)
+        return Trace(session, job);
+
+    PendingOutput pending(options.Output);
+    QString reason;
+    if (!pending.Prepare(&reason)) {
+        session.Fail(options.Output, reason);
+        return Exit_FileFailed;
+    }
+    DrawResult failure;
+    const QString format = RenderFormatOf(options.Output);
+    Written written = Written::WriteFailed;
+    if (format == QLatin1String(".pdf"))
+        written = WritePdf(job, pending.WorkPath(), options.Copies, &failure);
+    else if (format == QLatin1String(".png"))
+        written = WritePng(job, pending.WorkPath(), options.Dpi, &failure);
+    else
+        written = WriteSvg(job, pending.WorkPath(), &failure);
+    switch (written) {
+    case Written::DrawFailed:
+        // Nothing half drawn is left behind; an older output stays as it was.
+        session.Fail(input, OneLine(DrawFailureMessage(failure)));
+        return Exit_FileFailed;
+    case Written::WriteFailed:
+        session.Fail(options.Output, QStringLiteral("書き込めませんでした．"));
+        return Exit_FileFailed;
+    case Written::Ok:
+        break;
+    }
+    if (!pending.Commit(&reason)) {
+        session.Fail(options.Output, reason);
+        return Exit_FileFailed;
+    }
+    return Exit_Success;
+}

@@ -1,0 +1,576 @@
+// kovrina-cli: each command on small files built here, in process and as the built program.
+#include "cli/CliCommands.h"
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "core/DrawLabel.h"
+#include "core/RecordingSurface.h"
+#include "files/FileCommands.h"
+#include "files/Version4Import.h"
+#include "tests/support/AppFixture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct CliRun {
+    int Status = -1;
+    QByteArray Out;
+    QByteArray Err;
+    QString ErrText() const { return QString::fromUtf8(Err); }
+    QJsonObject Json() const { return QJsonDocument::fromJson(Out).object(); }
+};
+
+CliRun RunInProcess(const QStringList& arguments)
+{
+    CliRun run;
+    QBuffer out(&run.Out);
+    QBuffer err(&run.Err);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    run.Status = RunCli(arguments, out, err);
+    return run;
+}
+
+CliRun RunProgram(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    CliRun run;
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), arguments);
+    if (!process.waitForFinished(60000))
+        return run;
+    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A version-5 label file: strings each ended by one zero byte.
+QByteArray Version5File(const QStringList& texts, const QStringList& style)
+{
+    QByteArray bytes = "KOVRINAV500";
+    bytes += '\0';
+    for (const QString& s : texts + style) {
+        bytes += ToCp932(s);
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+// Texts, then origin, font, extras and the elements of a style with a line, a box and a text.
+const QStringList LabelTextsV5 = {"タイトル", "Sub", "60:00", "MD", "Artist", "a\r\nb", "", "c"};
+const QStringList LabelStyleV5 = {
+    "100", "-200", "ＭＳ Ｐ明朝", "10.5", "True", "False", "7", "-8",
+    "1", "3", "0", "0", "1000", "0", "", "", "", "",
+    "2", "1", "0", "0", "500", "500", "", "", "", "",
+    "4", "3", "10", "20", "-1", "12", "1", "0", "{TIT}/{LB1}", "",
+};
+
+struct Version4Element {
+    QByteArray Kind;
+    std::array<qint16, 5> Numbers{};
+    QByteArray Text;
+};
+
+QByteArray Padded(const QByteArray& bytes, int width)
+{
+    return bytes.leftJustified(width, ' ', true);
+}
+
+void AppendInt(QByteArray& bytes, qint64 value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// A version-4 file: the 3436-byte record of texts, then the style part of fixed-width fields.
+QByteArray Version4File(const QByteArray& signature, const QStringList& texts, qint32 originX, qint32 originY,
+                        qint16 fontSize, const QList<Version4Element>& elements)
+{
+    const int widths[] = {128, 128, 16, 16, 64, 1024, 1024, 1024};
+    QByteArray bytes = Padded(signature, 12);
+    for (int i = 0; i < 8; ++i)
+        bytes += Padded(ToCp932(texts.value(i)), widths[i]);
+    AppendInt(bytes, originX, 4);
+    AppendInt(bytes, originY, 4);
+    bytes += Padded(ToCp932(QStringLiteral("ＭＳ ゴシック")), 64);
+    AppendInt(bytes, fontSize, 2);
+    AppendInt(bytes, 1, 2);    // bold
+    AppendInt(bytes, 0, 2);    // italic
+    for (const Version4Element& e : elements) {
+        bytes += e.Kind.left(3);
+        for (qint16 n : e.Numbers)
+            AppendInt(bytes, n, 2);
+        bytes += Padded(e.Text, 128);
+    }
+    bytes += QByteArray(141, '\0');   // a record starting below 0x20 ends the list
+    return bytes;
+}
+
+QByteArray SampleVersion4(const QString& title = QStringLiteral("古い盤"))
+{
+    return Version4File("KOVRINAV400", {title, "sub", "74:00", "CD", "誰か", "x\r\ny", "", ""}, 50, 60, 9,
+                        {{"LIN", {0, 0, 2000, 0, 9}, "ignored"}, {"TEX", {10, 20, 12, 1, 0}, "[TIT] [ART]"}});
+}
+
+const QByteArray Library = ToCp932(
+                           "KOVRINA STYLE FILE\r\n"
+                           "FONTSIZE = 11\r\n"          // before the first style: slot 0
+                           "STYLENAME = 一番\r\n"
+                           "COMMENT = first\r\n"
+                           "LIN = 3|0|0|1000|0\r\n"
+                           "STYLENAME = Two\r\n"
+                           "BOX = 2|0|0|300|400\r\n");
+
+QStringList Lines(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+}  // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+    }
+
+    // --- dump ---
+
+    void dumpPrintsTheTextsAndTheWorkingStyleOfAVersion5File()
+    {
+        WriteBytes(Path("disc.kvt"), Version5File(LabelTextsV5, LabelStyleV5));
+        const CliRun run = RunInProcess({"dump", Path("disc.kvt")});
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY(run.Err.isEmpty());
+        const QJsonObject json = run.Json();
+        const QJsonObject texts = json["texts"].toObject();
+        const QStringList names = {"Title", "SubTitle", "Time", "Source", "Artist", "Contents1", "Contents2", "Contents3"};
+        QCOMPARE(texts.keys().size(), 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(texts[names[i]].toString(), LabelTextsV5[i]);
+        const QJsonObject style = json["style"].toObject();
+        QCOMPARE(style["OriginX"].toInt(), 100);
+        QCOMPARE(style["OriginY"].toInt(), -200);
+        QCOMPARE(style["Extra1"].toInt(), 7);
+        QCOMPARE(style["Extra2"].toInt(), -8);
+        const QJsonObject font = style["Font"].toObject();
+        QCOMPARE(font["Name"].toString(), QStringLiteral("ＭＳ Ｐ明朝"));
+        QVERIFY(font["Size"].isDouble());
+        QCOMPARE(font["Size"].toDouble(), 10.5);
+        QCOMPARE(font["Bold"], QJsonValue(true));
+        QCOMPARE(font["Italic"], QJsonValue(false));
+        const QJsonArray elements = style["Elements"].toArray();
+        QCOMPARE(elements.size(), 3);
+        QCOMPARE(elements[0].toObject()["Kind"].toInt(), 1);
+        QCOMPARE(elements[2].toObject()["Kind"].toInt(), 4);
+        const QJsonArray values = elements[2].toObject()["Values"].toArray();
+        QCOMPARE(values.size(), 9);
+        QCOMPARE(values[0].toString(), QStringLiteral("3"));
+        QCOMPARE(values[7].toString(), QStringLiteral("{TIT}/{LB1}"));
+        QCOMPARE(values[8].toString(), QString());
+        // Keys stand in the order a reader compares them with the file.
+        const QByteArray& out = run.Out;
+        QVERIFY(out.indexOf("\"texts\"") < out.indexOf("\"style\""));
+        QVERIFY(out.indexOf("\"Name\"") < out.indexOf("\"Comment\""));
+        QVERIFY(out.indexOf("\"OriginX\"") < out.indexOf("\"Font\""));
+        QVERIFY(out.indexOf("\"Font\"") < out.indexOf("\"Elements\""));
+    }
+
+    void dumpImportsAVersion4FileByItsEnding()
+    {
+        WriteBytes(Path("old.kvs"), SampleVersion4());
+        const CliRun run = RunInProcess({"dump", Path("old.kvs")});
+        QCOMPARE(run.Status, Exit_Success);
+        const QJsonObject json = run.Json();
+        QCOMPARE(json["texts"].toObject()["Title"].toString(), QStringLiteral("古い盤"));
+        QCOMPARE(json["texts"].toObject()["Contents1"].toString(), QStringLiteral("x\r\ny"));
+        const QJsonObject style = json["style"].toObject();
+        QCOMPARE(style["OriginX"].toInt(), 50);
+        QCOMPARE(style["Font"].toObject()["Name"].toString(), QStringLiteral("ＭＳ ゴシック"));
+        const QJsonArray elements = style["Elements"].toArray();
+        QCOMPARE(elements.size(), 2);
+        const QJsonArray text = elements[1].toObject()["Values"].toArray();
+        QCOMPARE(text[3].toString(), QStringLiteral("240"));
+        QCOMPARE(text[7].toString(), QStringLiteral("{TIT} {ART}"));
+    }
+
+    void unreadableLabelsFailNamingTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");   // empty: no file at all
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "none.KVT" << QByteArray() << "ファイルが見つかりません．";
+        QTest::newRow("version-5 name, wrong signature")
+            << "other.KVT" << QByteArray("KOVRINAV400 rest", 16) << "Kovrinaのファイルではありません．";
+        QTest::newRow("version-4 name, wrong signature")
+            << "other.KVS" << Version4File("KOVRINAV500", {}, 0, 0, 9, {}) << "Kovrinaのファイルではありません．";
+        QTest::newRow("any other ending") << "disc.txt" << Version5File(LabelTextsV5, LabelStyleV5)
+                                          << "ラベルファイルとして読みません";
+    }
+
+    void unreadableLabelsFailNamingTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        if (!bytes.isEmpty())
+            WriteBytes(Path(name), bytes);
+        const CliRun run = RunInProcess({"dump", Path(name)});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.Out.isEmpty());
+        const QStringList lines = Lines(run.Err);
+        QCOMPARE(lines.size(), 1);   // one reason, told once
+        QVERIFY2(lines[0].startsWith(QStringLiteral("kovrina-cli: ") + Path(name) + QStringLiteral(": ")), qPrintable(lines[0]));
+        QVERIFY2(lines[0].contains(reason), qPrintable(lines[0]));
+    }
+
+    // --- styles ---
+
+    void stylesPrintsSlotZeroToCount()
+    {
+        WriteBytes(Path("lib.sty"), Library);
+        const CliRun run = RunInProcess({"styles", Path("lib.sty")});
+        QCOMPARE(run.Status, Exit_Success);
+        const QJsonObject json = run.Json();
+        QCOMPARE(json["Count"].toInt(), 2);
+        const QJsonArray styleSlots = json["Slots"].toArray();
+        QCOMPARE(styleSlots.size(), 3);
+        QCOMPARE(styleSlots[0].toObject()["Font"].toObject()["Size"].toDouble(), 11.0);
+        QCOMPARE(styleSlots[1].toObject()["Name"].toString(), QStringLiteral("一番"));
+        QCOMPARE(styleSlots[1].toObject()["Comment"].toString(), QStringLiteral("first"));
+        const QJsonArray box = styleSlots[2].toObject()["Elements"].toArray();
+        QCOMPARE(box.size(), 1);
+        QCOMPARE(box[0].toObject()["Kind"].toInt(), 2);
+        QCOMPARE(box[0].toObject()["Values"].toArray()[4].toString(), QStringLiteral("400"));
+    }
+
+    void stylesRefusesAFileWithoutTheHeader()
+    {
+        WriteBytes(Path("bad.sty"), "STYLENAME = One\r\n");
+        CliRun run = RunInProcess({"styles", Path("bad.sty")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.Out.isEmpty());
+        QVERIFY(run.ErrText().contains(Path("bad.sty")));
+        QVERIFY(run.ErrText().contains(QStringLiteral("KOVRINA STYLE FILE")));
+        run = RunInProcess({"styles", Path("none.sty")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.ErrText().contains(QStringLiteral("ファイルが見つかりません．")));
+    }
+
+    // --- convert ---
+
+    void convertWritesWhatSaveWrites()
+    {
+        WriteBytes(Path("old.KVS"), SampleVersion4(QStringLiteral("〜波ダッシュ①")));
+        const CliRun run = RunInProcess({"convert", Path("old.KVS"), "-o", Path("new.KVT")});
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY(run.Err.isEmpty());
+        const QByteArray converted = ReadBytes(Path("new.KVT"));
+        QVERIFY(converted.startsWith(QByteArray("KOVRINAV500\0", 12)));
+
+        // The same state saved by the program's own Save command.
+        QByteArray saved;
+        {
+            AppFixture app;
+            MemoryLabelFields fields;
+            App().Fields = &fields;
+            QVERIFY(ImportVersion4File(Path("old.KVS")));
+            App().Document.Path = Path("saved.KVT");
+            QVERIFY(SaveLabelFile(true));
+            saved = ReadBytes(Path("saved.KVT"));
+        }
+        QCOMPARE(converted, saved);
+        // Read back, it is the same label.
+        const QJsonObject before = RunInProcess({"dump", Path("old.KVS")}).Json();
+        QCOMPARE(RunInProcess({"dump", Path("new.KVT")}).Json(), before);
+    }
+
+    void convertToAFolderGoesOnPastABadLabel()
+    {
+        QDir().mkpath(Path("in"));
+        QDir().mkpath(Path("out"));
+        WriteBytes(Path("in/a.KVS"), SampleVersion4());
+        WriteBytes(Path("in/b.KVS"), QByteArray("not a label"));
+        WriteBytes(Path("in/c.kvt"), Version5File(LabelTextsV5, LabelStyleV5));
+        const CliRun run = RunInProcess({"convert", Path("in/a.KVS"), Path("in/b.KVS"), Path("in/c.kvt"), "-d", Path("out")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.ErrText().contains(Path("in/b.KVS")));
+        QCOMPARE(Lines(run.Err).size(), 1);
+        QCOMPARE(QDir(Path("out")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.KVT", "c.KVT"}));
+        QCOMPARE(ReadBytes(Path("out/c.KVT")), Version5File(LabelTextsV5, LabelStyleV5));
+    }
+
+    void convertRefusesToWriteTwoInputsOverOneOutput()
+    {
+        QDir().mkpath(Path("x"));
+        QDir().mkpath(Path("y"));
+        QDir().mkpath(Path("out"));
+        WriteBytes(Path("x/same.KVS"), SampleVersion4(QStringLiteral("first")));
+        WriteBytes(Path("y/same.kvs"), SampleVersion4(QStringLiteral("second")));
+        const CliRun run = RunInProcess({"convert", Path("x/same.KVS"), Path("y/same.kvs"), "-d", Path("out")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.ErrText().contains(Path("y/same.kvs")));
+        QCOMPARE(RunInProcess({"dump", Path("out/same.KVT")}).Json()["texts"].toObject()["Title"].toString(),
+                 QStringLiteral("first"));
+    }
+
+    void convertReplacesAnOutputOnlyWhenTheNewOneIsComplete()
+    {
+        WriteBytes(Path("old.KVS"), SampleVersion4());
+        WriteBytes(Path("new.KVT"), "previous");
+        QVERIFY(QFile::setPermissions(Path("new.KVT"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QCOMPARE(RunInProcess({"convert", Path("old.KVS"), "-o", Path("new.KVT")}).Status, Exit_Success);
+        QVERIFY(ReadBytes(Path("new.KVT")).startsWith("KOVRINAV500"));
+        const QFile::Permissions modeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                        QFile::ExeOther;
+        QCOMPARE(QFile::permissions(Path("new.KVT")) & modeBits, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        // No unfinished file stays behind.
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"new.KVT", "old.KVS"}));
+
+        // An input that cannot be read leaves the existing output as it was.
+        WriteBytes(Path("bad.KVS"), "junk");
+        const QByteArray before = ReadBytes(Path("new.KVT"));
+        QCOMPARE(RunInProcess({"convert", Path("bad.KVS"), "-o", Path("new.KVT")}).Status, Exit_FileFailed);
+        QCOMPARE(ReadBytes(Path("new.KVT")), before);
+    }
+
+    void aQuestionOfTheSaveIsAnsweredCancel()
+    {
+        // A byte pair that code page 932 does not assign reads as a character no file can hold;
+        // Save asks before writing "?" for it, and nobody is there to agree.
+        QByteArray bytes = SampleVersion4();
+        bytes[12] = static_cast<char>(0x85);
+        bytes[13] = 0x40;
+        WriteBytes(Path("odd.KVS"), bytes);
+        const CliRun run = RunInProcess({"convert", Path("odd.KVS"), "-o", Path("odd.KVT")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(!QFile::exists(Path("odd.KVT")));
+        const QStringList lines = Lines(run.Err);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines[0].startsWith(QStringLiteral("kovrina-cli: ") + Path("odd.KVT") + QStringLiteral(": ")));
+        QVERIFY(lines[0].endsWith(QStringLiteral("（答える人がいないので，キャンセルしました．）")));
+    }
+
+    void convertToAnUnwritablePlaceFailsNamingIt_data()
+    {
+        QTest::addColumn<QStringList>("output");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("-o into a missing folder") << QStringList{"-o", "nowhere/new.KVT"} << "nowhere/new.KVT";
+        QTest::newRow("-o onto a folder") << QStringList{"-o", "taken.KVT"} << "taken.KVT";
+        QTest::newRow("-d that does not exist") << QStringList{"-d", "nowhere"} << "nowhere";
+    }
+
+    void convertToAnUnwritablePlaceFailsNamingIt()
+    {
+        QFETCH(QStringList, output);
+        QFETCH(QString, named);
+        QDir().mkpath(Path("taken.KVT"));
+        WriteBytes(Path("old.KVS"), SampleVersion4());
+        const CliRun run = RunInProcess(QStringList{"convert", Path("old.KVS"), output[0], Path(output[1])});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY2(run.ErrText().startsWith(QStringLiteral("kovrina-cli: ") + Path(named) + QStringLiteral(": ")),
+                 qPrintable(run.ErrText()));
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.KVS"});
+    }
+
+    // --- render ---
+
+    void traceIsWhatThePlainPaperPrintDraws()
+    {
+        WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));
+        const CliRun run = RunInProcess({"render", Path("disc.KVT"), "--trace", "--copies", "2"});
+        QCOMPARE(run.Status, Exit_Success);
+        const QStringList lines = Lines(run.Out);
+        QCOMPARE(lines.count(QStringLiteral("NewPage")), 1);
+        const qsizetype page = lines.indexOf(QStringLiteral("NewPage"));
+        QCOMPARE(lines.mid(0, page), lines.mid(page + 1));
+
+        // The calls of the renderer with the plain-paper print's arguments, one line each.
+        LabelTexts texts;
+        for (int i = 0; i < LabelFieldCount; ++i)
+            texts[i] = LabelTextsV5[i];
+        {
+            AppFixture app;
+            MemoryLabelFields fields;
+            App().Fields = &fields;
+            QVERIFY(LoadLabelFile(Path("disc.KVT")));
+            RecordingSurface surface;
+            QVERIFY(DrawLabel(CurrentTexts(), surface, 1.0f, 500, 1000, App().Styles.Slots[0], Mode_PlainPaper).Ok);
+            QCOMPARE(lines.mid(0, page), surface.Lines());
+        }
+        QVERIFY(lines.contains(QStringLiteral("FillBox 0 0 3400 550 200 200 200")));
+        QVERIFY(lines.contains(QStringLiteral("DrawLine 600 800 1600 800")));   // origin (100, -200) + (500, 1000)
+        QVERIFY(lines.contains(QStringLiteral("PrintLine \"タイトル/a\"")));
+        QVERIFY(lines.contains(QStringLiteral("FontName \"ＭＳ Ｐ明朝\"")));
+    }
+
+    void traceInStickerModeHasNoHeaderAndTakesTheOffsets()
+    {
+        WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));
+        CliRun run = RunInProcess({"render", Path("disc.KVT"), "--trace", "--mode", "2"});
+        QCOMPARE(run.Status, Exit_Success);
+        QStringList lines = Lines(run.Out);
+        QVERIFY(!run.Out.contains("FillBox"));
+        QVERIFY(lines.contains(QStringLiteral("DrawLine 100 -200 1100 -200")));   // sticker offsets 0, 0
+        QVERIFY(!run.Out.contains("DrawBox"));                                    // mask 1: plain paper only
+
+        run = RunInProcess({"render", Path("disc.KVT"), "--trace", "--mode", "2", "--offset", "-300,150", "--scale", "0.5"});
+        lines = Lines(run.Out);
+        QVERIFY(lines.contains(QStringLiteral("DrawLine -250 50 250 50")));
+        QVERIFY(lines.contains(QStringLiteral("FontSize 6")));
+        // The second line of the text: one em of the size the trace set exactly, 20 x 6 twips.
+        QVERIFY(lines.contains(QStringLiteral("CurrentY 180")));
+    }
+
+    void traceEndsWithTheFailure()
+    {
+        QStringList style = LabelStyleV5.mid(0, 8);
+        style += {"1", "3", "0", "0", "1000", "0", "", "", "", ""};
+        style += {"3", "3", "0", "0", "100", "400", "0", "", "", ""};   // a start angle beyond 360
+        style += {"1", "3", "0", "0", "5", "5", "", "", "", ""};
+        WriteBytes(Path("bad.KVT"), Version5File(LabelTextsV5, style));
+        const CliRun run = RunInProcess({"render", Path("bad.KVT"), "--trace", "--copies", "3"});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        const QStringList lines = Lines(run.Out);
+        QVERIFY(!lines.contains(QStringLiteral("NewPage")));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("Failed 1 ")), qPrintable(lines.last()));
+        QCOMPARE(lines.count(QStringLiteral("DrawLine 600 800 1600 800")), 1);
+        QVERIFY(run.ErrText().startsWith(QStringLiteral("kovrina-cli: ") + Path("bad.KVT")));
+
+        // No file is left for a label that cannot be drawn.
+        QCOMPARE(RunInProcess({"render", Path("bad.KVT"), "-o", Path("bad.pdf")}).Status, Exit_FileFailed);
+        QVERIFY(!QFile::exists(Path("bad.pdf")));
+    }
+
+    void libraryStyleIsDrawnInPlaceOfTheLabelsOwn()
+    {
+        WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));
+        WriteBytes(Path("lib.sty"), Library);
+        CliRun run = RunInProcess({"render", Path("disc.KVT"), "--library", Path("lib.sty"), "--style", "2",
+                                   "--mode", "2", "--trace"});
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(Lines(run.Out), QStringList{"DrawBox 0 0 300 400"});
+
+        run = RunInProcess({"render", Path("disc.KVT"), "--library", Path("lib.sty"), "--style", "3", "--trace"});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.ErrText().contains(Path("lib.sty")));
+        QVERIFY(run.Out.isEmpty());
+    }
+
+    void pdfHasOnePageACopy()
+    {
+        WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));
+        QCOMPARE(RunInProcess({"render", Path("disc.KVT"), "--copies", "3", "-o", Path("out.pdf")}).Status, Exit_Success);
+        const QByteArray pdf = ReadBytes(Path("out.pdf"));
+        QVERIFY(pdf.startsWith("%PDF"));
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+        QCOMPARE(QString::fromLatin1(pdf).count(page), 3);
+    }
+
+    void pngIsTheFirstPageAtTheResolution()
+    {
+        WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));
+        QCOMPARE(RunInProcess({"render", Path("disc.KVT"), "--dpi", "100", "-o", Path("out.PNG")}).Status, Exit_Success);
+        const QImage image(Path("out.PNG"));
+        QCOMPARE(image.size(), QSize(827, 1169));   // A4 at 100 dpi
+        // The grey header band right of its texts, the line of the style at (600, 800) twips.
+        QCOMPARE(QColor(image.pixel(230, 5)), QColor(200, 200, 200));
+        bool lineFound = false;
+        for (int y = 53; y <= 58 && !lineFound; ++y)
+            lineFound = qGray(image.pixel(80, y)) < 128;
+        QVERIFY(lineFound);
+    }
+
+    void svgIsAnA4PageInTwips()
+    {
+        WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));
+        QCOMPARE(RunInProcess({"render", Path("disc.KVT"), "-o", Path("out.svg")}).Status, Exit_Success);
+        const QByteArray svg = ReadBytes(Path("out.svg"));
+        QVERIFY(svg.contains("<svg"));
+        static const QRegularExpression a4(QStringLiteral("width=\"210(\\.0[0-9]*)?mm\" height=\"297(\\.0[0-9]*)?mm\""));
+        QVERIFY(QString::fromUtf8(svg).contains(a4));
+        QVERIFY(svg.contains("viewBox=\"0 0 11906 16838\""));
+    }
+
+    void renderToAnUnwritablePlaceFails()
+    {
+        WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));
+        const CliRun run = RunInProcess({"render", Path("disc.KVT"), "-o", Path("nowhere/out.pdf")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.ErrText().contains(Path("nowhere/out.pdf")));
+    }
+
+    // --- the program itself ---
+
+    void programRunsWithoutADisplay()
+    {
+        WriteBytes(Path("old.KVS"), SampleVersion4());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        CliRun run = RunProgram({"dump", Path("old.KVS")}, env);
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(run.Json()["texts"].toObject()["Title"].toString(), QStringLiteral("古い盤"));
+        run = RunProgram({"render", Path("old.KVS"), "-o", Path("old.pdf")}, env);
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY(ReadBytes(Path("old.pdf")).startsWith("%PDF"));
+        // Only the tool's own messages go to the error stream, none of Qt's.
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+    }
+
+    void programExitStatusesAndStreams()
+    {
+        CliRun run = RunProgram({"--help"});
+        QCOMPARE(run.Status, 0);
+        QVERIFY(QString::fromUtf8(run.Out).startsWith(QStringLiteral("使い方：")));
+        QVERIFY(run.Err.isEmpty());
+
+        run = RunProgram({"render", Path("x.KVT"), "--mode", "9", "-o", Path("x.pdf")});
+        QCOMPARE(run.Status, 2);
+        QVERIFY(run.Out.isEmpty());
+        QVERIFY(run.ErrText().contains(QStringLiteral("--mode")));
+        QVERIFY(run.ErrText().contains(QStringLiteral("使い方：")));
+
+        run = RunProgram({"dump", Path("none.KVT")});
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: ") + Path("none.KVT") + QStringLiteral(": ファイルが見つかりません．\n"));
+    }
+};
+
+QTEST_MAIN(TestCli)
+#include "test_cli.moc"
