@@ -9,27 +9,15 @@ namespace {
 
 // The tool renders into files of its own and never prints through the platform. Should a
 // procedure try, the document is refused rather than sent to a printer nobody chose.
-class NoPrinter : public Printer, private DrawingSurface {
+class NoPrinter : public Printer {
 public:
-    DrawingSurface& Surface() override { return *this; }
+    DrawingSurface& Surface() override { return nowhere_; }
     void NewPage() override {}
     bool EndDoc() override { return false; }
     QString ErrorText() const override { return QStringLiteral("kovrina-cli からは印刷できません．"); }
 
 private:
-    void DrawLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void DrawBox(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void FillBox(float, float, float, float, Rgb) override {}
-    void DrawArc(std::int32_t, std::int32_t, std::int16_t, float, float) override {}
-    void SetCurrentX(double) override {}
-    void SetCurrentY(double) override {}
-    void SetFontName(const QString&) override {}
-    void SetFontSize(float points) override { size_ = points; }
-    float FontSize() const override { return size_; }
-    void SetFontBold(bool) override {}
-    void SetFontItalic(bool) override {}
-    void PrintLine(const QString&) override {}
-    float size_ = 0;
+    NullSurface nowhere_;
 };
 
 }  // namespace

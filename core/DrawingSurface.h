@@ -36,3 +36,24 @@ public:
     // position to the start of the next line.
     virtual void PrintLine(const QString& text) = 0;
 };
+
+// A surface that draws nothing: where drawing goes when there is nowhere to draw, so a caller
+// can still run to its end and report why. The size set is the size read back.
+class NullSurface : public DrawingSurface {
+public:
+    void DrawLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void DrawBox(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+    void FillBox(float, float, float, float, Rgb) override {}
+    void DrawArc(std::int32_t, std::int32_t, std::int16_t, float, float) override {}
+    void SetCurrentX(double) override {}
+    void SetCurrentY(double) override {}
+    void SetFontName(const QString&) override {}
+    void SetFontSize(float points) override { size_ = points; }
+    float FontSize() const override { return size_; }
+    void SetFontBold(bool) override {}
+    void SetFontItalic(bool) override {}
+    void PrintLine(const QString&) override {}
+
+private:
+    float size_ = 0;
+};

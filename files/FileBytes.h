@@ -16,3 +16,7 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* rea
 
 // "ファイルを読み込めませんでした．" + path + reason, with an exclamation mark.
 void ReportReadFailure(const QString& path, const QString& reason);
+
+// Without the blanks (U+0020 only) at both ends: the padding of fixed-width fields and what a
+// dialog leaves around a typed name.
+QString TrimSpaces(const QString& text);

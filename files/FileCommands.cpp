@@ -51,17 +51,6 @@ bool ShowFileDialog(DialogKindShown kind)
     }
 }
 
-QString TrimSpaces(const QString& text)
-{
-    qsizetype begin = 0;
-    while (begin < text.size() && text[begin] == u' ')
-        ++begin;
-    qsizetype end = text.size();
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString Ending(const QString& path)
 {
     return path.right(4).toUpper();

@@ -53,17 +53,6 @@ private:
     qsizetype base_;
 };
 
-QString TrimSpaces(QString text)
-{
-    qsizetype begin = 0;
-    while (begin < text.size() && text[begin] == u' ')
-        ++begin;
-    qsizetype end = text.size();
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 struct RecordField {
     int Offset;
     int Width;

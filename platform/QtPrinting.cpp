@@ -47,26 +47,6 @@ private:
     QtPrinter& owner_;
 };
 
-// Where the drawing goes when the document could not begin: nowhere. EndDoc then tells why.
-class NowhereSurface : public DrawingSurface {
-public:
-    void DrawLine(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void DrawBox(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-    void FillBox(float, float, float, float, Rgb) override {}
-    void DrawArc(std::int32_t, std::int32_t, std::int16_t, float, float) override {}
-    void SetCurrentX(double) override {}
-    void SetCurrentY(double) override {}
-    void SetFontName(const QString&) override {}
-    void SetFontSize(float points) override { size_ = points; }
-    float FontSize() const override { return size_; }
-    void SetFontBold(bool) override {}
-    void SetFontItalic(bool) override {}
-    void PrintLine(const QString&) override {}
-
-private:
-    float size_ = 0;
-};
-
 class QtPrinter : public Printer {
 public:
     QtPrinter()
@@ -167,7 +147,7 @@ private:
     QPainter painter_;
     std::unique_ptr<DrawingSurface> page_;
     PageGate gate_{*this};
-    NowhereSurface nowhere_;
+    NullSurface nowhere_;   // where the drawing goes when the document could not begin; EndDoc tells why
     bool open_ = false;
     bool pageEnded_ = false;
     bool failed_ = false;
