@@ -2,14 +2,11 @@
 // loaded, then quit; "bare" is a plain Qt window that shows and quits, for comparison.
 // Run it under hyperfine:  hyperfine -N 'bench_startup kovrina' 'bench_startup bare'
 #include "app/Startup.h"
-#include "platform/FormGeometry.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 #include <cstring>
 
@@ -23,10 +20,7 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &application, &QCoreApplication::quit);
         return QApplication::exec();
     }
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-    InstallFontSubstitutions();
+    PrepareApplication();
     QtPlatform platform;
     SetPlatform(&platform);
     if (!StartUp(QString())) {

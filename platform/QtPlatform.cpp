@@ -12,11 +12,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSysInfo>
+#include <QTranslator>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -189,4 +191,12 @@ void QtPlatform::EndProgram()
     // before this point.
     std::fflush(nullptr);
     std::_Exit(0);
+}
+
+void PrepareApplication()
+{
+    static QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    InstallFontSubstitutions();
 }

@@ -26,3 +26,7 @@ public:
 // "desc|pattern|desc|pattern" as a Qt name filter list; patterns match either letter case,
 // since the file systems here tell "A.KVT" from "a.kvt".
 QStringList QtNameFilters(const QString& filter);
+
+// What the program sets up once its QApplication exists: Qt's own dialogs and buttons in
+// Japanese, as the program speaks, and the faces the styles name mapped to installed ones.
+void PrepareApplication();
