@@ -8,30 +8,30 @@
 
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
     const char* Name;
     bool TakesValue;
 };
 
 // Which options each command accepts.
-const OptionSpec RenderOptions[] = {
+const OptionRule RenderOptions[] = {
     {"-o", true},        {"--library", true}, {"--style", true},  {"--mode", true},
     {"--scale", true},   {"--offset", true},  {"--copies", true}, {"--dpi", true},
     {"--trace", false},
 };
-const OptionSpec ConvertOptions[] = {{"-o", true}, {"-d", true}};
+const OptionRule ConvertOptions[] = {{"-o", true}, {"-d", true}};
 
 template <std::size_t N>
-const OptionSpec* FindOption(const OptionSpec (&specs)[N], const QString& name)
+const OptionRule* FindOption(const OptionRule (&rules)[N], const QString& name)
 {
-    for (const OptionSpec& spec : specs) {
-        if (name == QLatin1String(spec.Name))
-            return &spec;
+    for (const OptionRule& rule : rules) {
+        if (name == QLatin1String(rule.Name))
+            return &rule;
     }
     return nullptr;
 }
 
-const OptionSpec* FindOption(CliCommand command, const QString& name)
+const OptionRule* FindOption(CliCommand command, const QString& name)
 {
     if (command == CliCommand::Render)
         return FindOption(RenderOptions, name);
@@ -222,8 +222,8 @@ ParsedArguments ParseArguments(const QStringList& arguments)
             name = a.left(equals);
             value = a.mid(equals + 1);
         }
-        const OptionSpec* spec = FindOption(o.Command, name);
-        if (!spec) {
+        const OptionRule* rule = FindOption(o.Command, name);
+        if (!rule) {
             result.Error = QStringLiteral("%1 には %2 というオプションはありません．").arg(command, name);
             return result;
         }
@@ -232,13 +232,13 @@ ParsedArguments ParseArguments(const QStringList& arguments)
             return result;
         }
         given << name;
-        if (spec->TakesValue && !value) {
+        if (rule->TakesValue && !value) {
             if (i + 1 >= arguments.size()) {
                 result.Error = QStringLiteral("%1 の値がありません．").arg(name);
                 return result;
             }
             value = arguments[++i];
-        } else if (!spec->TakesValue && value) {
+        } else if (!rule->TakesValue && value) {
             result.Error = QStringLiteral("%1 は値を取りません．").arg(name);
             return result;
         }
