@@ -5,6 +5,16 @@
 
 namespace {
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// A decoder whose error flag stays set once raised, and resetState() does not clear it with
+// ICU: the count of bad characters tells whether the last piece was bad. One decoder for the
+// whole text instead of one per character keeps garbage of a megabyte at a fraction of a
+// second rather than over a second.
+class CountingDecoder : public QStringDecoder {
+public:
+    CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
+    qsizetype InvalidCount() const { return state.invalidChars; }
+};
 }  // namespace
 
 QString DecodeCp932(QByteArrayView bytes, bool* ok)
@@ -21,6 +31,7 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
     // (The converter itself would drop the lone byte and write U+001A for a bad pair.)
     text.clear();
     text.reserve(bytes.size());
+    CountingDecoder one;
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype len = (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) ? 2
                               : IsLeadByte(static_cast<unsigned char>(bytes[i]))                       ? 0
@@ -30,10 +41,9 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
             ++i;
             continue;
         }
-        // A converter's error flag stays set once raised: a fresh one for each character.
-        QStringDecoder one("windows-31j", QStringConverter::Flag::Stateless);
+        const qsizetype before = one.InvalidCount();
         const QString piece = one.decode(bytes.sliced(i, len));
-        text += one.hasError() || piece.isEmpty() ? QString(QChar(QChar::ReplacementCharacter)) : piece;
+        text += one.InvalidCount() != before || piece.isEmpty() ? QString(QChar(QChar::ReplacementCharacter)) : piece;
         i += len;
     }
     if (ok)
