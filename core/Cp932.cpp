@@ -70,16 +70,22 @@ char16_t LookAlike(char16_t c)
     }
 }
 
-bool Encodes(QStringView piece, QByteArray* out)
-{
-    // A converter's error flag stays set once raised: a fresh one for each character.
-    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(piece);
-    if (encoder.hasError())
-        return false;
-    *out = bytes;
-    return true;
-}
+// The encoder's counterpart of CountingDecoder: one for a whole text.
+class CountingEncoder : public QStringEncoder {
+public:
+    CountingEncoder() : QStringEncoder("windows-31j", QStringConverter::Flag::Stateless) {}
+    qsizetype InvalidCount() const { return state.invalidChars; }
+
+    bool Encodes(QStringView piece, QByteArray* out)
+    {
+        const qsizetype before = InvalidCount();
+        QByteArray bytes = encode(piece);
+        if (InvalidCount() != before)
+            return false;
+        *out = bytes;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -94,14 +100,15 @@ Cp932Encoding EncodeCp932(const QString& text)
     }
     // Slow path, only for texts with a character that has no code: one character at a time.
     result.Bytes.reserve(text.size() * 2);
+    CountingEncoder one;
     for (qsizetype i = 0; i < text.size(); ++i) {
         qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         QStringView piece(text.constData() + i, len);
         QByteArray bytes;
-        if (Encodes(piece, &bytes)) {
+        if (one.Encodes(piece, &bytes)) {
             result.Bytes += bytes;
         } else if (char16_t alike = LookAlike(piece[0].unicode()); len == 1 && alike != 0 &&
-                   Encodes(QStringView(&alike, 1), &bytes)) {
+                   one.Encodes(QStringView(&alike, 1), &bytes)) {
             result.Bytes += bytes;
         } else {
             result.Bytes += '?';

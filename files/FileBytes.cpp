@@ -65,7 +65,9 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* rea
         *reason = WithSystemText(QStringLiteral("ファイルを作れませんでした．"), file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // The bytes may sit in the file's buffer until commit, and commit does not look at a
+    // failure of that last flush (a full disk): it would put a cut file in place. Flush first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         *reason = WithSystemText(QStringLiteral("書き込みに失敗しました．"), file.errorString());
         file.cancelWriting();
         return false;
