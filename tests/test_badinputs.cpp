@@ -16,6 +16,7 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -337,6 +338,7 @@ private slots:
         QCOMPARE(App().Offset.X, 0);
         QCOMPARE(App().Offset.Y, std::numeric_limits<std::int32_t>::max());
         QCOMPARE(MainWindow()->TopTwips(), 0);
+        QCOMPARE(MainWindow()->LeftTwips(), std::numeric_limits<std::int32_t>::min());   // used unchanged
         App().Document.Saved = VbTrue;
         QVERIFY(ConfirmExit());
         const QByteArray after = app.ReadFile("Kovrina.ini");
@@ -388,7 +390,7 @@ private slots:
         QTest::newRow("a folder in place of the file") << QStringLiteral("dir.KVT") << QStringLiteral("同じ名前のフォルダがあります．") << 0;
         QTest::newRow("a path under a regular file") << QStringLiteral("old.KVT/new.KVT") << QStringLiteral("保存先のフォルダがありません．")
                                                      << 0;
-        QTest::newRow("a full disk") << QStringLiteral("old.KVT") << QString() << 40;
+        QTest::newRow("a full disk") << QStringLiteral("old.KVT") << QStringLiteral("書き込みに失敗しました．（") + qt_error_string(EFBIG) + QStringLiteral("）") << 40;
     }
     void failedSaveKeepsTheOldFile()
     {
