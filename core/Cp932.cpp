@@ -5,6 +5,16 @@
 
 namespace {
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+// A decoder whose error flag stays set once raised, and resetState() does not clear it with
+// ICU: the count of bad characters tells whether the last piece was bad. One decoder for the
+// whole text instead of one per character keeps garbage of a megabyte at a fraction of a
+// second rather than over a second.
+class CountingDecoder : public QStringDecoder {
+public:
+    CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
+    qsizetype InvalidCount() const { return state.invalidChars; }
+};
 }  // namespace
 
 QString DecodeCp932(QByteArrayView bytes, bool* ok)
@@ -21,6 +31,7 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
     // (The converter itself would drop the lone byte and write U+001A for a bad pair.)
     text.clear();
     text.reserve(bytes.size());
+    CountingDecoder one;
     for (qsizetype i = 0; i < bytes.size();) {
         const qsizetype len = (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) ? 2
                               : IsLeadByte(static_cast<unsigned char>(bytes[i]))                       ? 0
@@ -30,10 +41,9 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
             ++i;
             continue;
         }
-        // A converter's error flag stays set once raised: a fresh one for each character.
-        QStringDecoder one("windows-31j", QStringConverter::Flag::Stateless);
+        const qsizetype before = one.InvalidCount();
         const QString piece = one.decode(bytes.sliced(i, len));
-        text += one.hasError() || piece.isEmpty() ? QString(QChar(QChar::ReplacementCharacter)) : piece;
+        text += one.InvalidCount() != before || piece.isEmpty() ? QString(QChar(QChar::ReplacementCharacter)) : piece;
         i += len;
     }
     if (ok)
@@ -60,16 +70,22 @@ char16_t LookAlike(char16_t c)
     }
 }
 
-bool Encodes(QStringView piece, QByteArray* out)
-{
-    // A converter's error flag stays set once raised: a fresh one for each character.
-    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(piece);
-    if (encoder.hasError())
-        return false;
-    *out = bytes;
-    return true;
-}
+// The encoder's counterpart of CountingDecoder: one for a whole text.
+class CountingEncoder : public QStringEncoder {
+public:
+    CountingEncoder() : QStringEncoder("windows-31j", QStringConverter::Flag::Stateless) {}
+    qsizetype InvalidCount() const { return state.invalidChars; }
+
+    bool Encodes(QStringView piece, QByteArray* out)
+    {
+        const qsizetype before = InvalidCount();
+        QByteArray bytes = encode(piece);
+        if (InvalidCount() != before)
+            return false;
+        *out = bytes;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -84,14 +100,15 @@ Cp932Encoding EncodeCp932(const QString& text)
     }
     // Slow path, only for texts with a character that has no code: one character at a time.
     result.Bytes.reserve(text.size() * 2);
+    CountingEncoder one;
     for (qsizetype i = 0; i < text.size(); ++i) {
         qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         QStringView piece(text.constData() + i, len);
         QByteArray bytes;
-        if (Encodes(piece, &bytes)) {
+        if (one.Encodes(piece, &bytes)) {
             result.Bytes += bytes;
         } else if (char16_t alike = LookAlike(piece[0].unicode()); len == 1 && alike != 0 &&
-                   Encodes(QStringView(&alike, 1), &bytes)) {
+                   one.Encodes(QStringView(&alike, 1), &bytes)) {
             result.Bytes += bytes;
         } else {
             result.Bytes += '?';

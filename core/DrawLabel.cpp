@@ -102,13 +102,14 @@ public:
 
     void Fail(const QString& what) { reason_ = what; }
 
-    const QString& Text(int index) const { return element_.Values[static_cast<std::size_t>(index)]; }
-
-private:
     void Fail(int index, const QString& what)
     {
         reason_ = QStringLiteral("値 %1 (\"%2\") ").arg(index).arg(ShownValue(Text(index))) + what;
     }
+
+    const QString& Text(int index) const { return element_.Values[static_cast<std::size_t>(index)]; }
+
+private:
 
     const StyleElement& element_;
     QString reason_;
@@ -116,18 +117,29 @@ private:
 
 // The placeholder scanner belongs to the whole call: a name left open at the end of one text
 // goes on collecting in the next text element drawn.
+// A text element's output is at most this long. Without a bound, a file whose text holds a
+// placeholder many thousand times over and a field of a few megabytes would ask for terabytes;
+// no label has room for a millionth of this.
+constexpr qsizetype MaxExpandedLength = 1 << 20;
+
 struct PlaceholderScanner {
     bool InName = false;
     QString Name;
 
-    void Expand(const QString& text, const LabelTexts& texts, QString& output)
+    // False, with the output cut short, once it would grow beyond MaxExpandedLength.
+    bool Expand(const QString& text, const LabelTexts& texts, QString& output)
     {
         for (const QChar c : text) {
+            if (output.size() >= MaxExpandedLength)
+                return false;
             if (c == u'{') {
                 InName = true;
             } else if (c == u'}') {
                 InName = false;
-                output += Replacement(texts);
+                const QString replacement = Replacement(texts);
+                if (output.size() + replacement.size() > MaxExpandedLength)
+                    return false;
+                output += replacement;
                 Name.clear();
             } else if (InName) {
                 Name += c;
@@ -135,6 +147,7 @@ struct PlaceholderScanner {
                 output += c;
             }
         }
+        return output.size() <= MaxExpandedLength;
     }
 
     // The replacement is appended as it is and never scanned again, so braces typed into a
@@ -265,7 +278,10 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
     if (!italic) return false;
 
     QString output;
-    scanner.Expand(in.Text(7), texts, output);
+    if (!scanner.Expand(in.Text(7), texts, output)) {
+        in.Fail(7, QStringLiteral("は差し込みを広げると %1 文字を超えます．").arg(MaxExpandedLength));
+        return false;
+    }
 
     const double points = *size > 0 ? static_cast<double>(*size) : RoundHalfEven(style.Font.Size);
     surface.SetFontSize(static_cast<float>(points) * scale);

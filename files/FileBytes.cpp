@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace {
 
@@ -65,8 +66,15 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* rea
         *reason = WithSystemText(QStringLiteral("ファイルを作れませんでした．"), file.errorString());
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        *reason = WithSystemText(QStringLiteral("書き込みに失敗しました．"), file.errorString());
+    // The bytes may sit in the file's buffer until commit, and commit does not look at a
+    // failure of that last flush (a full disk): it would put a cut file in place. Flush first.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        // The file's own error text of a failed flush is "Unknown error"; the system's
+        // reason ("No space left on device") is what the user can act on.
+        const int systemError = errno;
+        *reason = WithSystemText(QStringLiteral("書き込みに失敗しました．"),
+                                 systemError != 0 ? qt_error_string(systemError) : file.errorString());
         file.cancelWriting();
         return false;
     }

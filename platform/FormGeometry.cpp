@@ -27,8 +27,9 @@ double LogicalDpiY()
 
 int TwipsToPixelsX(int twips) { return static_cast<int>(RoundHalfEven(twips * LogicalDpiX() / 1440.0)); }
 int TwipsToPixelsY(int twips) { return static_cast<int>(RoundHalfEven(twips * LogicalDpiY() / 1440.0)); }
-int PixelsToTwipsX(int pixels) { return static_cast<int>(RoundHalfEven(pixels * 1440.0 / LogicalDpiX())); }
-int PixelsToTwipsY(int pixels) { return static_cast<int>(RoundHalfEven(pixels * 1440.0 / LogicalDpiY())); }
+// A window placed from a damaged settings file can lie beyond what twips in 32 bits hold.
+int PixelsToTwipsX(int pixels) { return ClampToInt32(RoundHalfEven(pixels * 1440.0 / LogicalDpiX())); }
+int PixelsToTwipsY(int pixels) { return ClampToInt32(RoundHalfEven(pixels * 1440.0 / LogicalDpiY())); }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)
 {

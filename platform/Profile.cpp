@@ -208,7 +208,11 @@ bool WritePrivateProfileStringA(const QString& section, const QString& key, cons
     QSaveFile save(file);
     if (!save.open(QIODevice::WriteOnly))
         return false;
-    if (save.write(out) != out.size())
+    // commit does not look at a failure of its last flush (a full disk) and would put a cut
+    // file in place of the settings: flush first and give up on the old file's side.
+    if (save.write(out) != out.size() || !save.flush()) {
+        save.cancelWriting();
         return false;
+    }
     return save.commit();
 }

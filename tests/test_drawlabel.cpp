@@ -316,6 +316,9 @@ void TestDrawLabel::failures_data()
                                                 << u"値 4 (\"32768\") が -32768 から 32767 の範囲を外れています．"_qs;
     QTest::newRow("an italic switch that is no number") << after("TEX 3|0|0|0|10|0|yes|a") << 1.0f << drawn << 1
                                                         << u"値 6 (\"yes\") が数値ではありません．"_qs;
+    QTest::newRow("a text that placeholders blow up beyond a million characters")
+        << first + QStringList{u"TEX 3|0|0|0|10|0|0|"_qs + u"{TIT}"_qs.repeated(350000)} << 1.0f << drawn << 1
+        << u"値 7 (\"{TIT}{TIT}{TIT}{TIT}{TIT}{TIT}{TIT}{TIT}…\") は差し込みを広げると 1048576 文字を超えます．"_qs;
     QTest::newRow("a long value is cut in the message")
         << after("LIN 3|0123456789012345678901234567890123456789xyz|0|0|0") << 1.0f << drawn << 1
         << u"値 1 (\"0123456789012345678901234567890123456789…\") が数値ではありません．"_qs;

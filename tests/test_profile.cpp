@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 class TestProfile : public QObject {
     Q_OBJECT
@@ -127,6 +129,27 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("folder.ini"));
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("folder.ini")));
         QVERIFY(!WritePrivateProfileStringA("Init", "Version", "5.0", path));
+    }
+
+    // A full disk, made by a file size limit: the write fails and the old file stays whole,
+    // instead of a cut copy taking its place.
+    void fullDiskKeepsTheOldFile()
+    {
+        const QByteArray old = "; mine\r\n[Init]\r\nVersion=4.0\r\n[Other]\r\nKey=" + QByteArray(200, 'v') + "\r\n";
+        const QString path = Write(old);
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = 64;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written = WritePrivateProfileStringA("Init", "Version", "5.0", path);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!written);
+        QCOMPARE(Read(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);   // no temporary file left
     }
 };
 

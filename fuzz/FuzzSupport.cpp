@@ -1,0 +1,78 @@
+#include "fuzz/FuzzSupport.h"
+
+#include "core/Cp932.h"
+#include "core/Document.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+FuzzPlatform* platform = nullptr;
+}
+
+Printer& FuzzPlatform::DefaultPrinter()
+{
+    FuzzFail(__FILE__, __LINE__, "DefaultPrinter", "a reader asked for the printer");
+}
+
+QString FuzzPlatform::ProgramFolder() const { return FuzzFolder(); }
+
+void FuzzFail(const char* file, int line, const char* condition, const char* message)
+{
+    std::fprintf(stderr, "%s:%d: check failed: %s: %s\n", file, line, condition, message);
+    std::fflush(stderr);
+    std::abort();
+}
+
+void FuzzStart(int* argc, char*** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Lives to the end of the process, like the program's own.
+    new QCoreApplication(*argc, *argv);
+    platform = new FuzzPlatform;
+    SetPlatform(platform);
+    App().Fields = new MemoryLabelFields;
+    ResetProgramState();
+    // The converter's tables are loaded and cached on first use; load them before the fuzzer
+    // starts counting allocations, so they are not taken for leaks of the first input.
+    DecodeCp932(QByteArrayView("\x82\xA0\x81", 3));
+    EncodeCp932(QStringLiteral("〜é"));
+    QDir().mkpath(FuzzFolder());
+}
+
+FuzzPlatform& FuzzPlatformInstance() { return *platform; }
+
+QString FuzzFolder()
+{
+    static const QString folder = [] {
+        const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+        return base + QStringLiteral("/kovrina-fuzz-") + QString::number(getpid());
+    }();
+    return folder;
+}
+
+QString FuzzInputPath(const QString& ending) { return FuzzFolder() + QStringLiteral("/input") + ending; }
+
+void WriteFuzzInput(const QString& path, const std::uint8_t* data, std::size_t size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        FuzzFail(__FILE__, __LINE__, "open", "the fuzz input file cannot be written");
+    if (file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
+        FuzzFail(__FILE__, __LINE__, "write", "the fuzz input file cannot be written");
+}
+
+QString FuzzBytes::Text()
+{
+    const std::size_t start = pos_;
+    while (pos_ < size_ && data_[pos_] != 0)
+        ++pos_;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data_ + start), static_cast<qsizetype>(pos_ - start));
+    if (pos_ < size_)
+        ++pos_;
+    return text;
+}

@@ -1,0 +1,431 @@
+// Broken and hostile inputs, one row each, with what the user gets: the readers refuse or
+// read what is there, never crash, and a failed save leaves the old file and the document
+// as they were and says why. docs/bad-inputs.md tables the same cases.
+#include "app/MainForm.h"
+#include "app/Startup.h"
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "files/FileCommands.h"
+#include "files/LabelFile.h"
+#include "files/Version4Import.h"
+#include "platform/Profile.h"
+#include "styles/StyleLibrary.h"
+#include "tests/support/AppFixture.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <QtTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray Garbage(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+// A version-5 file: the signature, the eight texts and the style part as given.
+QByteArray LabelFileBytes(const QList<QByteArray>& texts, const QByteArray& stylePart)
+{
+    QByteArray out = "KOVRINAV500";
+    out += '\0';
+    for (int i = 0; i < LabelFieldCount; ++i) {
+        out += i < texts.size() ? texts[i] : QByteArray();
+        out += '\0';
+    }
+    return out + stylePart;
+}
+
+QByteArray Strings(const QList<QByteArray>& strings)
+{
+    QByteArray out;
+    for (const QByteArray& s : strings)
+        out += s + '\0';
+    return out;
+}
+
+// A version-4 record with the signature and a title, then the style part header.
+QByteArray Version4Bytes(const QByteArray& title, bool withHeader)
+{
+    QByteArray record(Version4RecordSize, ' ');
+    record.replace(0, 12, "KOVRINAV400 ");
+    record.replace(12, title.size(), title);
+    if (!withHeader)
+        return record;
+    QByteArray header(Version4StyleHeaderSize, ' ');
+    qToLittleEndian<std::int32_t>(100, header.data());
+    qToLittleEndian<std::int32_t>(200, header.data() + 4);
+    header.replace(8, 4, "Font");
+    qToLittleEndian<std::int16_t>(10, header.data() + 72);
+    qToLittleEndian<std::int16_t>(0, header.data() + 74);
+    qToLittleEndian<std::int16_t>(0, header.data() + 76);
+    return record + header;
+}
+
+QByteArray Version4Element(const char* kind)
+{
+    QByteArray e(Version4ElementSize, ' ');
+    e.replace(0, 3, kind);
+    for (int n = 0; n < 5; ++n)
+        qToLittleEndian<std::int16_t>(static_cast<std::int16_t>(10 * (n + 1)), e.data() + 3 + 2 * n);
+    return e;
+}
+
+// Limits the size of any file this process writes, as a full disk does, while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit old_{};
+    void (*previous_)(int) = nullptr;
+};
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+}  // namespace
+
+class TestBadInputs : public QObject {
+    Q_OBJECT
+private slots:
+    void styleLibraries_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("count");
+
+        const QByteArray header = "KOVRINA STYLE FILE\r\n";
+        QTest::newRow("empty file is refused") << QByteArray() << false << 0;
+        QTest::newRow("binary file is refused") << Garbage(5000, 1) << false << 0;
+        QTest::newRow("header alone reads no style") << header << true << 0;
+        QTest::newRow("binary after the header reads no style") << header + Garbage(20000, 2).replace('S', 'x') << true << 0;
+        QTest::newRow("cut inside a double-byte character keeps the styles before")
+            << header + "STYLENAME = A\r\nLIN = 3|0|0|1|1\r\nSTYLENAME = \x82" << true << 2;
+        QTest::newRow("cut inside a line keeps what the line holds")
+            << header + "STYLENAME = A\r\nTEX = 3|10|2" << true << 1;
+        QByteArray many = header;
+        for (int s = 0; s < 120; ++s) {
+            many += "STYLENAME = S" + QByteArray::number(s) + "\r\n";
+            for (int e = 0; e < 300; ++e)
+                many += "LIN = 3|0|0|" + QByteArray::number(e) + "|0\r\n";
+        }
+        QTest::newRow("oversized: 120 styles of 300 elements keep 99 of 256") << many << true << 99;
+    }
+    void styleLibraries()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        QFETCH(int, count);
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", bytes);
+        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty")), read);
+        QCOMPARE(App().Styles.Count, count);
+        if (count == 99) {
+            QCOMPARE(App().Styles.Slots[99].Name, QStringLiteral("S98"));
+            QCOMPARE(App().Styles.Slots[1].ElementCount(), MaxElements);
+        }
+        if (count == 2)
+            QCOMPARE(App().Styles.Slots[2].Name, QString(QChar(QChar::ReplacementCharacter)));
+    }
+
+    void styleLibraryMissingOrAFolder()
+    {
+        AppFixture app;
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty")));
+        QVERIFY(QDir(app.Platform.Folder).mkdir("Kovrina.sty"));
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty")));
+        QCOMPARE(App().Styles.Count, 0);
+    }
+
+    void labelFileWithoutItsSignatureChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("other signature") << Strings({"KOVRINAV400", "x"});
+        QTest::newRow("signature without its zero byte") << QByteArray("KOVRINAV500");
+        QTest::newRow("version-4 file named .KVT") << Version4Bytes("T", true);
+        QTest::newRow("binary") << Garbage(3000, 3);
+    }
+    void labelFileWithoutItsSignatureChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        SetFieldText(Field_Title, QStringLiteral("mine"));
+        App().Styles.Slots[0].OriginX = 77;
+        app.WriteFile("a.KVT", bytes);
+        QVERIFY(!LoadLabelFile(app.PathOf("a.KVT")));
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("mine"));
+        QCOMPARE(App().Styles.Slots[0].OriginX, 77);
+        QVERIFY(app.Platform.Messages.isEmpty());
+    }
+
+    // Every cut of a good file: each text reads whole or, from the string the cut falls in
+    // onward, empty; the load never fails once the signature is there.
+    void labelFileCutAtEveryByte()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        const QList<QByteArray> texts = {"Title", ToCp932(QStringLiteral("副題")), "60:00", "MD", "Artist",
+                                         "1. a\r\n2. b", "", ToCp932(QStringLiteral("ｱｲｳ"))};
+        const QByteArray whole =
+            LabelFileBytes(texts, Strings({"10", "20", "Font", "10.5", "True", "False", "0", "0", "4", "3", "1", "2",
+                                           "-1", "9", "0", "0", "{TIT}", ""}));
+        for (qsizetype cut = 0; cut <= whole.size(); ++cut) {
+            app.WriteFile("cut.KVT", whole.left(cut));
+            const bool read = LoadLabelFile(app.PathOf("cut.KVT"));
+            QCOMPARE(read, cut >= 12);
+            if (!read)
+                continue;
+            bool ended = false;
+            for (int i = 0; i < LabelFieldCount; ++i) {
+                const QString expected = DecodeCp932(texts[i]);
+                const QString got = CurrentTexts()[i];
+                QVERIFY2(got == expected || (got.isEmpty() && (ended = true)), qPrintable(QString::number(cut)));
+                QVERIFY(!ended || got.isEmpty());
+            }
+            QVERIFY(App().Styles.Slots[0].ElementCount() <= 1);
+        }
+        QVERIFY(app.Platform.Messages.isEmpty());
+    }
+
+    void labelFileWithAbsurdNumbers()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        app.WriteFile("n.KVT", LabelFileBytes({}, Strings({"1e12", "-99999999999", "Font", "1e300", "nan", "-0",
+                                                           "2147483648", "-inf", "70000", "x"})));
+        QVERIFY(LoadLabelFile(app.PathOf("n.KVT")));
+        const LabelStyle& style = App().Styles.Slots[0];
+        QCOMPARE(style.OriginX, 1);   // numbers carry no exponent: "1e12" is 1
+        QCOMPARE(style.OriginY, std::numeric_limits<std::int32_t>::min());
+        QVERIFY(std::isfinite(style.Font.Size));
+        QVERIFY(!style.Font.Bold);
+        QCOMPARE(style.Extra1, std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(style.Elements[0].Kind, std::int16_t{32767});
+        QCOMPARE(style.ElementCount(), 0);
+    }
+
+    void labelFileWithMoreThan256Elements()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        QList<QByteArray> part = {"0", "0", "Font", "9", "False", "False", "0", "0"};
+        for (int e = 0; e < 300; ++e)
+            part += QList<QByteArray>{"1", "3", "0", "0", QByteArray::number(e), "0", "", "", "", ""};
+        app.WriteFile("big.KVT", LabelFileBytes({"T"}, Strings(part)));
+        QVERIFY(LoadLabelFile(app.PathOf("big.KVT")));
+        QCOMPARE(App().Styles.Slots[0].ElementCount(), MaxElements);
+        QCOMPARE(App().Styles.Slots[0].Elements[255].Values[3], QStringLiteral("255"));
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("T"));
+    }
+
+    // Bad bytes read as U+FFFD in their place; saving then asks before they become "?", and a
+    // Cancel leaves the old file as it was.
+    void labelFileWithInvalidCp932Bytes()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        const QByteArray old = LabelFileBytes({"a\x81\x20" "b", "\x82"}, Strings({"0"}));
+        app.WriteFile("bad.KVT", old);
+        QVERIFY(LoadLabelFile(app.PathOf("bad.KVT")));
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("a\uFFFDb"));
+        QCOMPARE(CurrentTexts()[Field_SubTitle], QStringLiteral("\uFFFD"));
+        App().Document.Path = app.PathOf("bad.KVT");
+        App().Document.Saved = VbFalse;
+        app.Platform.Answers = {MsgAnswer::Cancel};
+        OverwriteCommand();
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("次の文字はファイルに保存できません：\r\n\uFFFD (U+FFFD)\r\n"
+                                                               "「?」に置き換えて保存しますか？"));
+        QCOMPARE(app.ReadFile("bad.KVT"), old);
+        QCOMPARE(App().Document.Saved, VbFalse);
+    }
+
+    void labelFileThatIsAFolder()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        QVERIFY(QDir(app.Platform.Folder).mkdir("dir.KVT"));
+        QVERIFY(!LoadLabelFile(app.PathOf("dir.KVT")));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("dir.KVT") +
+                                                    QStringLiteral("\r\nファイルではなくフォルダです．"));
+    }
+
+    void version4Files_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("imported");
+        QTest::addColumn<int>("elements");
+        QTest::addColumn<QString>("message");
+
+        const QString notOurs = QStringLiteral("Kovrinaのファイルではありません．");
+        QTest::newRow("empty file") << QByteArray() << false << 0 << notOurs;
+        QTest::newRow("shorter than the signature") << QByteArray("KOVRINA") << false << 0 << notOurs;
+        QTest::newRow("shorter than a record") << Version4Bytes("Title", false).left(200) << true << 0 << QString();
+        QTest::newRow("record without a style part") << Version4Bytes("Title", false) << true << 0 << QString();
+        QTest::newRow("header cut short") << Version4Bytes("Title", true).left(Version4RecordSize + 30) << true << 0 << QString();
+        QTest::newRow("elements without an end mark") << Version4Bytes("Title", true) + Version4Element("LIN") + Version4Element("BOX")
+                                                      << true << 2 << QString();
+        QTest::newRow("element record cut short") << Version4Bytes("Title", true) + Version4Element("CIR").left(6) << true << 1
+                                                  << QString();
+        QByteArray many = Version4Bytes("Title", true);
+        for (int e = 0; e < 300; ++e)
+            many += Version4Element("TEX");
+        QTest::newRow("300 element records keep 256") << many << true << MaxElements << QString();
+        QTest::newRow("binary behind a good record") << Version4Bytes("Title", true) + Garbage(4000, 4).replace('\0', 'L')
+                                                     << true << -1 << QString();
+    }
+    void version4Files()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, imported);
+        QFETCH(int, elements);
+        QFETCH(QString, message);
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        SetFieldText(Field_Title, QStringLiteral("mine"));
+        app.WriteFile("old.KVS", bytes);
+        QCOMPARE(ImportVersion4File(app.PathOf("old.KVS")), imported);
+        QCOMPARE(CurrentTexts()[Field_Title], imported ? QStringLiteral("Title") : QStringLiteral("mine"));
+        if (elements >= 0)
+            QCOMPARE(App().Styles.Slots[0].ElementCount(), elements);
+        QCOMPARE(app.Platform.Messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(app.Platform.Messages[0].Text, message);
+    }
+
+    // Garbage in the settings file: start-up reads what it can, exit writes its keys and keeps
+    // every byte it does not own.
+    void settingsFileWithGarbage()
+    {
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        const QByteArray garbage = Garbage(2000, 5).replace('[', '(').replace('\n', ' ');
+        app.WriteFile("Kovrina.ini", garbage + "\r\n[Printer]\r\nLocate_X=abc\r\nLocate_Y=99999999999\r\n"
+                                               "[Init]\r\nMain_Left=-2147483648\r\nMain_Top=\x82\r\n");
+        QVERIFY(StartUp(QString()));
+        QCOMPARE(App().Offset.X, 0);
+        QCOMPARE(App().Offset.Y, std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(MainWindow()->TopTwips(), 0);
+        QCOMPARE(MainWindow()->LeftTwips(), std::numeric_limits<std::int32_t>::min());   // used unchanged
+        App().Document.Saved = VbTrue;
+        QVERIFY(ConfirmExit());
+        const QByteArray after = app.ReadFile("Kovrina.ini");
+        QVERIFY(after.startsWith(garbage));
+        const QString ini = app.PathOf("Kovrina.ini");
+        QCOMPARE(GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, ini),
+                 std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Top"), 1, ini), 0);
+    }
+
+    void unstorableTextsAreAskedAbout_data()
+    {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("OK writes ? in their place") << MsgAnswer::Ok << true;
+        QTest::newRow("Cancel keeps the old file") << MsgAnswer::Cancel << false;
+    }
+    void unstorableTextsAreAskedAbout()
+    {
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, written);
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        app.WriteFile("l.KVT", "old");
+        SetFieldText(Field_Title, QStringLiteral("Caf\u00E9 \U0001F600 〜"));
+        App().Document.Path = app.PathOf("l.KVT");
+        app.Platform.Answers = {answer};
+        OverwriteCommand();
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("次の文字はファイルに保存できません：\r\n\u00E9 (U+00E9)，"
+                                                               "\U0001F600 (U+1F600)\r\n「?」に置き換えて保存しますか？"));
+        QCOMPARE(App().Document.Saved, written ? VbTrue : VbFalse);
+        if (!written) {
+            QCOMPARE(app.ReadFile("l.KVT"), QByteArray("old"));
+            return;
+        }
+        QVERIFY(LoadLabelFile(app.PathOf("l.KVT")));
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("Caf? ? ～"));
+    }
+
+    // Write failures made without permission bits (tests may run as root): the old file stays
+    // byte for byte, the document stays unsaved, and the message says what went wrong.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("sizeLimit");
+        QTest::newRow("a folder in place of the file") << QStringLiteral("dir.KVT") << QStringLiteral("同じ名前のフォルダがあります．") << 0;
+        QTest::newRow("a path under a regular file") << QStringLiteral("old.KVT/new.KVT") << QStringLiteral("保存先のフォルダがありません．")
+                                                     << 0;
+        QTest::newRow("a full disk") << QStringLiteral("old.KVT") << QStringLiteral("書き込みに失敗しました．（") + qt_error_string(EFBIG) + QStringLiteral("）") << 40;
+    }
+    void failedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QFETCH(int, sizeLimit);
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        const QByteArray old = LabelFileBytes({"old title"}, Strings({"0"}));
+        app.WriteFile("old.KVT", old);
+        QVERIFY(QDir(app.Platform.Folder).mkdir("dir.KVT"));
+        const QStringList before = FilesIn(app.Platform.Folder);
+        SetFieldText(Field_Title, QString(200, u'x'));
+        App().Document.Path = app.PathOf(target);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (sizeLimit > 0)
+                limit.emplace(static_cast<rlim_t>(sizeLimit));
+            OverwriteCommand();
+        }
+        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(app.ReadFile("old.KVT"), old);
+        QCOMPARE(FilesIn(app.Platform.Folder), before);   // no temporary file left behind
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        const MessageCall& m = app.Platform.Messages[0];
+        QVERIFY2(m.Text.startsWith(QStringLiteral("ファイルを保存できませんでした．\r\n") + app.PathOf(target) + QStringLiteral("\r\n")),
+                 qPrintable(m.Text));
+        if (!reason.isEmpty())
+            QVERIFY2(m.Text.endsWith(reason), qPrintable(m.Text));
+        QCOMPARE(m.Icon, MsgIcon::Exclamation);
+        // The label is still there to be saved elsewhere.
+        QCOMPARE(CurrentTexts()[Field_Title], QString(200, u'x'));
+    }
+};
+
+QTEST_MAIN(TestBadInputs)
+#include "test_badinputs.moc"
