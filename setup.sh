@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Kovrina, builds it, and then starts it (run) or runs every
-# test (test). Safe to run again: it installs only what is missing.
+# test (test): the test suite, the same suite under the sanitizers, and the fuzz targets. Safe to run again: it installs only what is missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -35,5 +35,8 @@ case "$mode" in
     ;;
   test)
     (cd build && ctest --output-on-failure -j"$jobs")
+    # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then every reader
+    # fuzzed for a short while (FUZZ_SECONDS, 30 by default).
+    bash tools/robustness.sh
     ;;
 esac
