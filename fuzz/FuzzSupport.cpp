@@ -42,6 +42,8 @@ void FuzzStart(int* argc, char*** argv)
     DecodeCp932(QByteArrayView("\x82\xA0\x81", 3));
     EncodeCp932(QStringLiteral("〜é"));
     QDir().mkpath(FuzzFolder());
+    // The folder goes when the fuzzer ends normally; after a crash it stays with the input.
+    std::atexit([] { QDir(FuzzFolder()).removeRecursively(); });
 }
 
 FuzzPlatform& FuzzPlatformInstance() { return *platform; }

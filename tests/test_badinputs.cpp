@@ -425,6 +425,24 @@ private slots:
         // The label is still there to be saved elsewhere.
         QCOMPARE(CurrentTexts()[Field_Title], QString(200, u'x'));
     }
+
+    void failedSaveAtExitKeepsTheProgramOpen()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        QVERIFY(QDir(app.Platform.Folder).mkdir("dir.KVT"));
+        SetFieldText(Field_Title, QStringLiteral("keep me"));
+        app.Platform.Answers = {MsgAnswer::Yes};
+        app.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(app.PathOf("dir.KVT"))};
+        QVERIFY(!ConfirmExit());
+        QCOMPARE(app.Platform.Messages.size(), 3);
+        QVERIFY(app.Platform.Messages[1].Text.endsWith(QStringLiteral("同じ名前のフォルダがあります．")));
+        QCOMPARE(app.Platform.Messages[2].Text, QStringLiteral("保存できませんでした"));
+        QCOMPARE(app.Platform.EndProgramCalls, 0);
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("keep me"));
+        QCOMPARE(App().Document.Saved, VbFalse);
+    }
 };
 
 QTEST_MAIN(TestBadInputs)
