@@ -5,6 +5,7 @@
 
 namespace {
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
 // A decoder whose error flag stays set once raised, and resetState() does not clear it with
 // ICU: the count of bad characters tells whether the last piece was bad. One decoder for the
@@ -33,9 +34,10 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
     text.reserve(bytes.size());
     CountingDecoder one;
     for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype len = (IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) ? 2
-                              : IsLeadByte(static_cast<unsigned char>(bytes[i]))                       ? 0
-                                                                                                      : 1;
+        // A lead byte pairs only with a byte that can follow it; before anything else (a blank,
+        // a line feed, the end) it stands alone as U+FFFD and the next byte is read for itself.
+        const bool lead = IsLeadByte(static_cast<unsigned char>(bytes[i]));
+        const qsizetype len = !lead ? 1 : (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 0;
         if (len == 0) {
             text += QChar(QChar::ReplacementCharacter);
             ++i;

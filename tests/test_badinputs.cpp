@@ -256,7 +256,7 @@ private slots:
         const QByteArray old = LabelFileBytes({"a\x81\x20" "b", "\x82"}, Strings({"0"}));
         app.WriteFile("bad.KVT", old);
         QVERIFY(LoadLabelFile(app.PathOf("bad.KVT")));
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("a\uFFFDb"));
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("a\uFFFD b"));   // the blank after the bad lead byte stays
         QCOMPARE(CurrentTexts()[Field_SubTitle], QStringLiteral("\uFFFD"));
         App().Document.Path = app.PathOf("bad.KVT");
         App().Document.Saved = VbFalse;

@@ -16,8 +16,12 @@ private slots:
         QTest::newRow("IBM extension") << QByteArray("\xFB\xFC") << QStringLiteral("髙") << true;
         QTest::newRow("half-width katakana is one byte") << QByteArray("\xB1") << QStringLiteral("ｱ") << true;
         QTest::newRow("lone lead byte at the end") << QByteArray("a\x82") << QStringLiteral("a\uFFFD") << false;
-        QTest::newRow("bad pair keeps what follows") << QByteArray("a\x81\x20" "b")
-                                                     << QStringLiteral("a\uFFFDb") << false;
+        QTest::newRow("lead byte before a blank keeps the blank") << QByteArray("a\x81\x20" "b")
+                                                                 << QStringLiteral("a\uFFFD b") << false;
+        QTest::newRow("lead byte before a line feed keeps the line feed")
+            << QByteArray("a\x82\n" "b") << QStringLiteral("a\uFFFD\nb") << false;
+        QTest::newRow("pair without a character is one U+FFFD") << QByteArray("a\x85\x40" "b")
+                                                                  << QStringLiteral("a\uFFFDb") << false;
         QTest::newRow("CR LF pass through") << QByteArray("a\r\nb") << QStringLiteral("a\r\nb") << true;
     }
     void decode()
