@@ -62,7 +62,10 @@ QString FuzzInputPath(const QString& ending) { return FuzzFolder() + QStringLite
 void WriteFuzzInput(const QString& path, const std::uint8_t* data, std::size_t size)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // The scratch folder lives in a shared temporary place that a cleaner may empty while the
+    // fuzzer runs: make it again rather than report the harness's own trouble as a finding.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        !(QDir().mkpath(FuzzFolder()) && file.open(QIODevice::WriteOnly | QIODevice::Truncate)))
         FuzzFail(__FILE__, __LINE__, "open", "the fuzz input file cannot be written");
     if (file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
         FuzzFail(__FILE__, __LINE__, "write", "the fuzz input file cannot be written");
