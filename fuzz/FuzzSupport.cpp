@@ -51,6 +51,11 @@ FuzzPlatform& FuzzPlatformInstance() { return *platform; }
 QString FuzzFolder()
 {
     static const QString folder = [] {
+        // The robustness script gives each run a folder of its own, which it removes itself:
+        // libFuzzer ends without running the exit handlers that would remove ours.
+        const QString given = qEnvironmentVariable("KOVRINA_FUZZ_SCRATCH");
+        if (!given.isEmpty())
+            return given;
         const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
         return base + QStringLiteral("/kovrina-fuzz-") + QString::number(getpid());
     }();

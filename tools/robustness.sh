@@ -30,7 +30,7 @@ for target in fuzz_stylelibrary fuzz_labelfile fuzz_version4 fuzz_profile fuzz_c
   mkdir -p "$run_dir/$target/corpus" "$run_dir/$target/artifacts"
   echo "== $target: seed corpus, then ${fuzz_seconds} s of fuzzing"
   if ! (cd "$run_dir/$target" &&
-        "$root/build-fuzz/bin/$target" -dict="$root/fuzz/$target.dict" -max_total_time="$fuzz_seconds" \
+        KOVRINA_FUZZ_SCRATCH="$run_dir/$target/scratch" "$root/build-fuzz/bin/$target" -dict="$root/fuzz/$target.dict" -max_total_time="$fuzz_seconds" \
           -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$run_dir/$target/artifacts/" \
           "$run_dir/$target/corpus" "$root/fuzz/corpus/$target" >"$run_dir/$target/log" 2>&1); then
     failed+=("$target")
