@@ -38,6 +38,12 @@ DrawResult DrawCopy(const RenderJob& job, DrawingSurface& surface)
     return DrawLabel(job.Texts, surface, job.Scale, job.Offset.X, job.Offset.Y, *job.Style, job.Mode);
 }
 
+// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
+QPageLayout PaperLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 // One line of text of a failure: a reason of several lines stays on the one line.
 QString OneLine(QString text)
 {
@@ -47,12 +53,25 @@ QString OneLine(QString text)
     return text;
 }
 
+// The PDF page a render writes: the trace measures texts on it, so that the sizes and the
+// shortened texts it shows are those of the PDF.
+void SetUpPdf(QPrinter& printer)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(PaperLayout());
+    printer.setFullPage(true);
+}
+
 int Trace(CliSession& session, const RenderJob& job)
 {
+    QPrinter page(QPrinter::HighResolution);
+    SetUpPdf(page);
+    const DeviceTextMeasure measure(&page, page.resolution());
     for (int copy = 0; copy < session.Options.Copies; ++copy) {
         if (copy > 0)
             session.Out.write("NewPage\n");
         RecordingSurface surface;
+        surface.MeasureRule = measure;
         const DrawResult result = DrawCopy(job, surface);
         QByteArray text;
         for (const SurfaceCall& call : surface.Calls) {
@@ -69,11 +88,6 @@ int Trace(CliSession& session, const RenderJob& job)
     return Exit_Success;
 }
 
-// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
-QPageLayout PaperLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
 
 QSize PaperPixels(double dpi)
 {
@@ -106,10 +120,8 @@ enum class Written { Ok, DrawFailed, WriteFailed };
 Written WritePdf(const RenderJob& job, const QString& path, int copies, DrawResult* failure)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
+    SetUpPdf(printer);
     printer.setOutputFileName(path);
-    printer.setPageLayout(PaperLayout());
-    printer.setFullPage(true);
     printer.setCreator(QStringLiteral("kovrina-cli"));
     QPainter painter;
     if (!painter.begin(&printer))
