@@ -140,7 +140,7 @@ private slots:
         QFETCH(int, count);
         AppFixture app;
         app.WriteFile("Kovrina.sty", bytes);
-        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty")), read);
+        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles), read);
         QCOMPARE(App().Styles.Count, count);
         if (count == 99) {
             QCOMPARE(App().Styles.Slots[99].Name, QStringLiteral("S98"));
@@ -153,9 +153,9 @@ private slots:
     void styleLibraryMissingOrAFolder()
     {
         AppFixture app;
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty")));
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
         QVERIFY(QDir(app.Platform.Folder).mkdir("Kovrina.sty"));
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty")));
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
         QCOMPARE(App().Styles.Count, 0);
     }
 

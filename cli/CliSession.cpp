@@ -1,0 +1,87 @@
+#include "cli/CliSession.h"
+
+#include "files/FileBytes.h"
+#include "files/FileCommands.h"
+#include "files/LabelFile.h"
+#include "files/LabelRead.h"
+#include "styles/StyleLibrary.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+CliSession::CliSession(const CliOptions& options, QIODevice& out, QIODevice& err)
+    : Options(options), Out(out), Platform(&err)
+{
+    SetPlatform(&Platform);
+}
+
+CliSession::~CliSession()
+{
+    SetPlatform(nullptr);
+}
+
+void CliSession::Fail(const QString& file, const QString& reason)
+{
+    Platform.Tell(file, reason);
+}
+
+bool CliSession::CheckReadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        Fail(path, QStringLiteral("ファイルが見つかりません．"));
+        return false;
+    }
+    if (info.isDir()) {
+        Fail(path, QStringLiteral("フォルダです．ファイルを指定して下さい．"));
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(path, file.error() == QFileDevice::PermissionsError ? QStringLiteral("読み取りの権限がありません．")
+                                                                : QStringLiteral("ファイルを開けません．"));
+        return false;
+    }
+    return true;
+}
+
+bool CliSession::ReadLabel(const QString& path, LabelFileRead& read)
+{
+    if (!CheckReadable(path))
+        return false;
+    // The Open command goes by the last four characters in upper case, and so does the tool.
+    read = ReadAnyLabelFile(path);
+    if (!read.Ok())
+        Fail(path, read.Reason);
+    return read.Ok();
+}
+
+bool CliSession::ReadLibrary(const QString& path, StyleTable& table)
+{
+    if (!CheckReadable(path))
+        return false;
+    if (!LoadStyleLibrary(path, table)) {
+        // The file could be opened, so its first line is what the reader refused.
+        Fail(path, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
+        return false;
+    }
+    return true;
+}
+
+bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label)
+{
+    QString unstorable;
+    const QByteArray bytes = LabelFileBytes(label.Texts, label.Style, &unstorable);
+    // Nobody is there to agree that characters code page 932 cannot store become "?".
+    if (!unstorable.isEmpty()) {
+        session.Fail(output, UnstorableQuestion(unstorable) + UnansweredText);
+        return false;
+    }
+    QString reason;
+    if (!ReplaceWholeFile(output, bytes, &reason)) {
+        session.Fail(output, SaveFailureText(output, reason));
+        return false;
+    }
+    return true;
+}
