@@ -70,7 +70,7 @@ bool StartUp(const QString& commandLine)
     mainForm->show();
 
     const QString library = ProgramFolderPath(QStringLiteral("Kovrina.sty"));
-    if (!LoadStyleLibrary(library)) {
+    if (!LoadStyleLibrary(library, App().Styles)) {
         Platform().MessageBox(QStringLiteral("スタイル設定ファイル (") +
                                   ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty")) +
                                   QStringLiteral(") が見つかりません．\r\n終了します．"),

@@ -39,11 +39,10 @@ void CliPlatform::Tell(const QString& subject, const QString& text)
 
 MsgAnswer CliPlatform::MessageBox(const QString& text, MsgButtons buttons, int, MsgIcon)
 {
-    ++Shown;
     if (buttons == MsgButtons::Ok)
         Tell(Subject, text);
     else
-        Tell(Subject, text + QStringLiteral("（答える人がいないので，キャンセルしました．）"));
+        Tell(Subject, text + UnansweredText);
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
 }
 

@@ -5,6 +5,7 @@
 #include "core/DrawLabel.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
+#include "files/LabelRead.h"
 #include "platform/SafeReplace.h"
 #include "styles/StyleLibrary.h"
 
@@ -16,11 +17,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <memory>
 
 namespace {
 
 // The plain-paper print places the label clear of the page header band; the sticker print
-// uses the calibrated offsets, which a fresh state holds as 0 and 0.
+// uses the calibrated offsets, which the tool holds as 0 and 0.
 constexpr std::int32_t PlainPaperOffsetX = 500;
 constexpr std::int32_t PlainPaperOffsetY = 1000;
 
@@ -167,31 +169,23 @@ Written WriteSvg(const RenderJob& job, QIODevice& output, DrawResult* failure)
     return ended ? Written::Ok : Written::WriteFailed;
 }
 
-// The style to draw: the label's own, or one of a library read after the label.
-const LabelStyle* ChooseStyle(CliSession& session)
+// The style to draw: the label's own, or one of a library, which is read into a table of
+// its own (a library style is drawn from its own slot, never slot 0).
+const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, std::unique_ptr<StyleTable>& library)
 {
     const CliOptions& options = session.Options;
     if (options.Library.isEmpty())
-        return &App().Styles.Slots[0];
-    if (!session.CheckReadable(options.Library))
+        return &label.Style;
+    library = std::make_unique<StyleTable>();
+    if (!session.ReadLibrary(options.Library, *library))
         return nullptr;
-    // Keys before the library's first style name go to slot 0, which then is no longer the
-    // label's style; a library style is drawn from its own slot.
-    session.Platform.Subject = options.Library;
-    session.LibraryLoading();
-    const bool loaded = LoadStyleLibrary(options.Library);
-    session.Platform.Subject.clear();
-    if (!loaded) {
-        session.Fail(options.Library, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
-        return nullptr;
-    }
-    if (options.Style > App().Styles.Count) {
+    if (options.Style > library->Count) {
         session.Fail(options.Library, QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．")
                                           .arg(options.Style)
-                                          .arg(App().Styles.Count));
+                                          .arg(library->Count));
         return nullptr;
     }
-    return &App().Styles.Slots[static_cast<std::size_t>(options.Style)];
+    return &library->Slots[static_cast<std::size_t>(options.Style)];
 }
 
 }  // namespace
@@ -200,21 +194,22 @@ int RunRender(CliSession& session)
 {
     const CliOptions& options = session.Options;
     const QString& input = options.Inputs.first();
-    if (!session.ReadLabel(input))
+    LabelFileRead label;
+    if (!session.ReadLabel(input, label))
         return Exit_FileFailed;
+    std::unique_ptr<StyleTable> library;
     RenderJob job;
-    job.Style = ChooseStyle(session);
+    job.Style = ChooseStyle(session, label, library);
     if (!job.Style)
         return Exit_FileFailed;
-    job.Texts = CurrentTexts();
+    job.Texts = label.Texts;
     job.Scale = options.Scale;
     job.Mode = options.Mode;
     if (options.Offset)
         job.Offset = *options.Offset;
     else if (options.Mode == Mode_PlainPaper)
         job.Offset = PrintOffset{PlainPaperOffsetX, PlainPaperOffsetY};
-    else
-        job.Offset = App().Offset;
+    // Otherwise the sticker print's calibrated offsets, those of a first run: 0 and 0.
 
     if (options.Trace)
         return Trace(session, job);

@@ -19,10 +19,14 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* rea
     return ReplaceFileContents(path, bytes, reason);
 }
 
+QString ReadFailureText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("ファイルを読み込めませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
+}
+
 void ReportReadFailure(const QString& path, const QString& reason)
 {
-    Platform().MessageBox(QStringLiteral("ファイルを読み込めませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason,
-                          MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    Platform().MessageBox(ReadFailureText(path, reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
 }
 
 QString TrimSpaces(const QString& text)

@@ -20,7 +20,9 @@ ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reaso
 // old file is as it was and *reason says why.
 bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason);
 
-// "ファイルを読み込めませんでした．" + path + reason, with an exclamation mark.
+// "ファイルを読み込めませんでした．" + path + reason, on three lines.
+QString ReadFailureText(const QString& path, const QString& reason);
+// That text in a message box with an exclamation mark.
 void ReportReadFailure(const QString& path, const QString& reason);
 
 // Without the blanks (U+0020 only) at both ends: the padding of fixed-width fields and what a

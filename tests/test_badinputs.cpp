@@ -182,7 +182,7 @@ private slots:
         QFETCH(int, count);
         AppFixture app;
         app.WriteFile("Kovrina.sty", bytes);
-        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty")), read);
+        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles), read);
         QCOMPARE(App().Styles.Count, count);
         if (count == 99) {
             QCOMPARE(App().Styles.Slots[99].Name, QStringLiteral("S98"));
@@ -195,9 +195,9 @@ private slots:
     void styleLibraryMissingOrAFolder()
     {
         AppFixture app;
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty")));
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
         QVERIFY(QDir(app.Platform.Folder).mkdir("Kovrina.sty"));
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty")));
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
         QCOMPARE(App().Styles.Count, 0);
     }
 
@@ -498,7 +498,7 @@ private slots:
         MakeSpecial(app.PathOf("Kovrina.sty"), kind);
         MakeSpecial(app.PathOf("Kovrina.ini"), kind);
         const Deadline deadline(10);
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty")));
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
         QCOMPARE(App().Styles.Count, 0);
         QCOMPARE(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Left"), 7, app.PathOf("Kovrina.ini")), 7);
         // Nor is it replaced by a plain file: the link or the FIFO stays what it was.
@@ -513,7 +513,7 @@ private slots:
         AppFixture app;
         MemoryLabelFields fields;
         App().Fields = &fields;
-        app.WriteFile("big.KVT", LabelFileBytes({"big"}, {}));
+        app.WriteFile("big.KVT", LabelFileBytes({"big"}, QByteArray()));
         QVERIFY(QFile::resize(app.PathOf("big.KVT"), MaxLabelFileBytes + 1));
         QVERIFY(!LoadLabelFile(app.PathOf("big.KVT")));
         QCOMPARE(app.Platform.Messages.size(), 1);
