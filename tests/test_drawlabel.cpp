@@ -3,7 +3,6 @@
 #include "core/RecordingSurface.h"
 #include "core/Version.h"
 #include "core/Cp932.h"
-#include "core/Document.h"
 #include "styles/StyleLibrary.h"
 
 #include <QtTest>
@@ -425,11 +424,12 @@ void TestDrawLabel::textBoxCarriedOver()
                            "TEX = 3|0|900|-1|12|0|0|{TIT}|\r\n"
                            "TEX = 3|0|1200|-1|12|0|0|{TIT}\r\n"_qs));
     file.close();
-    QVERIFY(LoadStyleLibrary(path));
+    const auto table = std::make_unique<StyleTable>();
+    QVERIFY(LoadStyleLibrary(path, *table));
     LabelTexts texts = SampleTexts();
     texts[Field_Title] = QStringLiteral("あいうえおかきくけこ");
     RecordingSurface s;
-    QVERIFY(DrawLabel(texts, s, 1.0f, 0, 0, App().Styles.Slots[1], Mode_Sticker).Ok);
+    QVERIFY(DrawLabel(texts, s, 1.0f, 0, 0, table->Slots[1], Mode_Sticker).Ok);
     QCOMPARE(s.Lines().filter(u"FontSize"_qs),
              (QStringList{"FontSize 10", "FontSize 10", "FontSize 10", "FontSize 12", "FontSize 12"}));
 }
