@@ -151,27 +151,25 @@ FittedText FitTextBox(const QStringList& lines, double points, const TextFont& f
         size = Fitter::Largest(floor, own - 1, estimate, [&](int t) { return fit.AllFit(t, lines); });
     }
 
-    // Then the height, with the pitch shrinking in proportion to the size.
+    // Then the height: when the lines do not fit at their pitch, the pitch keeps to the size
+    // as it was drawn for the element's own size, and the size shrinks further while needed.
     qsizetype shown = lines.size();
     if (fit.HasHeight()) {
-        const int widthSize = size;
         const double scaledPitch = static_cast<double>(pitch) * static_cast<double>(scale);
-        auto step = [&](int t) {
-            if (pitch < 0)
-                return TwipsPerPoint * fit.Points(t) * static_cast<double>(scale);
-            return scaledPitch * t / widthSize;
+        auto blockHeight = [&](int t, qsizetype n, double share) {
+            const double step = pitch < 0 ? TwipsPerPoint * fit.Points(t) * static_cast<double>(scale)
+                                          : scaledPitch * share;
+            return static_cast<double>(n - 1) * step + fit.Measure(t, QString()).Height;
         };
-        auto blockHeight = [&](int t, qsizetype n) {
-            return static_cast<double>(n - 1) * step(t) + fit.Measure(t, QString()).Height;
-        };
+        auto proportional = [&](int t, qsizetype n) { return blockHeight(t, n, static_cast<double>(t) / own); };
         const qsizetype n = lines.size();
-        if (blockHeight(size, n) > fit.HeightLimit()) {
-            const int estimate = static_cast<int>(std::floor(size * fit.HeightLimit() / blockHeight(size, n)));
-            size = Fitter::Largest(floor, widthSize - 1, estimate,
-                                   [&](int t) { return blockHeight(t, n) <= fit.HeightLimit(); });
-            while (shown > 1 && blockHeight(size, shown) > fit.HeightLimit())
+        if (blockHeight(size, n, 1.0) > fit.HeightLimit()) {
+            const int estimate = static_cast<int>(std::floor(size * fit.HeightLimit() / proportional(size, n)));
+            size = Fitter::Largest(floor, size, estimate,
+                                   [&](int t) { return proportional(t, n) <= fit.HeightLimit(); });
+            while (shown > 1 && proportional(size, shown) > fit.HeightLimit())
                 --shown;
-            fitted.PitchShare = static_cast<double>(size) / widthSize;
+            fitted.PitchShare = static_cast<double>(size) / own;
         }
     }
 

@@ -3,6 +3,7 @@
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "core/Numbers.h"
+#include "core/TextBox.h"
 #include "styles/StyleLibrary.h"
 
 #include <QCryptographicHash>
@@ -331,7 +332,12 @@ void TestStyleLibrary::shippedLibrary()
             const int mask = e.Values[0].toInt();
             QVERIFY2(mask >= 1 && mask <= 3, qPrintable(at));
             if (e.Kind == Kind_TEX) {
-                QVERIFY2(e.Values[4].toInt() > 0, qPrintable(at + ", font size"));
+                // The title has a size of its own; every other text takes the style's font,
+                // so that the font chosen in the style chooser shows.
+                const bool title = e.Values[7].contains(u"{TIT}"_qs);
+                QVERIFY2(title ? e.Values[4].toInt() > 0 : e.Values[4].toInt() == 0, qPrintable(at + ", font size"));
+                // Every text has the box of its area, which it shrinks to fit.
+                QVERIFY2(ReadTextBox(e.Values[8]).has_value(), qPrintable(at + ", box"));
                 QVERIFY2(QStringList({"-1", "0", "1"}).contains(e.Values[5]), qPrintable(at + ", bold"));
                 QVERIFY2(QStringList({"-1", "0", "1"}).contains(e.Values[6]), qPrintable(at + ", italic"));
                 QRegularExpressionMatchIterator it = braces.globalMatch(e.Values[7]);
