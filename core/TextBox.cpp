@@ -51,27 +51,46 @@ public:
         return w;
     }
 
-    // The largest size in [low, high] for which fits holds, low when none does; the guess is
-    // tried first, since widths and heights grow nearly in step with the size.
+    // The largest size in [low, high] for which fits holds, low when none does. Widths and
+    // heights grow nearly in step with the size, so the guess is mostly right or one off: the
+    // search steps from it, doubling its steps, and only then halves the gap.
     template <typename Test>
     static int Largest(int low, int high, int guess, Test fits)
     {
         guess = std::clamp(guess, low, high);
+        int good = low - 1;   // the largest size known to fit
+        int bad = high + 1;   // the smallest size known not to
         if (fits(guess)) {
-            low = guess;
+            good = guess;
+            for (int step = 1; good < high; step *= 2) {
+                const int t = std::min(high, good + step);
+                if (!fits(t)) {
+                    bad = t;
+                    break;
+                }
+                good = t;
+            }
         } else {
-            high = guess - 1;
-            if (high < low)
+            bad = guess;
+            for (int step = 1; bad > low; step *= 2) {
+                const int t = std::max(low, bad - step);
+                if (fits(t)) {
+                    good = t;
+                    break;
+                }
+                bad = t;
+            }
+            if (good < low)
                 return low;
         }
-        while (low < high) {
-            const int mid = low + (high - low + 1) / 2;
+        while (bad - good > 1) {
+            const int mid = good + (bad - good) / 2;
             if (fits(mid))
-                low = mid;
+                good = mid;
             else
-                high = mid - 1;
+                bad = mid;
         }
-        return low;
+        return good;
     }
 
     // The longest start of the text that, with "…" after it, fits the width.
