@@ -186,8 +186,16 @@ FittedText FitTextBox(const QStringList& lines, double points, const TextFont& f
             const int estimate = static_cast<int>(std::floor(size * fit.HeightLimit() / proportional(size, n)));
             size = Fitter::Largest(floor, size, estimate,
                                    [&](int t) { return proportional(t, n) <= fit.HeightLimit(); });
-            while (shown > 1 && proportional(size, shown) > fit.HeightLimit())
-                --shown;
+            if (proportional(size, n) > fit.HeightLimit()) {
+                // As many lines as the height holds, one at least: a text of a million lines
+                // is counted, not tried line by line.
+                const double step = proportional(size, 2) - proportional(size, 1);
+                const double room = fit.HeightLimit() - proportional(size, 1);
+                const double fitting = step > 0.0 && room > 0.0 ? 1.0 + std::floor(room / step) : 1.0;
+                shown = fitting < static_cast<double>(n) ? static_cast<qsizetype>(fitting) : n;
+                while (shown > 1 && proportional(size, shown) > fit.HeightLimit())
+                    --shown;
+            }
             fitted.PitchShare = static_cast<double>(size) / own;
         }
     }
