@@ -2,7 +2,9 @@
 
 #include "app/MainForm.h"
 #include "core/Document.h"
+#include "files/FileBytes.h"
 #include "files/FileCommands.h"
+#include "platform/BoundedRead.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
@@ -36,6 +38,11 @@ bool StartUp(const QString& commandLine)
 
     const QString library = ProgramFolderPath(QStringLiteral("Kovrina.sty"));
     if (!LoadStyleLibrary(library, App().Styles)) {
+        // The not-found message below is the one the program has always shown; a library that
+        // is there but cannot be read (a FIFO, a device, a folder) is named first.
+        const FileRead check = CheckReadableFile(library, MaxStyleLibraryBytes);
+        if (check.Outcome == ReadOutcome::Failed)
+            Platform().MessageBox(ReadFailureText(library, check.Reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         Platform().MessageBox(QStringLiteral("スタイル設定ファイル (") +
                                   ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty")) +
                                   QStringLiteral(") が見つかりません．\r\n終了します．"),
