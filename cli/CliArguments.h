@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class CliCommand { Help, Dump, Styles, Convert, Render };
+enum class CliCommand { Help, Dump, Styles, Convert, Render, Tracks, New };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
@@ -21,6 +21,10 @@ struct CliOptions {
     int Copies = 1;
     int Dpi = 300;
     bool Trace = false;
+    // tracks and new: how the track list fills the Contents columns
+    bool Durations = false;           // --durations
+    bool FillColumns = false;         // --columns fill
+    int PerColumn = 20;               // --per-column
 };
 
 struct ParsedArguments {

@@ -216,6 +216,8 @@ int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
     case CliCommand::Styles: return RunStyles(session);
     case CliCommand::Convert: return RunConvert(session);
     case CliCommand::Render: return RunRender(session);
+    case CliCommand::Tracks: return RunTracks(session);
+    case CliCommand::New: return RunNew(session);
     case CliCommand::Help: break;
     }
     return Exit_Success;
