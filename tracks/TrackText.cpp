@@ -84,13 +84,19 @@ QString DecodeTrackText(QByteArrayView bytes)
 LineLength SplitTrailingLength(const QString& line)
 {
     // "Title 3:45", "Title (3:45)", "Title [1:02:03]", "Title - 3:45", and the same in
-    // full-width digits and colons ("３：４５").
+    // full-width digits and colons ("３：４５"). Only the tail is matched: a pattern for the
+    // whole line would try every split of a long line.
     static const QRegularExpression length(QStringLiteral(
-        "^(.*?)[\\s　]*[-–—－]?[\\s　]*[\\(\\[（［]?"
+        "[\\s　]*[-–—－]?[\\s　]*[\\(\\[（［]?"
         "([0-9０-９]{1,3})[:：]([0-5０-５][0-9０-９])(?:[:：]([0-5０-５][0-9０-９]))?"
         "[\\)\\]）］]?[\\s　]*$"));
     const QRegularExpressionMatch match = length.match(line);
-    if (!match.hasMatch() || Trimmed(match.captured(1)).isEmpty())
+    if (!match.hasMatch())
+        return {line, std::nullopt};
+    const QString rest = Trimmed(line.left(match.capturedStart(0)));
+    // A digit right before the length belongs to it ("12:34" is not "1" and "2:34"), and a
+    // line that is a length and nothing else is a title.
+    if (rest.isEmpty() || (match.capturedStart(0) > 0 && DigitOf(line[match.capturedStart(0) - 1]) >= 0))
         return {line, std::nullopt};
     auto number = [](const QString& digits) {
         int n = 0;
@@ -98,11 +104,11 @@ LineLength SplitTrailingLength(const QString& line)
             n = n * 10 + DigitOf(c);
         return n;
     };
-    const int first = number(match.captured(2));
-    const int second = number(match.captured(3));
-    const double seconds = match.capturedLength(4) > 0 ? first * 3600.0 + second * 60.0 + number(match.captured(4))
+    const int first = number(match.captured(1));
+    const int second = number(match.captured(2));
+    const double seconds = match.capturedLength(3) > 0 ? first * 3600.0 + second * 60.0 + number(match.captured(3))
                                                        : first * 60.0 + second;
-    return {Trimmed(match.captured(1)), seconds};
+    return {rest, seconds};
 }
 
 TrackList ParsePlainText(const QString& text)
