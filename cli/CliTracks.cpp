@@ -3,15 +3,14 @@
 #include "cli/CliCommands.h"
 #include "cli/CliJson.h"
 #include "cli/CliSession.h"
-#include "files/FileCommands.h"
+#include "files/LabelRead.h"
 #include "platform/Platform.h"
-#include "styles/StyleLibrary.h"
 #include "tracks/TrackFill.h"
 #include "tracks/TrackSources.h"
 #include "tracks/TrackText.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <memory>
 
 namespace {
 
@@ -69,33 +68,20 @@ bool ReadSources(CliSession& session, TrackReading& reading)
     return true;
 }
 
-// The library's style as a new label gets it: the program's own library unless one is named.
-bool ChooseNewStyle(CliSession& session)
+// A new label of a program that has just started: the texts New leaves (the artist a new
+// program holds is empty too).
+LabelTexts NewLabelTexts()
 {
-    const CliOptions& options = session.Options;
-    const QString library = options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty")) : options.Library;
-    if (!session.CheckReadable(library))
-        return false;
-    session.Platform.Subject = library;
-    session.LibraryLoading();
-    const bool loaded = LoadStyleLibrary(library);
-    session.Platform.Subject.clear();
-    if (!loaded) {
-        session.Fail(library, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
-        return false;
-    }
-    if (options.Style > App().Styles.Count) {
-        session.Fail(library, QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．").arg(options.Style).arg(App().Styles.Count));
-        return false;
-    }
-    return true;
+    LabelTexts texts;
+    texts[Field_Time] = QStringLiteral("74:00");
+    texts[Field_Source] = QStringLiteral("CD");
+    return texts;
 }
 
 }  // namespace
 
 int RunTracks(CliSession& session)
 {
-    session.FreshState();
     TrackReading reading;
     if (!ReadSources(session, reading))
         return Exit_FileFailed;
@@ -145,31 +131,30 @@ int RunTracks(CliSession& session)
 int RunNew(CliSession& session)
 {
     const CliOptions& options = session.Options;
-    session.FreshState();
     TrackReading reading;
     if (!ReadSources(session, reading))
         return Exit_FileFailed;
-    if (!ChooseNewStyle(session))
-        return Exit_FileFailed;
 
-    // A new label as the New command makes it, with the chosen style in place of style 1,
-    // then the import's texts on top.
-    NewDocument();
-    App().Styles.Slots[0] = App().Styles.Slots[static_cast<std::size_t>(options.Style)];
+    // The style a new label gets: the program's own library unless one is named.
+    const QString libraryPath = options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty")) : options.Library;
+    // A table of 100 styles and a label are too large for the stack.
+    const auto library = std::make_unique<StyleTable>();
+    if (!session.ReadLibrary(libraryPath, *library))
+        return Exit_FileFailed;
+    if (options.Style > library->Count) {
+        session.Fail(libraryPath,
+                     QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．").arg(options.Style).arg(library->Count));
+        return Exit_FileFailed;
+    }
+    const auto label = std::make_unique<LabelFileRead>();
+    label->Status = LabelReadStatus::Read;
+    label->Kind = LabelFileKind::Version5;
+    label->Style = library->Slots[static_cast<std::size_t>(options.Style)];
+    label->Texts = NewLabelTexts();
     const ImportedTexts texts = FillTexts(reading.List, FillOptionsOf(options));
     for (int field = 0; field < LabelFieldCount; ++field) {
         if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
-            SetFieldText(field, *text);
+            label->Texts[field] = *text;
     }
-
-    // Saved as the Overwrite command saves to a version-5 path: no dialog, and an old file is
-    // replaced only once the new one is complete.
-    App().Document.Path = options.Output;
-    session.Platform.Subject = options.Output;
-    const int shownBefore = session.Platform.Shown;
-    const bool written = SaveLabelFile(true);
-    session.Platform.Subject.clear();
-    if (!written && session.Platform.Shown == shownBefore)
-        session.Fail(options.Output, QStringLiteral("書き込めませんでした．"));
-    return written ? Exit_Success : Exit_FileFailed;
+    return WriteLabel(session, options.Output, *label) ? Exit_Success : Exit_FileFailed;
 }

@@ -72,7 +72,7 @@ QByteArray SavedNewLabel(const QString& library, int style, const QList<QPair<in
     AppFixture app;
     MemoryLabelFields fields;
     App().Fields = &fields;
-    if (!LoadStyleLibrary(library))
+    if (!LoadStyleLibrary(library, App().Styles))
         return QByteArray();
     NewDocument();
     App().Styles.Slots[0] = App().Styles.Slots[static_cast<std::size_t>(style)];

@@ -366,7 +366,7 @@ private slots:
         QTest::newRow("empty") << QByteArray() << "CUE シートとして読めませんでした．";
         QTest::newRow("data track only")
             << QByteArray("FILE \"x.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n") << "CUE シートに曲がありません．";
-        QTest::newRow("larger than a sheet") << QByteArray(2 << 20, ' ') << "CUE シートにしては大きすぎます．";
+        QTest::newRow("larger than a sheet") << QByteArray(2 << 20, ' ') << "ファイルが大きすぎます．";
     }
 
     void cueSheetsThatCannotBeRead()
@@ -388,6 +388,19 @@ private slots:
         for (const TrackReadFailure& failure : reading.Failures)
             QCOMPARE(failure.Reason, QStringLiteral("ファイルが見つかりません．"));
         QCOMPARE(reading.Failures[2].Path, Path("none.flac"));
+    }
+
+    void aPipeNamedAsASheetOrAListIsRefusedNotWaitedFor()
+    {
+        for (const char* name : {"stuck.cue", "stuck.txt"}) {
+            const QByteArray pipe = QFile::encodeName(Path(name));
+            QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        }
+        const TrackReading reading = ReadTrackSources({Path("stuck.cue"), Path("stuck.txt")});
+        QCOMPARE(reading.Failures.size(), std::size_t{2});
+        QCOMPARE(reading.Failures[0].Reason, QStringLiteral("通常のファイルではありません．"));
+        QCOMPARE(reading.Failures[1].Path, Path("stuck.txt"));
+        QCOMPARE(reading.Failures[1].Reason, QStringLiteral("通常のファイルではありません．"));
     }
 
     // --- audio files ---

@@ -1,6 +1,6 @@
 #include "tracks/CueSheet.h"
 
-#include "files/FileBytes.h"
+#include "platform/BoundedRead.h"
 #include "platform/QuietErrors.h"
 #include "tracks/AudioFiles.h"
 #include "tracks/TrackText.h"
@@ -117,21 +117,11 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
 
 TrackReading ReadCueSheet(const QString& path)
 {
-    QByteArray bytes;
-    QString reason;
-    const ReadOutcome outcome = ReadWholeFile(path, &bytes, &reason, MaxSheetBytes + 1);
-    TrackReading reading;
-    if (outcome == ReadOutcome::Missing) {
-        reading.Failures.push_back({path, QStringLiteral("ファイルが見つかりません．")});
+    const FileRead file = ReadBoundedFile(path, MaxSheetBytes);
+    if (!file.Ok()) {
+        TrackReading reading;
+        reading.Failures.push_back({path, file.Reason});
         return reading;
     }
-    if (outcome == ReadOutcome::Failed) {
-        reading.Failures.push_back({path, reason});
-        return reading;
-    }
-    if (bytes.size() > MaxSheetBytes) {
-        reading.Failures.push_back({path, QStringLiteral("CUE シートにしては大きすぎます．")});
-        return reading;
-    }
-    return ParseCueSheet(bytes, QFileInfo(path).absolutePath(), path);
+    return ParseCueSheet(file.Bytes, QFileInfo(path).absolutePath(), path);
 }

@@ -1,6 +1,6 @@
 #include "tracks/TrackSources.h"
 
-#include "files/FileBytes.h"
+#include "platform/BoundedRead.h"
 #include "tracks/AudioFiles.h"
 #include "tracks/CueSheet.h"
 #include "tracks/TrackText.h"
@@ -33,21 +33,15 @@ TrackReading ReadPastedText(const QString& text)
 
 TrackReading ReadTextFile(const QString& path)
 {
-    QByteArray bytes;
-    QString reason;
-    const ReadOutcome outcome = ReadWholeFile(path, &bytes, &reason, MaxListBytes + 1);
     TrackReading reading;
-    if (outcome == ReadOutcome::Missing) {
-        reading.Failures.push_back({path, QStringLiteral("ファイルが見つかりません．")});
-    } else if (outcome == ReadOutcome::Failed) {
-        reading.Failures.push_back({path, reason});
-    } else if (bytes.size() > MaxListBytes) {
-        reading.Failures.push_back({path, QStringLiteral("曲目のテキストにしては大きすぎます．")});
-    } else {
-        reading.List = ParsePlainText(DecodeTrackText(bytes));
-        if (reading.List.Tracks.empty())
-            reading.Failures.push_back({path, QStringLiteral("曲目が 1 行もありません．")});
+    const FileRead file = ReadBoundedFile(path, MaxListBytes);
+    if (!file.Ok()) {
+        reading.Failures.push_back({path, file.Reason});
+        return reading;
     }
+    reading.List = ParsePlainText(DecodeTrackText(file.Bytes));
+    if (reading.List.Tracks.empty())
+        reading.Failures.push_back({path, QStringLiteral("曲目が 1 行もありません．")});
     return reading;
 }
 
