@@ -21,6 +21,7 @@ const OptionRule RenderOptions[] = {
     {"--trace", false},
 };
 const OptionRule ConvertOptions[] = {{"-o", true}, {"-d", true}};
+const OptionRule StylesOptions[] = {{"--write", true}, {"--style", true}};
 
 template <std::size_t N>
 const OptionRule* FindOption(const OptionRule (&rules)[N], const QString& name)
@@ -38,6 +39,8 @@ const OptionRule* FindOption(CliCommand command, const QString& name)
         return FindOption(RenderOptions, name);
     if (command == CliCommand::Convert)
         return FindOption(ConvertOptions, name);
+    if (command == CliCommand::Styles)
+        return FindOption(StylesOptions, name);
     return nullptr;
 }
 
@@ -71,6 +74,8 @@ QString TakeOption(CliOptions& o, const QString& name, const QString& value)
         o.Output = value;
     } else if (name == QLatin1String("-d")) {
         o.Folder = value;
+    } else if (name == QLatin1String("--write")) {
+        o.Output = value;
     } else if (name == QLatin1String("--library")) {
         o.Library = value;
     } else if (name == QLatin1String("--style")) {
@@ -78,6 +83,7 @@ QString TakeOption(CliOptions& o, const QString& name, const QString& value)
         if (!n)
             return Bad(name, value, QStringLiteral("1 から 99 の整数"));
         o.Style = *n;
+        o.StyleGiven = true;
     } else if (name == QLatin1String("--mode")) {
         const auto n = WholeNumberIn(value, Mode_PlainPaper, Mode_Sticker);
         if (!n)
@@ -118,9 +124,16 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
 {
     switch (o.Command) {
     case CliCommand::Dump:
+        if (o.Inputs.size() != 1)
+            return QStringLiteral("ファイルを 1 つ指定して下さい．");
+        break;
     case CliCommand::Styles:
         if (o.Inputs.size() != 1)
             return QStringLiteral("ファイルを 1 つ指定して下さい．");
+        if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--write")))
+            return QStringLiteral("--style には --write が必要です．");
+        if (given.contains(QStringLiteral("--write")) && o.Output.isEmpty())
+            return QStringLiteral("--write の出力ファイル名が空です．");
         break;
     case CliCommand::Convert:
         if (o.Inputs.isEmpty())
@@ -257,7 +270,7 @@ QString UsageText()
     return QStringLiteral(
         "使い方：\n"
         "  kovrina-cli dump ラベルファイル\n"
-        "  kovrina-cli styles スタイルファイル\n"
+        "  kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]\n"
         "  kovrina-cli convert 入力ファイル... (-o 出力.KVT | -d フォルダ)\n"
         "  kovrina-cli render ラベルファイル [--library スタイルファイル [--style 番号]]\n"
         "              [--mode 1|2] [--scale 倍率] [--offset X,Y] [--copies 部数]\n"
@@ -268,7 +281,9 @@ QString UsageText()
         "  dump     ラベルファイル（Ver5 の .KVT，Ver4 の .KVS）を読み込み，八つのテキストと\n"
         "           スタイルを JSON で出力します．\n"
         "  styles   スタイル定義ファイルを読み込み，スロット 0 から最後のスタイルまでを JSON で\n"
-        "           出力します．\n"
+        "           出力します．--write では，各スタイルを前の行から引き継ぐ値に頼らない形で\n"
+        "           書き直したファイルを書きます（--style では番号のスタイルだけを書き直し，\n"
+        "           ほかのバイトはそのまま残します）．\n"
         "  convert  ラベルファイルを読み込み，Ver5 のラベルファイルとして保存します．-d では\n"
         "           入力と同じ名前で拡張子を .KVT にしてフォルダに書きます．\n"
         "  render   ラベルを印刷と同じように描きます．PDF は 1 部 1 ページ，PNG は 1 ページ目，\n"

@@ -15,6 +15,7 @@ struct CliOptions {
     QString Folder;                   // -d
     QString Library;                  // --library
     int Style = 1;                    // --style; the library's default style unless given
+    bool StyleGiven = false;
     PrintMode Mode = Mode_PlainPaper;
     float Scale = 1.0f;
     std::optional<PrintOffset> Offset;   // unset: the print command's offsets for the mode

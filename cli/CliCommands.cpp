@@ -31,6 +31,8 @@ int RunDump(CliSession& session)
 
 int RunStyles(CliSession& session)
 {
+    if (!session.Options.Output.isEmpty())
+        return RunStylesWrite(session);
     const QString& path = session.Options.Inputs.first();
     // A table of 100 styles is too large for the stack.
     const auto library = std::make_unique<StyleTable>();

@@ -35,5 +35,6 @@ bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead&
 
 int RunDump(CliSession& session);
 int RunStyles(CliSession& session);
+int RunStylesWrite(CliSession& session);
 int RunConvert(CliSession& session);
 int RunRender(CliSession& session);

@@ -176,7 +176,11 @@ bool LoadStyleLibrary(const QString& path, StyleTable& table)
     if (file.error() != QFileDevice::NoError)
         return false;
     file.close();
+    return ReadStyleLibrary(bytes, table);
+}
 
+bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table)
+{
     const QList<QString> lines = SplitLines(bytes);
     qsizetype i = 0;
     while (i < lines.size() && lines[i].isEmpty())

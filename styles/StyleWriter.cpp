@@ -135,8 +135,10 @@ StyleBlockText StyleBlockLines(const LabelStyle& style)
     const int count = style.ElementCount();
     for (int i = 0; i < count; ++i) {
         const StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
+        // Every value the element stores, the ones its kind never draws with too: then the line
+        // reads back exactly, whatever line stands before it.
         QStringList values;
-        for (int v = 0; v < UsedValueCount(element.Kind); ++v)
+        for (int v = 0; v < StoredValueCount; ++v)
             values << element.Values[static_cast<std::size_t>(v)];
         writer.Line(KeyOfKind[element.Kind], values);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The style library written back, in its own format: code page 932, CR LF, one block of lines
-// a style. Every element line gives all the values its kind draws with (a text element its
-// box too), so a block never depends on values carried over from a line before it.
+// a style. Every element line gives all nine values an element stores (a text element's box
+// among them), so a block never depends on values carried over from a line before it.
 #include "core/LabelModel.h"
 
 #include <QByteArray>
@@ -13,7 +13,8 @@
 int UsedValueCount(int kind);
 
 // The same style as the renderer sees it: every key, and every value an element draws with.
-// Values a kind never reads (what an earlier line left behind) do not count.
+// Values a kind never reads (what an earlier line of a hand-written file left behind) do not
+// count.
 bool SameDrawnStyle(const LabelStyle& a, const LabelStyle& b);
 
 struct StyleBlockText {

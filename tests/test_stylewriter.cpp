@@ -48,6 +48,17 @@ QByteArray ShippedLibrary()
 
 const QByteArray Header = "KOVRINA STYLE FILE\r\n";
 
+// Read back, a written style is the same in every key and every value an element stores.
+bool SameStyle(const LabelStyle& a, const LabelStyle& b)
+{
+    if (!SameDrawnStyle(a, b))
+        return false;
+    for (int i = 0; i < a.ElementCount(); ++i)
+        if (a.Elements[static_cast<std::size_t>(i)].Values != b.Elements[static_cast<std::size_t>(i)].Values)
+            return false;
+    return true;
+}
+
 }  // namespace
 
 class TestStyleWriter : public QObject {
@@ -71,13 +82,13 @@ void TestStyleWriter::elementLines_data()
 {
     QTest::addColumn<StyleElement>("element");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("a line: mask and two points") << Element(Kind_LIN, {"3", "110", "760", "2866", "760"})
-                                                 << QByteArray("LIN = 3|110|760|2866|760\r\n");
-    QTest::newRow("a box: unused values are not written")
+    QTest::newRow("a line: mask and two points, then empty values") << Element(Kind_LIN, {"3", "110", "760", "2866", "760"})
+                                                 << QByteArray("LIN = 3|110|760|2866|760||||\r\n");
+    QTest::newRow("a box: values it never draws with are written as they are")
         << Element(Kind_BOX, {"1", "0", "0", "2976", "2098", "0", "0", "{SUB}", "x"})
-        << QByteArray("BOX = 1|0|0|2976|2098\r\n");
+        << QByteArray("BOX = 1|0|0|2976|2098|0|0|{SUB}|x\r\n");
     QTest::newRow("a circle: centre, radius and both angles")
-        << Element(Kind_CIR, {"2", "2620", "1420", "220", "-30", "360"}) << QByteArray("CIR = 2|2620|1420|220|-30|360\r\n");
+        << Element(Kind_CIR, {"2", "2620", "1420", "220", "-30", "360"}) << QByteArray("CIR = 2|2620|1420|220|-30|360|||\r\n");
     QTest::newRow("a text without a box still ends in an empty value 8")
         << Element(Kind_TEX, {"3", "150", "130", "-1", "12", "1", "0", "{TIT}"})
         << QByteArray("TEX = 3|150|130|-1|12|1|0|{TIT}|\r\n");
@@ -89,7 +100,7 @@ void TestStyleWriter::elementLines_data()
         << Element(Kind_TEX, {"3", "1", "2", "140", "8", "0", "0", "{LB1}\n{LB2}", ""})
         << QByteArray("TEX = 3|1|2|140|8|0|0|{LB1}\n{LB2}|\r\n");
     QTest::newRow("values as typed, not as numbers: 1e3 and a decimal")
-        << Element(Kind_LIN, {"3", "1e3", "2.5", "0x10", "-0"}) << QByteArray("LIN = 3|1e3|2.5|0x10|-0\r\n");
+        << Element(Kind_LIN, {"3", "1e3", "2.5", "0x10", "-0"}) << QByteArray("LIN = 3|1e3|2.5|0x10|-0||||\r\n");
 }
 
 void TestStyleWriter::elementLines()
@@ -121,7 +132,7 @@ void TestStyleWriter::styleKeys()
                                                       "FONTITALIC = -1\r\n"));
     const auto table = ReadBack(Header + block.Bytes);
     QCOMPARE(table->Count, 1);
-    QVERIFY(SameDrawnStyle(table->Slots[1], style));
+    QVERIFY(SameStyle(table->Slots[1], style));
 }
 
 void TestStyleWriter::refusedValues_data()
@@ -161,10 +172,10 @@ void TestStyleWriter::neverLeansOnCarriedValues()
     const QByteArray a = StyleBlockLines(original->Slots[1]).Bytes;
     const QByteArray b = StyleBlockLines(original->Slots[2]).Bytes;
     const auto alone = ReadBack(Header + b);
-    QVERIFY(SameDrawnStyle(alone->Slots[1], original->Slots[2]));
+    QVERIFY(SameStyle(alone->Slots[1], original->Slots[2]));
     const auto swapped = ReadBack(Header + b + a);
-    QVERIFY(SameDrawnStyle(swapped->Slots[1], original->Slots[2]));
-    QVERIFY(SameDrawnStyle(swapped->Slots[2], original->Slots[1]));
+    QVERIFY(SameStyle(swapped->Slots[1], original->Slots[2]));
+    QVERIFY(SameStyle(swapped->Slots[2], original->Slots[1]));
     QVERIFY(b.contains("TEX = 3|5|5|-1|8|1|0|{TIT}|900\r\n"));
 }
 
@@ -178,14 +189,14 @@ void TestStyleWriter::replaceKeepsOtherBytes()
     const QByteArray after = WithStyleBlock(before, 1, StyleBlockLines(changed).Bytes);
     QCOMPARE(DecodeCp932(after), DecodeCp932(Header) + QStringLiteral("# head comment\r\nFONTSIZE = 11\r\n\r\n# ---- one ----\r\n"
                              "STYLENAME = Uno\r\nCOMMENT = \r\nFONTNAME = ＭＳ Ｐゴシック\r\nFONTSIZE = 9\r\nFONTBOLD = -1\r\n"
-                             "FONTITALIC = -1\r\nLIN = 3|0|0|1|1\r\nBOX = 3|0|0|9|9\r\n"
+                             "FONTITALIC = -1\r\nLIN = 3|0|0|1|1||||\r\nBOX = 3|0|0|9|9||||\r\n"
                              "\r\n# ---- two ----\r\nSTYLENAME = Two\r\nLIN = 3|0|0|2|2"));
     QVERIFY(after.endsWith("\r\n\r\n# ---- two ----\r\nSTYLENAME = Two\r\nLIN = 3|0|0|2|2"));
     const auto table = ReadBack(after);
     QCOMPARE(table->Count, 2);
     QCOMPARE(table->Slots[1].Name, QStringLiteral("Uno"));
     QCOMPARE(table->Slots[0].Font.Size, 11.0);
-    QVERIFY(SameDrawnStyle(table->Slots[2], ReadBack(before)->Slots[2]));
+    QVERIFY(SameStyle(table->Slots[2], ReadBack(before)->Slots[2]));
 }
 
 void TestStyleWriter::appendAndRemove()
@@ -198,7 +209,7 @@ void TestStyleWriter::appendAndRemove()
     QVERIFY(two.startsWith(one + "\r\n\r\nSTYLENAME = Two\r\n"));
     auto table = ReadBack(two);
     QCOMPARE(table->Count, 2);
-    QVERIFY(SameDrawnStyle(table->Slots[2], added));
+    QVERIFY(SameStyle(table->Slots[2], added));
     QCOMPARE(WithoutStyleBlock(two, 2), one + "\r\n\r\n");
     table = ReadBack(WithoutStyleBlock(two, 1));
     QCOMPARE(table->Count, 1);
@@ -248,13 +259,13 @@ void TestStyleWriter::shippedStylesRoundTrip()
         QVERIFY2(block.Problem.isEmpty(), qPrintable(block.Problem));
         QVERIFY(block.Unmappable.isEmpty());
         const auto alone = ReadBack(Header + block.Bytes);
-        QVERIFY2(SameDrawnStyle(alone->Slots[1], table->Slots[static_cast<std::size_t>(i)]), qPrintable(table->Slots[static_cast<std::size_t>(i)].Name));
+        QVERIFY2(SameStyle(alone->Slots[1], table->Slots[static_cast<std::size_t>(i)]), qPrintable(table->Slots[static_cast<std::size_t>(i)].Name));
         rewritten = WithStyleBlock(rewritten, i, block.Bytes);
     }
     const auto back = ReadBack(rewritten);
     QCOMPARE(back->Count, table->Count);
     for (int i = 0; i <= table->Count; ++i)
-        QVERIFY(SameDrawnStyle(back->Slots[static_cast<std::size_t>(i)], table->Slots[static_cast<std::size_t>(i)]));
+        QVERIFY(SameStyle(back->Slots[static_cast<std::size_t>(i)], table->Slots[static_cast<std::size_t>(i)]));
     // The header comments, which explain the format to whoever edits the file, stay.
     const qsizetype firstStyle = shipped.indexOf("STYLENAME");
     QCOMPARE(rewritten.first(firstStyle), shipped.first(firstStyle));
