@@ -3,6 +3,8 @@
 #include "core/Cp932.h"
 #include "styles/StyleForm.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const KeyOfKind[] = {"", "LIN", "BOX", "CIR", "TEX"};
@@ -107,6 +109,19 @@ bool SameDrawnStyle(const LabelStyle& a, const LabelStyle& b)
         for (int v = 0; v < UsedValueCount(x.Kind); ++v)
             if (x.Values[static_cast<std::size_t>(v)] != y.Values[static_cast<std::size_t>(v)])
                 return false;
+    }
+    return true;
+}
+
+bool SameStoredStyle(const LabelStyle& a, const LabelStyle& b)
+{
+    if (!SameDrawnStyle(a, b))
+        return false;
+    for (int i = 0; i < a.ElementCount(); ++i) {
+        const auto& x = a.Elements[static_cast<std::size_t>(i)].Values;
+        const auto& y = b.Elements[static_cast<std::size_t>(i)].Values;
+        if (!std::equal(x.begin(), x.begin() + StoredValueCount, y.begin()))
+            return false;
     }
     return true;
 }

@@ -17,6 +17,10 @@ int UsedValueCount(int kind);
 // count.
 bool SameDrawnStyle(const LabelStyle& a, const LabelStyle& b);
 
+// The same and more: every value each element stores, whether its kind draws with it or not.
+// A style written by StyleBlockLines reads back the same in this sense.
+bool SameStoredStyle(const LabelStyle& a, const LabelStyle& b);
+
 struct StyleBlockText {
     QByteArray Bytes;       // STYLENAME to the last element, each line ending in CR LF
     QString Unmappable;     // characters code page 932 cannot hold, each once ("?" written)

@@ -48,17 +48,6 @@ QByteArray ShippedLibrary()
 
 const QByteArray Header = "KOVRINA STYLE FILE\r\n";
 
-// Read back, a written style is the same in every key and every value an element stores.
-bool SameStyle(const LabelStyle& a, const LabelStyle& b)
-{
-    if (!SameDrawnStyle(a, b))
-        return false;
-    for (int i = 0; i < a.ElementCount(); ++i)
-        if (a.Elements[static_cast<std::size_t>(i)].Values != b.Elements[static_cast<std::size_t>(i)].Values)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 class TestStyleWriter : public QObject {
@@ -132,7 +121,7 @@ void TestStyleWriter::styleKeys()
                                                       "FONTITALIC = -1\r\n"));
     const auto table = ReadBack(Header + block.Bytes);
     QCOMPARE(table->Count, 1);
-    QVERIFY(SameStyle(table->Slots[1], style));
+    QVERIFY(SameStoredStyle(table->Slots[1], style));
 }
 
 void TestStyleWriter::refusedValues_data()
@@ -172,10 +161,10 @@ void TestStyleWriter::neverLeansOnCarriedValues()
     const QByteArray a = StyleBlockLines(original->Slots[1]).Bytes;
     const QByteArray b = StyleBlockLines(original->Slots[2]).Bytes;
     const auto alone = ReadBack(Header + b);
-    QVERIFY(SameStyle(alone->Slots[1], original->Slots[2]));
+    QVERIFY(SameStoredStyle(alone->Slots[1], original->Slots[2]));
     const auto swapped = ReadBack(Header + b + a);
-    QVERIFY(SameStyle(swapped->Slots[1], original->Slots[2]));
-    QVERIFY(SameStyle(swapped->Slots[2], original->Slots[1]));
+    QVERIFY(SameStoredStyle(swapped->Slots[1], original->Slots[2]));
+    QVERIFY(SameStoredStyle(swapped->Slots[2], original->Slots[1]));
     QVERIFY(b.contains("TEX = 3|5|5|-1|8|1|0|{TIT}|900\r\n"));
 }
 
@@ -196,7 +185,7 @@ void TestStyleWriter::replaceKeepsOtherBytes()
     QCOMPARE(table->Count, 2);
     QCOMPARE(table->Slots[1].Name, QStringLiteral("Uno"));
     QCOMPARE(table->Slots[0].Font.Size, 11.0);
-    QVERIFY(SameStyle(table->Slots[2], ReadBack(before)->Slots[2]));
+    QVERIFY(SameStoredStyle(table->Slots[2], ReadBack(before)->Slots[2]));
 }
 
 void TestStyleWriter::appendAndRemove()
@@ -209,7 +198,7 @@ void TestStyleWriter::appendAndRemove()
     QVERIFY(two.startsWith(one + "\r\n\r\nSTYLENAME = Two\r\n"));
     auto table = ReadBack(two);
     QCOMPARE(table->Count, 2);
-    QVERIFY(SameStyle(table->Slots[2], added));
+    QVERIFY(SameStoredStyle(table->Slots[2], added));
     QCOMPARE(WithoutStyleBlock(two, 2), one + "\r\n\r\n");
     table = ReadBack(WithoutStyleBlock(two, 1));
     QCOMPARE(table->Count, 1);
@@ -259,13 +248,13 @@ void TestStyleWriter::shippedStylesRoundTrip()
         QVERIFY2(block.Problem.isEmpty(), qPrintable(block.Problem));
         QVERIFY(block.Unmappable.isEmpty());
         const auto alone = ReadBack(Header + block.Bytes);
-        QVERIFY2(SameStyle(alone->Slots[1], table->Slots[static_cast<std::size_t>(i)]), qPrintable(table->Slots[static_cast<std::size_t>(i)].Name));
+        QVERIFY2(SameStoredStyle(alone->Slots[1], table->Slots[static_cast<std::size_t>(i)]), qPrintable(table->Slots[static_cast<std::size_t>(i)].Name));
         rewritten = WithStyleBlock(rewritten, i, block.Bytes);
     }
     const auto back = ReadBack(rewritten);
     QCOMPARE(back->Count, table->Count);
     for (int i = 0; i <= table->Count; ++i)
-        QVERIFY(SameStyle(back->Slots[static_cast<std::size_t>(i)], table->Slots[static_cast<std::size_t>(i)]));
+        QVERIFY(SameStoredStyle(back->Slots[static_cast<std::size_t>(i)], table->Slots[static_cast<std::size_t>(i)]));
     // The header comments, which explain the format to whoever edits the file, stay.
     const qsizetype firstStyle = shipped.indexOf("STYLENAME");
     QCOMPARE(rewritten.first(firstStyle), shipped.first(firstStyle));
