@@ -37,3 +37,5 @@ int RunDump(CliSession& session);
 int RunStyles(CliSession& session);
 int RunConvert(CliSession& session);
 int RunRender(CliSession& session);
+int RunSheets(CliSession& session);
+int RunSheet(CliSession& session);

@@ -6,6 +6,7 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -93,6 +94,16 @@ public:
     }
 
     QString ErrorText() const override { return error_; }
+
+    // A PDF is drawn from the paper's corner (full page); a printer from the corner of its
+    // printable area, which the page layout's margins give.
+    QPoint OriginOnPaper() const override
+    {
+        if (printer_.outputFormat() == QPrinter::PdfFormat)
+            return {};
+        const QRectF paint = printer_.pageLayout().paintRect(QPageLayout::Point);
+        return QPoint(qRound(paint.left() * 20.0), qRound(paint.top() * 20.0));
+    }
 
     // The page the next call draws on: the document begins with the first call, and a page
     // ended by NewPage is followed by the next only now that there is something for it.
