@@ -93,7 +93,7 @@ int main(int argc, char* argv[])
     }
 
     const SheetFileRead sheets = ReadSheetFile(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht"));
-    if (!sheets.Ok || sheets.Sheets.isEmpty() || !LoadStyleLibrary(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"))) {
+    if (!sheets.Ok || sheets.Sheets.isEmpty() || !LoadStyleLibrary(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"), App().Styles)) {
         std::fprintf(stderr, "bench_sheet: the shipped sheet file or style library cannot be read\n");
         return 1;
     }

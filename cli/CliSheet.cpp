@@ -3,24 +3,28 @@
 #include "cli/CliCommands.h"
 #include "cli/CliJson.h"
 #include "cli/CliSession.h"
-#include "cli/PendingOutput.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
 #include "sheets/SheetLabelFile.h"
 #include "sheets/SheetPages.h"
+#include "platform/SafeReplace.h"
 #include "styles/StyleLibrary.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <memory>
 #include <QSvgGenerator>
 
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
+// What a high-resolution printer has, as the render's PDF.
+constexpr int PdfResolution = 1200;
 
 QString SheetsPath(const QString& given)
 {
@@ -56,13 +60,13 @@ QSize PaperPixels(const SheetStock& sheet, double dpi)
 
 enum class Written { Ok, DrawFailed, WriteFailed };
 
-// Draws the pages into the painter, the next page begun by nextPage and, when shift is set,
-// each page that far below the one before it.
+// Draws the pages into the painter: each on a new page of a paged device, or that many
+// pixels below the one before it.
 Written DrawPages(const SheetJob& job, const SheetRun& run, QPainter& painter, double dpi, int pages,
-                  QPrinter* printer, double shiftPixels, SheetDrawn* failure)
+                  QPagedPaintDevice* paged, double shiftPixels, SheetDrawn* failure)
 {
     for (int page = 0; page < pages; ++page) {
-        if (page > 0 && printer && !printer->newPage())
+        if (page > 0 && paged && !paged->newPage())
             return Written::WriteFailed;
         painter.save();
         painter.translate(0, shiftPixels * page);
@@ -81,27 +85,27 @@ Written DrawPages(const SheetJob& job, const SheetRun& run, QPainter& painter, d
     return Written::Ok;
 }
 
-Written WritePdf(const SheetJob& job, const SheetRun& run, const QString& path, SheetDrawn* failure)
+// Every writer draws into the output device; whether its bytes all reached the disk is the
+// device's to say when it is committed.
+Written WritePdf(const SheetJob& job, const SheetRun& run, QIODevice& output, SheetDrawn* failure)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    QPdfWriter pdf(&output);
+    pdf.setResolution(PdfResolution);
     const QPageSize paper(QSizeF(job.Sheet.PaperWidth / 20.0, job.Sheet.PaperHeight / 20.0), QPageSize::Point);
-    printer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    printer.setFullPage(true);
-    printer.setCreator(QStringLiteral("kovrina-cli"));
+    pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pdf.setCreator(QStringLiteral("kovrina-cli"));
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&pdf))
         return Written::WriteFailed;
-    const Written drawn = DrawPages(job, run, painter, printer.resolution(), static_cast<int>(run.Pages.size()),
-                                    &printer, 0.0, failure);
+    const Written drawn = DrawPages(job, run, painter, pdf.resolution(), static_cast<int>(run.Pages.size()), &pdf,
+                                    0.0, failure);
     const bool ended = painter.end();
     if (drawn != Written::Ok)
         return drawn;
     return ended ? Written::Ok : Written::WriteFailed;
 }
 
-Written WritePng(const SheetJob& job, const SheetRun& run, const QString& path, SheetDrawn* failure)
+Written WritePng(const SheetJob& job, const SheetRun& run, QIODevice& output, SheetDrawn* failure)
 {
     constexpr int Dpi = 300;
     QImage image(PaperPixels(job.Sheet, Dpi), QImage::Format_RGB32);
@@ -117,17 +121,22 @@ Written WritePng(const SheetJob& job, const SheetRun& run, const QString& path, 
         if (drawn != Written::Ok)
             return drawn;
     }
-    return image.save(path, "PNG") ? Written::Ok : Written::WriteFailed;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return Written::WriteFailed;
+    return output.write(png) == png.size() ? Written::Ok : Written::WriteFailed;
 }
 
 // An SVG picture has no pages: the sheets stand one below the other, each the paper's size.
-Written WriteSvg(const SheetJob& job, const SheetRun& run, const QString& path, SheetDrawn* failure)
+Written WriteSvg(const SheetJob& job, const SheetRun& run, QIODevice& output, SheetDrawn* failure)
 {
     const int pages = static_cast<int>(run.Pages.size());
     const QSize paper = PaperPixels(job.Sheet, TwipsPerInch);
     const QSize whole(paper.width(), paper.height() * pages);
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&output);
     svg.setResolution(static_cast<int>(TwipsPerInch));
     svg.setSize(whole);
     svg.setViewBox(QRect(QPoint(0, 0), whole));
@@ -144,10 +153,17 @@ Written WriteSvg(const SheetJob& job, const SheetRun& run, const QString& path, 
 
 int Trace(CliSession& session, const SheetJob& job, const SheetRun& run)
 {
+    // Texts are measured on a PDF page like the one the sheet writes, so the sizes and the
+    // shortened texts the trace shows are those of the PDF.
+    QBuffer nowhere;
+    QPdfWriter measured(&nowhere);
+    measured.setResolution(PdfResolution);
+    const DeviceTextMeasure measure(&measured, measured.resolution());
     for (qsizetype page = 0; page < run.Pages.size(); ++page) {
         if (page > 0)
             session.Out.write("NewPage\n");
         RecordingSurface surface;
+        surface.MeasureRule = measure;
         const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], surface);
         QByteArray text;
         for (const SurfaceCall& call : surface.Calls) {
@@ -164,30 +180,24 @@ int Trace(CliSession& session, const SheetJob& job, const SheetRun& run)
     return Exit_Success;
 }
 
-// The one library style drawn for every label, when a library is given.
-bool ChooseLibraryStyle(CliSession& session, const LabelStyle** style)
+// The one library style drawn for every label, when a library is given: read into a table of
+// its own, which lives as long as the job.
+bool ChooseLibraryStyle(CliSession& session, std::unique_ptr<StyleTable>& library, const LabelStyle** style)
 {
     const CliOptions& options = session.Options;
     *style = nullptr;
     if (options.Library.isEmpty())
         return true;
-    if (!session.CheckReadable(options.Library))
+    library = std::make_unique<StyleTable>();
+    if (!session.ReadLibrary(options.Library, *library))
         return false;
-    session.Platform.Subject = options.Library;
-    session.LibraryLoading();
-    const bool loaded = LoadStyleLibrary(options.Library);
-    session.Platform.Subject.clear();
-    if (!loaded) {
-        session.Fail(options.Library, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
-        return false;
-    }
-    if (options.Style > App().Styles.Count) {
+    if (options.Style > library->Count) {
         session.Fail(options.Library, QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．")
                                           .arg(options.Style)
-                                          .arg(App().Styles.Count));
+                                          .arg(library->Count));
         return false;
     }
-    *style = &App().Styles.Slots[static_cast<std::size_t>(options.Style)];
+    *style = &library->Slots[static_cast<std::size_t>(options.Style)];
     return true;
 }
 
@@ -236,7 +246,6 @@ int RunSheets(CliSession& session)
 int RunSheet(CliSession& session)
 {
     const CliOptions& options = session.Options;
-    session.FreshState();
     const QString sheetsPath = SheetsPath(options.SheetsFile);
     SheetFileRead read;
     if (!ReadSheets(session, sheetsPath, &read))
@@ -264,7 +273,8 @@ int RunSheet(CliSession& session)
         }
         job.Labels.push_back(SheetLabel{input, std::move(label.Texts), std::move(label.Style), options.Copies});
     }
-    if (!ChooseLibraryStyle(session, &job.StyleForAll))
+    std::unique_ptr<StyleTable> library;
+    if (!ChooseLibraryStyle(session, library, &job.StyleForAll))
         return Exit_FileFailed;
     job.Start = options.Start;
     job.Offset = options.Offset.value_or(PrintOffset{});
@@ -279,9 +289,9 @@ int RunSheet(CliSession& session)
         session.Fail(job.Labels[static_cast<std::size_t>(checked.Label)].Name, OneLine(DrawFailureMessage(checked.Draw)));
         return Exit_FileFailed;
     }
-    PendingOutput pending(options.Output);
+    ReplacingFile output(options.Output);
     QString reason;
-    if (!pending.Prepare(&reason)) {
+    if (!output.Begin(&reason)) {
         session.Fail(options.Output, reason);
         return Exit_FileFailed;
     }
@@ -289,22 +299,24 @@ int RunSheet(CliSession& session)
     const QString format = RenderFormatOf(options.Output);
     Written written = Written::WriteFailed;
     if (format == QLatin1String(".pdf"))
-        written = WritePdf(job, run, pending.WorkPath(), &failure);
+        written = WritePdf(job, run, output, &failure);
     else if (format == QLatin1String(".png"))
-        written = WritePng(job, run, pending.WorkPath(), &failure);
+        written = WritePng(job, run, output, &failure);
     else
-        written = WriteSvg(job, run, pending.WorkPath(), &failure);
+        written = WriteSvg(job, run, output, &failure);
     switch (written) {
     case Written::DrawFailed:
         session.Fail(job.Labels[static_cast<std::size_t>(failure.Label)].Name, OneLine(DrawFailureMessage(failure.Draw)));
         return Exit_FileFailed;
     case Written::WriteFailed:
-        session.Fail(options.Output, QStringLiteral("書き込めませんでした．"));
+        if (!output.WriteFailed(&reason))
+            reason = QStringLiteral("書き込めませんでした．");
+        session.Fail(options.Output, reason);
         return Exit_FileFailed;
     case Written::Ok:
         break;
     }
-    if (!pending.Commit(&reason)) {
+    if (!output.Commit(&reason)) {
         session.Fail(options.Output, reason);
         return Exit_FileFailed;
     }

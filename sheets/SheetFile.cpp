@@ -2,7 +2,7 @@
 
 #include "core/Cp932.h"
 #include "core/Numbers.h"
-#include "files/FileBytes.h"
+#include "platform/BoundedRead.h"
 
 #include <array>
 #include <optional>
@@ -237,28 +237,13 @@ SheetFileRead ParseSheetFile(const QByteArray& bytes)
 
 SheetFileRead ReadSheetFile(const QString& path)
 {
-    QByteArray bytes;
-    QString reason;
-    switch (ReadWholeFile(path, &bytes, &reason, MaxSheetFileBytes + 1)) {
-    case ReadOutcome::Missing: {
-        SheetFileRead missing;
-        missing.Reason = QStringLiteral("ファイルが見つかりません．");
-        return missing;
-    }
-    case ReadOutcome::Failed: {
+    const FileRead file = ReadBoundedFile(path, MaxSheetFileBytes);
+    if (!file.Ok()) {
         SheetFileRead failed;
-        failed.Reason = reason;
+        failed.Reason = file.Reason;
         return failed;
     }
-    case ReadOutcome::Read:
-        break;
-    }
-    if (bytes.size() > MaxSheetFileBytes) {
-        SheetFileRead large;
-        large.Reason = QStringLiteral("ファイルが大きすぎます．");
-        return large;
-    }
-    return ParseSheetFile(bytes);
+    return ParseSheetFile(file.Bytes);
 }
 
 QString SheetFileFailureMessage(const QString& path, const SheetFileRead& read)
