@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class CliCommand { Help, Dump, Styles, Convert, Render };
+enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
@@ -22,6 +22,11 @@ struct CliOptions {
     int Copies = 1;
     int Dpi = 300;
     bool Trace = false;
+    // sheet
+    int Sheet = 0;                    // --sheet, from 1; 0 when not given
+    QString SheetsFile;               // --sheets; the sheet file beside the program unless given
+    int Start = 1;                    // --start
+    bool Outline = false;             // --outline
 };
 
 struct ParsedArguments {

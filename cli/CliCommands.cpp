@@ -116,6 +116,8 @@ int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
     case CliCommand::Styles: return RunStyles(session);
     case CliCommand::Convert: return RunConvert(session);
     case CliCommand::Render: return RunRender(session);
+    case CliCommand::Sheets: return RunSheets(session);
+    case CliCommand::Sheet: return RunSheet(session);
     case CliCommand::Help: break;
     }
     return Exit_Success;

@@ -38,3 +38,5 @@ int RunStyles(CliSession& session);
 int RunStylesWrite(CliSession& session);
 int RunConvert(CliSession& session);
 int RunRender(CliSession& session);
+int RunSheets(CliSession& session);
+int RunSheet(CliSession& session);

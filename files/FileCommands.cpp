@@ -6,6 +6,7 @@
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 #include "files/Version4Import.h"
+#include "platform/FileNames.h"
 #include "platform/Platform.h"
 
 #include <QStringList>
@@ -96,7 +97,7 @@ bool WriteLabelFile(const QString& path)
 
 QString SaveFailureText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイルを保存できませんでした．\r\n") + path + QStringLiteral("\r\n") + reason;
+    return QStringLiteral("ファイルを保存できませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
 }
 
 QString UnstorableQuestion(const QString& unstorable)

@@ -5,6 +5,9 @@
 
 struct StyleTable;
 
+// The largest style library read: real ones are some kilobytes.
+constexpr qint64 MaxStyleLibraryBytes = 64 * 1024 * 1024;
+
 // Reads the style file into slots 1 to Count of table and sets Count. Returns false, with the
 // table untouched, when the file cannot be read or does not start with the header. Keys that
 // stand before the first STYLENAME line go to slot 0.
