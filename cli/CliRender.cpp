@@ -41,6 +41,12 @@ DrawResult DrawCopy(const RenderJob& job, DrawingSurface& surface)
     return DrawLabel(job.Texts, surface, job.Scale, job.Offset.X, job.Offset.Y, *job.Style, job.Mode);
 }
 
+// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
+QPageLayout PaperLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 // One line of text of a failure: a reason of several lines stays on the one line.
 QString OneLine(QString text)
 {
@@ -50,12 +56,29 @@ QString OneLine(QString text)
     return text;
 }
 
+// What a high-resolution printer has: the print commands' figures.
+constexpr int PdfResolution = 1200;
+
+// The page of a PDF as the render writes it.
+void SetUpPdf(QPdfWriter& pdf)
+{
+    pdf.setResolution(PdfResolution);
+    pdf.setPageLayout(PaperLayout());
+}
+
 int Trace(CliSession& session, const RenderJob& job)
 {
+    // Texts are measured on a PDF page like the one a render writes, so the sizes and the
+    // shortened texts the trace shows are those of the PDF.
+    QBuffer nowhere;
+    QPdfWriter page(&nowhere);
+    SetUpPdf(page);
+    const DeviceTextMeasure measure(&page, page.resolution());
     for (int copy = 0; copy < session.Options.Copies; ++copy) {
         if (copy > 0)
             session.Out.write("NewPage\n");
         RecordingSurface surface;
+        surface.MeasureRule = measure;
         const DrawResult result = DrawCopy(job, surface);
         QByteArray text;
         for (const SurfaceCall& call : surface.Calls) {
@@ -70,12 +93,6 @@ int Trace(CliSession& session, const RenderJob& job)
         }
     }
     return Exit_Success;
-}
-
-// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
-QPageLayout PaperLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
 QSize PaperPixels(double dpi)
@@ -112,8 +129,7 @@ enum class Written { Ok, DrawFailed, WriteFailed };
 Written WritePdf(const RenderJob& job, QIODevice& output, int copies, DrawResult* failure)
 {
     QPdfWriter pdf(&output);
-    pdf.setResolution(1200);   // what a high-resolution printer has: the print commands' figures
-    pdf.setPageLayout(PaperLayout());
+    SetUpPdf(pdf);
     pdf.setCreator(QStringLiteral("kovrina-cli"));
     QPainter painter;
     if (!painter.begin(&pdf))
