@@ -3,8 +3,8 @@
 #include "core/Cp932.h"
 #include "core/Version.h"
 #include "platform/Platform.h"
+#include "platform/SafeReplace.h"
 
-#include <QFile>
 #include <cmath>
 
 float WindowsVersionNumber()
@@ -41,8 +41,7 @@ void WriteErrorLog(int errorNumber)
     block += QStringLiteral("エラーが発生した場合，このファイルも作者までお送り下さい．") + crlf;
     block += QString(64, u'-') + crlf;
 
-    QFile log(ProgramFolderPath(QStringLiteral("Error")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    log.write(ToCp932(block));
+    // A log that cannot be written is not reported: this runs on the way to the program's end.
+    QString reason;
+    AppendToFile(ProgramFolderPath(QStringLiteral("Error")), ToCp932(block), &reason);
 }

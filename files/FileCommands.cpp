@@ -95,6 +95,13 @@ bool WriteLabelFile(const QString& path)
 
 }  // namespace
 
+QString LostBytesText(const QString& path)
+{
+    return QStringLiteral("ファイルを開けませんでした．\r\n") + ShownPath(path) +
+           QStringLiteral("\r\nファイル名に UTF-8 でない文字が含まれているため，このファイルを開けません．"
+                          "ファイル名を付け直してから開いて下さい．");
+}
+
 QString SaveFailureText(const QString& path, const QString& reason)
 {
     return QStringLiteral("ファイルを保存できませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
@@ -127,8 +134,15 @@ bool OpenLabelFile()
         return false;
     DocumentState& document = App().Document;
     document.Path = TrimSpaces(dialog.FileName);
-    if (document.Path.isEmpty() || !FileExists(document.Path))
+    if (document.Path.isEmpty())
         return false;
+    if (!FileExists(document.Path)) {
+        // A name whose bytes are not UTF-8 is listed by the dialog with U+FFFD in their place,
+        // and that name finds no file: say so, where the missing file otherwise stays silent.
+        if (HasLostBytes(document.Path))
+            Platform().MessageBox(LostBytesText(document.Path), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        return false;
+    }
 
     bool result = false;
     switch (LabelFileKindOf(document.Path)) {

@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "core/Version.h"
+#include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
 #include "platform/QtFontChooser.h"
 #include "platform/QtPrinting.h"
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,6 +80,29 @@ QStringList QtNameFilters(const QString& filter)
 
 namespace {
 
+// Qt lists no file whose name is not UTF-8 (an old Shift-JIS name): below its list the Open
+// dialog names such files of the folder shown, escaped, and says how to get at them.
+void ShowNamesNotUtf8(QFileDialog& box)
+{
+    auto* note = new QLabel(&box);
+    note->setObjectName(QStringLiteral("NamesNotUtf8"));
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    const auto update = [note](const QString& folder) {
+        const QStringList names = NamesNotUtf8(folder);
+        QStringList shown;
+        for (const QString& name : names)
+            shown << ShownPath(name);
+        note->setText(QStringLiteral("名前が UTF-8 でないため一覧に表示できないファイルがあります：") + shown.join(QStringLiteral("，")) +
+                      QStringLiteral("\nこれらを開くには，ファイル名を付け直して下さい．"));
+        note->setVisible(!names.isEmpty());
+    };
+    QObject::connect(&box, &QFileDialog::directoryEntered, note, update);
+    update(box.directory().absolutePath());
+}
+
 int ShowFileDialog(CommonDialog& dialog, bool save)
 {
     QFileDialog box(QApplication::activeWindow());
@@ -96,6 +122,8 @@ int ShowFileDialog(CommonDialog& dialog, bool save)
             box.setDirectory(preset.dir());
         box.selectFile(preset.fileName());
     }
+    if (!save)
+        ShowNamesNotUtf8(box);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         dialog.FileName.clear();
         return dialog.CancelError ? Err_DialogCancel : 0;

@@ -72,3 +72,8 @@ enum class WhenFolderLocked {
 // is updated in place instead: space is reserved first, so a full disk changes nothing.
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason,
                          WhenFolderLocked locked = WhenFolderLocked::Fail);
+
+// Appends bytes to the file at path, creating it when missing: for a log, which grows and is
+// never replaced. Only a regular file is written: a FIFO would wait for a reader, a device
+// would take the bytes. False, with the reason, when nothing or not everything was written.
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason);
