@@ -187,6 +187,8 @@ void TestStyleLibrary::reader_data()
     QTest::newRow("a broken lead byte before CR does not swallow the line end") << F
         << Lines({"STYLENAME = A\x83", "COMMENT = c"}) << true
         << Expectations{{"Count", "1"}, {"1.Comment", "c"}};
+    QTest::newRow("the five single bytes are characters of a name") << F
+        << Lines({"STYLENAME = \x80\xA0\xFD\xFE\xFF"}) << true << Expectations{{"1.Name", "\u0080\uF8F0\uF8F1\uF8F2\uF8F3"}};
     // The ideographic space is text, not a blank of the file.
     QTest::newRow("ideographic space is not trimmed") << F << Lines({"STYLENAME = \x81\x40" "A\x81\x40"}) << true
         << Expectations{{"1.Name", "　A　"}};
