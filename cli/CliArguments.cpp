@@ -1,6 +1,7 @@
 #include "cli/CliArguments.h"
 
 #include "core/Numbers.h"
+#include "files/LabelRead.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -165,12 +166,12 @@ QString RenderFormatOf(const QString& path)
 
 bool IsLabelFilePath(const QString& path)
 {
-    return path.right(4).toUpper() == QLatin1String(".KVT");
+    return LabelFileKindOf(path) == LabelFileKind::Version5;
 }
 
 bool IsVersion4Path(const QString& path)
 {
-    return path.right(4).toUpper() == QLatin1String(".KVS");
+    return LabelFileKindOf(path) == LabelFileKind::Version4;
 }
 
 ParsedArguments ParseArguments(const QStringList& arguments)

@@ -37,6 +37,7 @@ QString UsageText();
 
 // What an output ending names: ".pdf", ".png" or ".svg" in any case, else empty.
 QString RenderFormatOf(const QString& path);
-// True when the path ends in ".KVT" read in upper case, as the program tells its label files.
+// True when the path ends in ".KVT" (or ".KVS") read in upper case: LabelFileKindOf, the
+// program's own rule.
 bool IsLabelFilePath(const QString& path);
 bool IsVersion4Path(const QString& path);

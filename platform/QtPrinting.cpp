@@ -42,6 +42,7 @@ public:
     void SetFontBold(bool on) override;
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
+    TextExtent MeasureText(const TextFont& font, const QString& text) const override;
 
 private:
     QtPrinter& owner_;
@@ -166,6 +167,8 @@ float PageGate::FontSize() const { return owner_.Page().FontSize(); }
 void PageGate::SetFontBold(bool on) { owner_.Page().SetFontBold(on); }
 void PageGate::SetFontItalic(bool on) { owner_.Page().SetFontItalic(on); }
 void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
+// A text is measured on the page it is printed on, which begins that page if nothing did yet.
+TextExtent PageGate::MeasureText(const TextFont& font, const QString& text) const { return owner_.Page().MeasureText(font, text); }
 
 QtPrinter& ProcessPrinter()
 {
