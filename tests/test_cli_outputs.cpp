@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -168,13 +169,20 @@ private slots:
             process.start(Program, {"render", Path("disc.KVT"), "--dpi", "600", "-o", Path("out.png")});
             QVERIFY(process.waitForStarted());
             QTest::qWait(static_cast<int>(random.bounded(50, 2900)));   // the render takes about 2.7 s
-            ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-            QVERIFY(process.waitForFinished());
+            // A render that has already ended has no process id any more, and kill(0) would
+            // kill the whole process group, the test runner among it.
+            if (const qint64 pid = process.processId(); pid > 0) {
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+                QVERIFY(process.waitForFinished());
+            }
             const QStringList files = FilesIn(dir_.path());
             QVERIFY2(files == QStringList{"disc.KVT"} || files == (QStringList{"disc.KVT", "out.png"}), qPrintable(files.join(' ')));
             // What is there is whole.
-            if (files.size() == 2)
+            // The page at 600 dpi is 139 MB as an image, above the reader's default limit of 128 MB.
+            if (files.size() == 2) {
+                QImageReader::setAllocationLimit(256);
                 QCOMPARE(QImage(Path("out.png")).width(), 4961);
+            }
         }
     }
 
