@@ -3,6 +3,7 @@
 #include "app/ExitCheck.h"
 #include "app/HelpCommand.h"
 #include "app/VerInfo.h"
+#include "editor/StyleEditor.h"
 #include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
@@ -184,6 +185,8 @@ void MainForm::BuildMenus()
     entry(menu_Prints, menu_LabelPrint, "menu_LabelPrint", QStringLiteral("シールに印刷"), [this] { menu_LabelPrint_Click(); });
     border(menu_Prints, menu_Border3, "menu_Border3");
     entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", QStringLiteral("プリンタ設定"), [this] { ShowInitPrinter(this); });
+    border(menu_Prints, menu_BorderEditor, "menu_BorderEditor");
+    entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", QStringLiteral("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this); });
 
     menu(menu_Help, "menu_Help", QStringLiteral("ヘルプ(&H)"));
     entry(menu_Help, menu_HelpShow, "menu_HelpShow", QStringLiteral("ヘルプ(&H)"), &HelpCommand, QKeySequence(Qt::Key_F1));

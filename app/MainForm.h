@@ -67,6 +67,8 @@ public:
     QAction* menu_LabelPrint = nullptr;
     QAction* menu_Border3 = nullptr;
     QAction* manu_InitPrinter = nullptr;
+    QAction* menu_BorderEditor = nullptr;
+    QAction* menu_StyleEditor = nullptr;
     QMenu* menu_Help = nullptr;
     QAction* menu_HelpShow = nullptr;
     QAction* menu_Border6 = nullptr;

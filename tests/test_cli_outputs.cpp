@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -168,13 +169,21 @@ private slots:
             process.start(Program, {"render", Path("disc.KVT"), "--dpi", "600", "-o", Path("out.png")});
             QVERIFY(process.waitForStarted());
             QTest::qWait(static_cast<int>(random.bounded(50, 2900)));   // the render takes about 2.7 s
-            ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-            QVERIFY(process.waitForFinished());
+            // A render that already ended has no process id: kill(0) would hit this whole
+            // process group, the test runner with it.
+            const qint64 pid = process.processId();
+            if (process.state() != QProcess::NotRunning && pid > 0)
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+            process.waitForFinished();
             const QStringList files = FilesIn(dir_.path());
             QVERIFY2(files == QStringList{"disc.KVT"} || files == (QStringList{"disc.KVT", "out.png"}), qPrintable(files.join(' ')));
             // What is there is whole.
-            if (files.size() == 2)
-                QCOMPARE(QImage(Path("out.png")).width(), 4961);
+            if (files.size() == 2) {
+                // The picture is larger than QImage reads by default: the reader checks it whole.
+                QImageReader reader(Path("out.png"));
+                reader.setAllocationLimit(0);
+                QCOMPARE(reader.read().width(), 4961);
+            }
         }
     }
 
