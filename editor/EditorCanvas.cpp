@@ -1,6 +1,7 @@
 #include "editor/EditorCanvas.h"
 
 #include "core/DrawLabel.h"
+#include "core/Numbers.h"
 #include "core/PainterSurface.h"
 #include "core/TextBox.h"
 #include "editor/StyleEditModel.h"
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -19,6 +21,22 @@ constexpr double MarginTwips = 300.0;
 constexpr double CanvasTwipsWide = 8500.0;
 constexpr double CanvasTwipsHigh = 5200.0;
 constexpr double GripPixels = 4.0;
+
+// The elements of a mode as the sticker print draws them: a plain-paper print would put the
+// page's header band over the label, which is not part of the style.
+std::unique_ptr<LabelStyle> ShownStyle(const LabelStyle& style, PrintMode mode)
+{
+    auto shown = std::make_unique<LabelStyle>(style);
+    if (mode != Mode_PlainPaper)
+        return shown;
+    for (int i = 0; i < shown->ElementCount(); ++i) {
+        QString& mask = shown->Elements[static_cast<std::size_t>(i)].Values[0];
+        // A mask that is no number stays, and the renderer says what is wrong with it.
+        if (const auto bits = StrictNumber(mask))
+            mask = (std::llround(*bits) & Mode_PlainPaper) ? QStringLiteral("2") : QStringLiteral("0");
+    }
+    return shown;
+}
 
 }  // namespace
 
@@ -141,7 +159,7 @@ void EditorCanvas::paintEvent(QPaintEvent*)
     {
         PainterSurface surface(painter, ScreenDpi * percent_ / 100.0, QColor(Qt::black));
         DrawLabel(texts_, surface, 1.0f, static_cast<std::int32_t>(MarginTwips), static_cast<std::int32_t>(MarginTwips),
-                  model_.Style(), mode_);
+                  *ShownStyle(model_.Style(), mode_), Mode_Sticker);
     }
     DrawMarks(painter);
 }

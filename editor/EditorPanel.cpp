@@ -140,6 +140,7 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
         Coordinates_.append(c);
     }
     Start_ = new QSpinBox(this);
+    Start_->setObjectName(QStringLiteral("StartAngle"));
     Start_->setRange(-1000, 1000);
     Start_->setSuffix(tr(" 度"));
     End_ = new QSpinBox(this);
