@@ -98,7 +98,7 @@ public:
 
     // A PDF is drawn from the paper's corner (full page); a printer from the corner of its
     // printable area, which the page layout's margins give.
-    QPoint OriginOnPaper() const override
+    QPoint PrintableCorner() const override
     {
         if (printer_.outputFormat() == QPrinter::PdfFormat)
             return {};
