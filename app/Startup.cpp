@@ -4,12 +4,15 @@
 #include "core/Document.h"
 #include "core/Version.h"
 #include "files/FileCommands.h"
+#include "files/RecentFiles.h"
+#include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "styles/StyleLibrary.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 
 namespace {
@@ -26,7 +29,7 @@ void DestroyMainWindow()
 
 QString SettingsFilePath()
 {
-    return ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".ini"));
+    return SettingsFileLocation();
 }
 
 void TransferSettings(std::int16_t mode)
@@ -47,16 +50,27 @@ void TransferSettings(std::int16_t mode)
         app.Offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, file);
         return;
     }
-    // The result of each write is not examined: a settings file that cannot be written
-    // must not keep anyone from leaving.
-    const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
-    WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Version"), version, file);
-    if (mainForm) {
-        WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Left"), QString::number(mainForm->LeftTwips()), file);
-        WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(mainForm->TopTwips()), file);
+    // A settings file that cannot be written must not keep anyone from leaving, but the lost
+    // calibration is told once, with the place and the reason.
+    QString reason;
+    if (!FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
+        return;
     }
-    WritePrivateProfileStringA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X), file);
-    WritePrivateProfileStringA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y), file);
+    bool written = true;
+    const auto write = [&](const QString& section, const QString& key, const QString& value) {
+        written = WritePrivateProfileStringA(section, key, value, file) && written;
+    };
+    const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
+    write(QStringLiteral("Init"), QStringLiteral("Version"), version);
+    if (mainForm) {
+        write(QStringLiteral("Init"), QStringLiteral("Main_Left"), QString::number(mainForm->LeftTwips()));
+        write(QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(mainForm->TopTwips()));
+    }
+    write(QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X));
+    write(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y));
+    if (!written)
+        ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
 }
 
 QString CommandLineText(const QStringList& arguments)
@@ -69,10 +83,13 @@ bool StartUp(const QString& commandLine)
     TransferSettings(255);
     mainForm->show();
 
-    const QString library = ProgramFolderPath(QStringLiteral("Kovrina.sty"));
+    // A user's own library comes first, so styles can be changed without root.
+    const QString library = LocateDataFile(QStringLiteral("Kovrina.sty"));
     if (!LoadStyleLibrary(library)) {
-        Platform().MessageBox(QStringLiteral("スタイル設定ファイル (") +
-                                  ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty")) +
+        const QString named = library == ProgramFolderPath(QStringLiteral("Kovrina.sty"))
+                                  ? ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty"))
+                                  : library;
+        Platform().MessageBox(QStringLiteral("スタイル設定ファイル (") + named +
                                   QStringLiteral(") が見つかりません．\r\n終了します．"),
                               MsgButtons::Ok, 1, MsgIcon::None);
         Platform().EndProgram();
@@ -82,7 +99,8 @@ bool StartUp(const QString& commandLine)
     const QString ending = commandLine.right(4);
     if (ending == QStringLiteral(".kvt") || ending == QStringLiteral(".KVT")) {
         // The loaded label has no path and counts as unsaved: leaving asks where to save it.
-        LoadLabelFile(commandLine);
+        if (LoadLabelFile(commandLine))
+            NoteRecentFile(commandLine);
     } else {
         NewDocument();
     }
@@ -103,6 +121,7 @@ bool ConfirmExit()
             Platform().MessageBox(QStringLiteral("保存できませんでした"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
             return false;
         }
+        NoteRecentFile(app.Document.Path);
         TransferSettings(256);
         return true;
     case MsgAnswer::No:
