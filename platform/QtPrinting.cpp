@@ -6,6 +6,7 @@
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,6 +43,7 @@ public:
     void SetFontBold(bool on) override;
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
+    TextExtent MeasureText(const TextFont& font, const QString& text) const override;
 
 private:
     QtPrinter& owner_;
@@ -93,6 +95,16 @@ public:
     }
 
     QString ErrorText() const override { return error_; }
+
+    // A PDF is drawn from the paper's corner (full page); a printer from the corner of its
+    // printable area, which the page layout's margins give.
+    QPoint OriginOnPaper() const override
+    {
+        if (printer_.outputFormat() == QPrinter::PdfFormat)
+            return {};
+        const QRectF paint = printer_.pageLayout().paintRect(QPageLayout::Point);
+        return QPoint(qRound(paint.left() * 20.0), qRound(paint.top() * 20.0));
+    }
 
     // The page the next call draws on: the document begins with the first call, and a page
     // ended by NewPage is followed by the next only now that there is something for it.
@@ -166,6 +178,8 @@ float PageGate::FontSize() const { return owner_.Page().FontSize(); }
 void PageGate::SetFontBold(bool on) { owner_.Page().SetFontBold(on); }
 void PageGate::SetFontItalic(bool on) { owner_.Page().SetFontItalic(on); }
 void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
+// A text is measured on the page it is printed on, which begins that page if nothing did yet.
+TextExtent PageGate::MeasureText(const TextFont& font, const QString& text) const { return owner_.Page().MeasureText(font, text); }
 
 QtPrinter& ProcessPrinter()
 {

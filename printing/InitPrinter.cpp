@@ -1,7 +1,6 @@
 #include "printing/InitPrinter.h"
 
 #include "core/Document.h"
-#include "core/DrawingSurface.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/PrintCommands.h"
@@ -128,25 +127,10 @@ void InitPrinter::LocY_Change()
     LocY_Text->setText(QString::number(LocY->value()));
 }
 
-// The test page goes straight to the printer last chosen, without a Print dialog. Only the
-// cross moves with the offsets; the explanation stays where it is.
+// The test page goes straight to the printer last chosen, without a Print dialog.
 void InitPrinter::Print_Key_Click()
 {
-    const std::int32_t x = App().Offset.X;
-    const std::int32_t y = App().Offset.Y;
-    Printer& printer = Platform().DefaultPrinter();
-    DrawingSurface& page = printer.Surface();
-    page.SetFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-    page.SetFontSize(8);
-    // 567 twips are 10 mm: the arms cross there, 200 twips long each.
-    page.DrawLine(467 + x, 567 + y, 667 + x, 567 + y);
-    page.DrawLine(567 + x, 467 + y, 567 + x, 667 + y);
-    page.SetCurrentX(500);
-    page.SetCurrentY(800);
-    page.PrintLine(QStringLiteral("この十字線が，用紙の左上から横方向へ10mm，"));
-    page.SetCurrentX(500);
-    page.PrintLine(QStringLiteral("縦方向へ10mmの位置にくるように調節して下さい．"));
-    EndPrintDocument(printer);
+    PrintCalibrationPage(App().Offset);
 }
 
 void InitPrinter::OK_Key_Click()

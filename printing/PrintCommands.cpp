@@ -1,6 +1,5 @@
 #include "printing/PrintCommands.h"
 
-#include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "platform/Platform.h"
 
@@ -36,12 +35,12 @@ void TellDrawFailure(const DrawResult& result)
 
 // A label that cannot be drawn stops the print where it failed; the document is still ended,
 // so the printer is not left holding an open job, and the user is told which element failed.
-void PrintLabel(int pages, std::int32_t offsetX, std::int32_t offsetY, PrintMode mode, bool endPages)
+void PrintLabel(const LabelTexts& texts, const LabelStyle& style, int pages, std::int32_t offsetX, std::int32_t offsetY,
+                PrintMode mode, bool endPages)
 {
     Printer& printer = Platform().DefaultPrinter();
     for (int page = 0; page < pages; ++page) {
-        const DrawResult result = DrawLabel(CurrentTexts(), printer.Surface(), 1.0f, offsetX, offsetY,
-                                            App().Styles.Slots[0], mode);
+        const DrawResult result = DrawLabel(texts, printer.Surface(), 1.0f, offsetX, offsetY, style, mode);
         if (!result.Ok) {
             EndPrintDocument(printer);
             TellDrawFailure(result);
@@ -67,7 +66,7 @@ bool EndPrintDocument(Printer& printer)
     return false;
 }
 
-void PlainPaperPrintCommand()
+void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
@@ -78,10 +77,10 @@ void PlainPaperPrintCommand()
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabel(copies, PlainPaperOffsetX, PlainPaperOffsetY, Mode_PlainPaper, true);
+    PrintLabel(texts, style, copies, PlainPaperOffsetX, PlainPaperOffsetY, Mode_PlainPaper, true);
 }
 
-void StickerPrintCommand()
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
@@ -90,6 +89,25 @@ void StickerPrintCommand()
         return;
     // A sticker sheet is printed once; the offsets are used as they stand, even outside the
     // range the calibration offers.
-    const PrintOffset offset = App().Offset;
-    PrintLabel(1, offset.X, offset.Y, Mode_Sticker, false);
+    PrintLabel(texts, style, 1, offset.X, offset.Y, Mode_Sticker, false);
+}
+
+// Only the cross moves with the offsets; the explanation stays where it is.
+void PrintCalibrationPage(PrintOffset offset)
+{
+    const std::int32_t x = offset.X;
+    const std::int32_t y = offset.Y;
+    Printer& printer = Platform().DefaultPrinter();
+    DrawingSurface& page = printer.Surface();
+    page.SetFontName(QStringLiteral("ＭＳ Ｐゴシック"));
+    page.SetFontSize(8);
+    // 567 twips are 10 mm: the arms cross there, 200 twips long each.
+    page.DrawLine(467 + x, 567 + y, 667 + x, 567 + y);
+    page.DrawLine(567 + x, 467 + y, 567 + x, 667 + y);
+    page.SetCurrentX(500);
+    page.SetCurrentY(800);
+    page.PrintLine(QStringLiteral("この十字線が，用紙の左上から横方向へ10mm，"));
+    page.SetCurrentX(500);
+    page.PrintLine(QStringLiteral("縦方向へ10mmの位置にくるように調節して下さい．"));
+    EndPrintDocument(printer);
 }

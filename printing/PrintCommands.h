@@ -2,13 +2,22 @@
 // The two print commands of the Print menu: the label on plain paper, one page per copy with
 // the page header, and the label once on a sticker sheet at the calibrated offsets.
 
+#include "core/LabelModel.h"
+
 class Printer;
 
+// Both print what the caller hands them: the texts as the fields show them and the working
+// style, which the commands only read.
+
 // Plain paper (Ctrl+P): the Print dialog with one copy preset, then one page per copy chosen.
-void PlainPaperPrintCommand();
+void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style);
 // Sticker sheet: the Print dialog, then one page at the calibrated offsets, whatever copy
 // count the dialog shows.
-void StickerPrintCommand();
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset);
+
+// The calibration's test page, straight to the printer last chosen: a cross that is to land
+// 10 mm right of and below the paper's corner when the offsets are right.
+void PrintCalibrationPage(PrintOffset offset);
 
 // Ends the print document; when the print system refused it, tells the user why. True when
 // the document went to the printer.

@@ -4,6 +4,7 @@
 #include "platform/QtPrinting.h"
 #include "printing/InitPrinter.h"
 #include "printing/PrintCommands.h"
+#include "tests/support/OpenLabel.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
@@ -134,13 +135,13 @@ private slots:
         ScriptedPlatform platform;
         platform.PrinterStandIn = &QtDefaultPrinter();
         platform.DialogAnswers = {[](CommonDialog& d, DialogKind) { d.Copies = 3; return 0; }};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QVERIFY(platform.Messages.isEmpty());
         QCOMPARE(PdfPages(pdf_), 3);
         QFile::remove(pdf_);
 
         platform.DialogAnswers = {[](CommonDialog& d, DialogKind) { d.Copies = 3; return 0; }};
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         QCOMPARE(PdfPages(pdf_), 1);
     }
 
@@ -152,7 +153,7 @@ private slots:
         ScriptedPlatform platform;
         platform.PrinterStandIn = &QtDefaultPrinter();
         platform.DialogAnswers = {[](CommonDialog& d, DialogKind) { d.Copies = 3; return 0; }};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QProcess info;
         info.start(pdfinfo, {pdf_});
         QVERIFY(info.waitForFinished());
@@ -187,14 +188,14 @@ private slots:
         ScriptedPlatform platform;
         platform.PrinterStandIn = &QtDefaultPrinter();
         platform.DialogAnswers = {ScriptedPlatform::Accept(), ScriptedPlatform::Accept()};
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         QCOMPARE(platform.Messages.size(), 1);
         QVERIFY2(platform.Messages[0].Text.startsWith(QStringLiteral("印刷できませんでした．\r\n")),
                  qPrintable(platform.Messages[0].Text));
         QVERIFY(platform.Messages[0].Text.contains(QStringLiteral("out.pdf")));
 
         device.setOutputFileName(pdf_);
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         QCOMPARE(platform.Messages.size(), 1);
         QCOMPARE(PdfPages(pdf_), 1);
     }
