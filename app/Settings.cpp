@@ -2,6 +2,8 @@
 
 #include "core/Document.h"
 #include "core/Version.h"
+#include "files/FileBytes.h"
+#include "platform/BoundedRead.h"
 #include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
@@ -35,6 +37,11 @@ void TransferSettings(std::int16_t mode)
     ProgramState& app = App();
     WindowPosition* window = settingsWindow;
     if (mode == 255) {
+        // A settings file that is there but cannot be read (a FIFO, a device, too large) is
+        // named; its values read 0 like a missing file's.
+        const FileRead check = CheckReadableFile(file, MaxSettingsFileBytes);
+        if (check.Outcome == ReadOutcome::Failed)
+            Platform().MessageBox(ReadFailureText(file, check.Reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         const QSize screen = Platform().ScreenTwips();
         if (window) {
             window->SetLeftTwips(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Left"), 0, file));
@@ -49,24 +56,21 @@ void TransferSettings(std::int16_t mode)
         return;
     }
     // A settings file that cannot be written must not keep anyone from leaving, but the lost
-    // calibration is told once, with the place and the reason.
+    // calibration is told once, with the place and the reason. The keys go in one locked
+    // write, so that two instances leaving at once do not mix their values.
     QString reason;
     if (!FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
         ReportUnwritableOnce(OwnFile::Settings, file, reason);
         return;
     }
-    bool written = true;
-    const auto write = [&](const QString& section, const QString& key, const QString& value) {
-        written = WritePrivateProfileStringA(section, key, value, file) && written;
-    };
     const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
-    write(QStringLiteral("Init"), QStringLiteral("Version"), version);
+    QList<ProfileEntry> entries = {{QStringLiteral("Init"), QStringLiteral("Version"), version}};
     if (window) {
-        write(QStringLiteral("Init"), QStringLiteral("Main_Left"), QString::number(window->LeftTwips()));
-        write(QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(window->TopTwips()));
+        entries.append({QStringLiteral("Init"), QStringLiteral("Main_Left"), QString::number(window->LeftTwips())});
+        entries.append({QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(window->TopTwips())});
     }
-    write(QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X));
-    write(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y));
-    if (!written)
+    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X)});
+    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y)});
+    if (!WritePrivateProfileStrings(entries, file))
         ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
 }

@@ -2,8 +2,10 @@
 
 #include "app/MainForm.h"
 #include "core/Document.h"
+#include "files/FileBytes.h"
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
+#include "platform/BoundedRead.h"
 #include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
@@ -39,6 +41,11 @@ bool StartUp(const QString& commandLine)
     // A user's own library comes first, so styles can be changed without root.
     const QString library = LocateDataFile(QStringLiteral("Kovrina.sty"));
     if (!LoadStyleLibrary(library, App().Styles)) {
+        // The not-found message below is the one the program has always shown; a library that
+        // is there but cannot be read (a FIFO, a device, a folder) is named first.
+        const FileRead check = CheckReadableFile(library, MaxStyleLibraryBytes);
+        if (check.Outcome == ReadOutcome::Failed)
+            Platform().MessageBox(ReadFailureText(library, check.Reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         const QString named = library == ProgramFolderPath(QStringLiteral("Kovrina.sty"))
                                   ? ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty"))
                                   : library;

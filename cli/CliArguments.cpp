@@ -32,6 +32,9 @@ const OptionRule SheetOptions[] = {
     {"-o", true},       {"--sheet", true},  {"--sheets", true}, {"--start", true},  {"--copies", true},
     {"--library", true}, {"--style", true}, {"--offset", true}, {"--outline", false}, {"--trace", false},
 };
+const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true}};
+const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
+                                 {"-o", true},           {"--library", true}, {"--style", true}};
 
 template <std::size_t N>
 const OptionRule* FindOption(const OptionRule (&rules)[N], const QString& name)
@@ -53,6 +56,10 @@ const OptionRule* FindOption(CliCommand command, const QString& name)
         return FindOption(StylesOptions, name);
     if (command == CliCommand::Sheet)
         return FindOption(SheetOptions, name);
+    if (command == CliCommand::Tracks)
+        return FindOption(TracksOptions, name);
+    if (command == CliCommand::New)
+        return FindOption(NewOptions, name);
     return nullptr;
 }
 
@@ -168,6 +175,17 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         o.Dpi = *n;
     } else if (name == QLatin1String("--trace")) {
         o.Trace = true;
+    } else if (name == QLatin1String("--durations")) {
+        o.Durations = true;
+    } else if (name == QLatin1String("--columns")) {
+        if (value != QLatin1String("even") && value != QLatin1String("fill"))
+            return Bad(name, value, QStringLiteral("even または fill"));
+        o.FillColumns = value == QLatin1String("fill");
+    } else if (name == QLatin1String("--per-column")) {
+        const auto n = WholeNumberIn(value, 1, 999);
+        if (!n)
+            return Bad(name, value, QStringLiteral("1 から 999 の整数"));
+        o.PerColumn = *n;
     }
     return QString();
 }
@@ -230,6 +248,19 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
         if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
             return QStringLiteral("出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
         break;
+    case CliCommand::Tracks:
+    case CliCommand::New:
+        if (o.Inputs.isEmpty())
+            return QStringLiteral("曲目の読み込み元（CUE シート，音声ファイル，フォルダ，.txt，- で標準入力）を指定して下さい．");
+        if (o.Inputs.count(QStringLiteral("-")) > 1)
+            return QStringLiteral("標準入力（-）は一度だけ指定できます．");
+        if (given.contains(QStringLiteral("--per-column")) && !o.FillColumns)
+            return QStringLiteral("--per-column は --columns fill と一緒に使って下さい．");
+        if (o.Command == CliCommand::New && !given.contains(QStringLiteral("-o")))
+            return QStringLiteral("出力ファイル（-o）を指定して下さい．");
+        if (o.Command == CliCommand::New && !IsLabelFilePath(o.Output))
+            return QStringLiteral("-o の出力ファイル名は .KVT で終わる名前にして下さい．");
+        break;
     case CliCommand::Help:
         break;
     }
@@ -286,6 +317,10 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         o.Command = CliCommand::Sheets;
     else if (command == QLatin1String("sheet"))
         o.Command = CliCommand::Sheet;
+    else if (command == QLatin1String("tracks"))
+        o.Command = CliCommand::Tracks;
+    else if (command == QLatin1String("new"))
+        o.Command = CliCommand::New;
     else {
         result.Error = QStringLiteral("「%1」というコマンドはありません．").arg(command);
         return result;
@@ -353,6 +388,9 @@ QString UsageText()
         "  kovrina-cli sheet ラベルファイル... --sheet 番号 [--sheets シート定義ファイル]\n"
         "              [--start 位置] [--copies 枚数] [--library スタイルファイル --style 番号]\n"
         "              [--offset X,Y] [--outline] (-o 出力.pdf|.png|.svg | --trace)\n"
+        "  kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]\n"
+        "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
+        "              [--durations] [--columns even|fill] [--per-column 曲数]\n"
         "  kovrina-cli --help\n"
         "\n"
         "コマンド：\n"
@@ -372,6 +410,12 @@ QString UsageText()
         "  sheet    ラベルを指定の順にシートの位置へ並べて，シール印刷と同じように描きます．\n"
         "           PDF と SVG は 1 シート 1 ページ（SVG はページを縦に並べます），PNG は\n"
         "           1 ページ目です．\n"
+        "  tracks   CUE シート（.cue），音声ファイルやそのフォルダ，曲目のテキスト（.txt，- は\n"
+        "           標準入力）から曲目を読み込み，ラベルに入るテキストと曲の一覧を JSON で\n"
+        "           出力します（null の欄は変わりません）．\n"
+        "  new      同じように曲目を読み込み，新規作成のラベルに入れて .KVT に保存します．\n"
+        "           スタイルはスタイルファイル（既定はプログラムの Kovrina.sty）の番号のもの\n"
+        "           （既定 1）です．\n"
         "\n"
         "render のオプション：\n"
         "  --library, --style  スタイルファイルの番号のスタイルで描きます（番号の既定は 1，\n"
@@ -389,6 +433,12 @@ QString UsageText()
         "  --library, --style  すべてのラベルをスタイルファイルの番号のスタイルで描きます．\n"
         "  --offset   印刷位置の調節，twip（既定 0,0）．\n"
         "  --outline  使う位置の枠も描きます．\n"
+        "\n"
+        "tracks と new のオプション：\n"
+        "  --durations   曲名の後に曲の長さを付けます（01 タイトル 3:45）．\n"
+        "  --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます\n"
+        "                （既定 even）．\n"
+        "  --per-column  fill のときの 1 列の曲数（既定 20）．\n"
         "\n"
         "終了コード：0 成功，1 ファイルが読めない・正しくない・書けない，2 使い方の誤り．\n");
 }

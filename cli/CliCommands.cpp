@@ -118,6 +118,8 @@ int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
     case CliCommand::Render: return RunRender(session);
     case CliCommand::Sheets: return RunSheets(session);
     case CliCommand::Sheet: return RunSheet(session);
+    case CliCommand::Tracks: return RunTracks(session);
+    case CliCommand::New: return RunNew(session);
     case CliCommand::Help: break;
     }
     return Exit_Success;

@@ -40,3 +40,5 @@ int RunConvert(CliSession& session);
 int RunRender(CliSession& session);
 int RunSheets(CliSession& session);
 int RunSheet(CliSession& session);
+int RunTracks(CliSession& session);
+int RunNew(CliSession& session);

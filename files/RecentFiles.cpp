@@ -46,12 +46,11 @@ void WriteRecentFiles(const QStringList& paths)
         ReportUnwritableOnce(OwnFile::Settings, file, reason);
         return;
     }
-    bool written = true;
-    for (int i = 0; i < RecentFileLimit; ++i) {
-        const QString value = i < paths.size() ? RecentValueOf(paths[i]) : QString();
-        written = WritePrivateProfileStringA(Section, KeyOf(i), value, file) && written;
-    }
-    if (!written)
+    // All eight keys in one locked write: two windows noting files at once never mix lists.
+    QList<ProfileEntry> entries;
+    for (int i = 0; i < RecentFileLimit; ++i)
+        entries.append({Section, KeyOf(i), i < paths.size() ? RecentValueOf(paths[i]) : QString()});
+    if (!WritePrivateProfileStrings(entries, file))
         ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
 }
 
