@@ -3,26 +3,16 @@
 #include "core/Document.h"
 #include "files/FileBytes.h"
 #include "files/FileCommands.h"
+#include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
 #include "styles/StyleWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 #include <memory>
 
 namespace {
-
-// The library the program was started with: the user's own once there is one, else the one
-// beside the program.
-QString StartingLibraryPath()
-{
-    const QString own = UserStyleLibraryPath();
-    if (QFileInfo(own).isFile())
-        return own;
-    return QDir(Platform().ProgramFolder()).filePath(QStringLiteral("Kovrina.sty"));
-}
 
 void Tell(const QString& text) { Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation); }
 
@@ -30,16 +20,14 @@ void Tell(const QString& text) { Platform().MessageBox(text, MsgButtons::Ok, 1, 
 
 QString UserStyleLibraryPath()
 {
-    QString data = QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME"));
-    // A relative path in the variable is to be ignored, as the desktop's rules say.
-    if (data.isEmpty() || QDir::isRelativePath(data))
-        data = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir(data).filePath(QStringLiteral("kovrina/Kovrina.sty"));
+    return QDir(UserDataFolder()).filePath(QStringLiteral("Kovrina.sty"));
 }
 
 bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change, int* written)
 {
-    const QString source = StartingLibraryPath();
+    // The library the program reads: the user's own once there is one, else the one beside the
+    // program, which the user's then starts as a copy of.
+    const QString source = LocateDataFile(QStringLiteral("Kovrina.sty"));
     QByteArray bytes;
     QString reason;
     if (ReadWholeFile(source, &bytes, &reason) != ReadOutcome::Read) {

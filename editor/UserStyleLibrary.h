@@ -1,7 +1,7 @@
 #pragma once
-// The user's own style library, which the editor writes: $XDG_DATA_HOME/kovrina/Kovrina.sty
-// (~/.local/share when the variable is unset). It starts as a byte copy of the library the
-// program was started with, so the shipped styles and their comments stay in it.
+// The user's own style library, which the editor writes: Kovrina.sty in the user's data folder
+// ($XDG_DATA_HOME/kovrina), which the program reads before the one beside it. It starts as a
+// byte copy of the shipped library, so the shipped styles and their comments stay in it.
 #include <QString>
 
 struct LabelStyle;

@@ -34,9 +34,10 @@ public:
     // with the reason in ErrorText.
     virtual bool EndDoc() = 0;
     virtual QString ErrorText() const = 0;
-    // Where the drawing origin lies on the paper, twips from the paper's top-left corner: the
-    // corner of the printable area on a printer that cannot draw up to the paper's edge.
-    virtual QPoint OriginOnPaper() const { return {}; }
+    // Where the drawing origin lies on the paper of the printer used now: the top-left corner
+    // of its printable area, in twips from the paper's top-left corner. A device without
+    // margins has its origin at the paper's corner.
+    virtual QPoint PrintableCorner() const { return {}; }
 };
 
 class PlatformServices {

@@ -194,8 +194,6 @@ void TestStyleEditor::refusedValueKeepsTheStyle()
 void TestStyleEditor::saveWritesTheUserLibrary()
 {
     AppFixture app;
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     const QByteArray shipped = Shipped();
     app.WriteFile(QStringLiteral("Kovrina.sty"), shipped);
     QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
@@ -214,7 +212,7 @@ void TestStyleEditor::saveWritesTheUserLibrary()
     QVERIFY(!model.Modified());
     QCOMPARE(editor->Index(), count + 1);
 
-    QFile written(data.filePath(QStringLiteral("kovrina/Kovrina.sty")));
+    QFile written(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty")));
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
     // The shipped library, comments and all, then the new style.
@@ -233,14 +231,11 @@ void TestStyleEditor::saveWritesTheUserLibrary()
     QCOMPARE(App().Styles.Slots[static_cast<std::size_t>(count + 1)].Elements[0].Values[1], QStringLiteral("57"));
     QCOMPARE(app.Platform.Messages.size(), 0);
     delete editor;
-    qunsetenv("XDG_DATA_HOME");
 }
 
 void TestStyleEditor::unsavedQuestion()
 {
     AppFixture app;
-    QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     auto* editor = new StyleEditor(*FourElements(), 0);
     editor->show();
     editor->Model().Select({0});
@@ -255,8 +250,7 @@ void TestStyleEditor::unsavedQuestion()
     QVERIFY(editor->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
-    QVERIFY(!QFile::exists(data.filePath(QStringLiteral("kovrina/Kovrina.sty"))));
-    qunsetenv("XDG_DATA_HOME");
+    QVERIFY(!QFile::exists(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty"))));
 }
 
 void TestStyleEditor::panelRefusesWithTheRenderersMessage()
