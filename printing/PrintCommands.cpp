@@ -11,9 +11,31 @@ constexpr int PrintDialogFlags = PD_HIDEPRINTTOFILE | PD_NOPAGENUMS | PD_NOSELEC
 constexpr std::int32_t PlainPaperOffsetX = 500;
 constexpr std::int32_t PlainPaperOffsetY = 1000;
 
-// Shows the Print dialog with cancel reporting switched on only while it is up. False when
-// the command is to end: a cancel ends it quietly, any other failure of the dialog is one
-// no command handles.
+void TellDrawFailure(const DrawResult& result)
+{
+    Platform().MessageBox(DrawFailureMessage(result), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+}
+
+// A label that cannot be drawn stops the print where it failed; the document is still ended,
+// so the printer is not left holding an open job, and the user is told which element failed.
+void PrintLabel(int pages, const PageDrawing& draw, bool endPages)
+{
+    Printer& printer = Platform().DefaultPrinter();
+    for (int page = 0; page < pages; ++page) {
+        const DrawResult result = draw(printer.Surface());
+        if (!result.Ok) {
+            EndPrintDocument(printer);
+            TellDrawFailure(result);
+            return;
+        }
+        if (endPages)
+            printer.NewPage();
+    }
+    EndPrintDocument(printer);
+}
+
+}  // namespace
+
 bool ChoosePrinter(CommonDialog& dialog)
 {
     dialog.CancelError = true;
@@ -28,31 +50,15 @@ bool ChoosePrinter(CommonDialog& dialog)
     return true;
 }
 
-void TellDrawFailure(const DrawResult& result)
+DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface)
 {
-    Platform().MessageBox(DrawFailureMessage(result), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    return DrawLabel(texts, surface, 1.0f, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper);
 }
 
-// A label that cannot be drawn stops the print where it failed; the document is still ended,
-// so the printer is not left holding an open job, and the user is told which element failed.
-void PrintLabel(const LabelTexts& texts, const LabelStyle& style, int pages, std::int32_t offsetX, std::int32_t offsetY,
-                PrintMode mode, bool endPages)
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface)
 {
-    Printer& printer = Platform().DefaultPrinter();
-    for (int page = 0; page < pages; ++page) {
-        const DrawResult result = DrawLabel(texts, printer.Surface(), 1.0f, offsetX, offsetY, style, mode);
-        if (!result.Ok) {
-            EndPrintDocument(printer);
-            TellDrawFailure(result);
-            return;
-        }
-        if (endPages)
-            printer.NewPage();
-    }
-    EndPrintDocument(printer);
+    return DrawLabel(texts, surface, 1.0f, offset.X, offset.Y, style, Mode_Sticker);
 }
-
-}  // namespace
 
 bool EndPrintDocument(Printer& printer)
 {
@@ -77,7 +83,7 @@ void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabel(texts, style, copies, PlainPaperOffsetX, PlainPaperOffsetY, Mode_PlainPaper, true);
+    PrintLabel(copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page); }, true);
 }
 
 void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset)
@@ -89,7 +95,7 @@ void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, Print
         return;
     // A sticker sheet is printed once; the offsets are used as they stand, even outside the
     // range the calibration offers.
-    PrintLabel(texts, style, 1, offset.X, offset.Y, Mode_Sticker, false);
+    PrintLabel(1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, offset, page); }, false);
 }
 
 // Only the cross moves with the offsets; the explanation stays where it is.

@@ -2,9 +2,16 @@
 // The two print commands of the Print menu: the label on plain paper, one page per copy with
 // the page header, and the label once on a sticker sheet at the calibrated offsets.
 
+#include "core/DrawLabel.h"
 #include "core/LabelModel.h"
 
+#include <functional>
+
 class Printer;
+struct CommonDialog;
+
+// What draws one page: the same call for the printer and for the preview.
+using PageDrawing = std::function<DrawResult(DrawingSurface&)>;
 
 // Both print what the caller hands them: the texts as the fields show them and the working
 // style, which the commands only read.
@@ -18,6 +25,15 @@ void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, Print
 // The calibration's test page, straight to the printer last chosen: a cross that is to land
 // 10 mm right of and below the paper's corner when the offsets are right.
 void PrintCalibrationPage(PrintOffset offset);
+
+// The one page each command draws, on the printer and in the preview alike.
+DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface);
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface);
+
+// Shows the Print dialog with cancel reporting switched on only while it is up. False when
+// the command is to end: a cancel ends it quietly, any other failure of the dialog is one no
+// command handles.
+bool ChoosePrinter(CommonDialog& dialog);
 
 // Ends the print document; when the print system refused it, tells the user why. True when
 // the document went to the printer.
