@@ -128,13 +128,17 @@ void InitPrinter::LocY_Change()
     LocY_Text->setText(QString::number(LocY->value()));
 }
 
-// The test page goes straight to the printer last chosen, without a Print dialog. Only the
-// cross moves with the offsets; the explanation stays where it is.
+// The test page goes straight to the printer last chosen, without a Print dialog. When that
+// printer writes to a file (a PDF, or no printer was chosen and the system has none), the
+// file is asked for first: a test page never replaces a file the user did not name for it.
+// Only the cross moves with the offsets; the explanation stays where it is.
 void InitPrinter::Print_Key_Click()
 {
+    Printer& printer = Platform().DefaultPrinter();
+    if (printer.WritesToFile() && !ChooseOutputFile(printer))
+        return;
     const std::int32_t x = App().Offset.X;
     const std::int32_t y = App().Offset.Y;
-    Printer& printer = Platform().DefaultPrinter();
     DrawingSurface& page = printer.Surface();
     page.SetFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     page.SetFontSize(8);

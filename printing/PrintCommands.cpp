@@ -67,6 +67,28 @@ bool EndPrintDocument(Printer& printer)
     return false;
 }
 
+bool ChooseOutputFile(Printer& printer)
+{
+    CommonDialog& dialog = ComDia();
+    dialog.Filter = QStringLiteral("PDF ファイル (*.pdf)|*.pdf");
+    dialog.FilterIndex = 1;
+    dialog.FileName = printer.OutputFile();
+    dialog.Flags = OFN_OVERWRITEPROMPT;
+    dialog.CancelError = true;
+    const int error = dialog.ShowSave();
+    dialog.CancelError = false;
+    if (error == Err_DialogCancel)
+        return false;
+    if (error != 0) {
+        ReportUnhandledError(error);
+        return false;
+    }
+    if (dialog.FileName.isEmpty())
+        return false;
+    printer.SetOutputFile(dialog.FileName);
+    return true;
+}
+
 void PlainPaperPrintCommand()
 {
     CommonDialog& dialog = ComDia();

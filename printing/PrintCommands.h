@@ -13,3 +13,7 @@ void StickerPrintCommand();
 // Ends the print document; when the print system refused it, tells the user why. True when
 // the document went to the printer.
 bool EndPrintDocument(Printer& printer);
+
+// When the printer writes to a file, asks for the file with the Save dialog (an existing file
+// is replaced only after the dialog's overwrite question). False when the user cancelled.
+bool ChooseOutputFile(Printer& printer);
