@@ -1,10 +1,10 @@
 #include "printing/InitPrinter.h"
 
 #include "core/Document.h"
-#include "core/DrawingSurface.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/PrintCommands.h"
+#include "printing/TestPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -131,26 +131,12 @@ void InitPrinter::LocY_Change()
 // The test page goes straight to the printer last chosen, without a Print dialog. When that
 // printer writes to a file (a PDF, or no printer was chosen and the system has none), the
 // file is asked for first: a test page never replaces a file the user did not name for it.
-// Only the cross moves with the offsets; the explanation stays where it is.
 void InitPrinter::Print_Key_Click()
 {
     Printer& printer = Platform().DefaultPrinter();
     if (printer.WritesToFile() && !ChooseOutputFile(printer))
         return;
-    const std::int32_t x = App().Offset.X;
-    const std::int32_t y = App().Offset.Y;
-    DrawingSurface& page = printer.Surface();
-    page.SetFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-    page.SetFontSize(8);
-    // 567 twips are 10 mm: the arms cross there, 200 twips long each.
-    page.DrawLine(467 + x, 567 + y, 667 + x, 567 + y);
-    page.DrawLine(567 + x, 467 + y, 567 + x, 667 + y);
-    page.SetCurrentX(500);
-    page.SetCurrentY(800);
-    page.PrintLine(QStringLiteral("この十字線が，用紙の左上から横方向へ10mm，"));
-    page.SetCurrentX(500);
-    page.PrintLine(QStringLiteral("縦方向へ10mmの位置にくるように調節して下さい．"));
-    EndPrintDocument(printer);
+    PrintTestPage(printer, App().Offset);
 }
 
 void InitPrinter::OK_Key_Click()

@@ -34,26 +34,29 @@ void TellDrawFailure(const DrawResult& result)
     Platform().MessageBox(DrawFailureMessage(result), MsgButtons::Ok, 1, MsgIcon::Exclamation);
 }
 
+}  // namespace
+
 // A label that cannot be drawn stops the print where it failed; the document is still ended,
 // so the printer is not left holding an open job, and the user is told which element failed.
-void PrintLabel(int pages, std::int32_t offsetX, std::int32_t offsetY, PrintMode mode, bool endPages)
+bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
+                        int copies, PrintOffset stickerOffset)
 {
-    Printer& printer = Platform().DefaultPrinter();
+    const bool plain = mode == Mode_PlainPaper;
+    const int pages = plain ? copies : 1;
+    const PrintOffset offset = plain ? PrintOffset{PlainPaperOffsetX, PlainPaperOffsetY} : stickerOffset;
     for (int page = 0; page < pages; ++page) {
-        const DrawResult result = DrawLabel(CurrentTexts(), printer.Surface(), 1.0f, offsetX, offsetY,
-                                            App().Styles.Slots[0], mode);
+        const DrawResult result = DrawLabel(texts, printer.Surface(), 1.0f, offset.X, offset.Y, style, mode);
         if (!result.Ok) {
             EndPrintDocument(printer);
             TellDrawFailure(result);
-            return;
+            return false;
         }
-        if (endPages)
+        // A sticker sheet is one page and no page end.
+        if (plain)
             printer.NewPage();
     }
-    EndPrintDocument(printer);
+    return EndPrintDocument(printer);
 }
-
-}  // namespace
 
 bool EndPrintDocument(Printer& printer)
 {
@@ -100,7 +103,7 @@ void PlainPaperPrintCommand()
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabel(copies, PlainPaperOffsetX, PlainPaperOffsetY, Mode_PlainPaper, true);
+    PrintLabelDocument(Platform().DefaultPrinter(), CurrentTexts(), App().Styles.Slots[0], Mode_PlainPaper, copies, {});
 }
 
 void StickerPrintCommand()
@@ -112,6 +115,5 @@ void StickerPrintCommand()
         return;
     // A sticker sheet is printed once; the offsets are used as they stand, even outside the
     // range the calibration offers.
-    const PrintOffset offset = App().Offset;
-    PrintLabel(1, offset.X, offset.Y, Mode_Sticker, false);
+    PrintLabelDocument(Platform().DefaultPrinter(), CurrentTexts(), App().Styles.Slots[0], Mode_Sticker, 1, App().Offset);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The two print commands of the Print menu: the label on plain paper, one page per copy with
 // the page header, and the label once on a sticker sheet at the calibrated offsets.
+#include "core/LabelModel.h"
 
 class Printer;
 
@@ -9,6 +10,15 @@ void PlainPaperPrintCommand();
 // Sticker sheet: the Print dialog, then one page at the calibrated offsets, whatever copy
 // count the dialog shows.
 void StickerPrintCommand();
+
+// The label as one print document on the printer, without a dialog: on plain paper one page
+// per copy, each with the page header and the label 500 and 1000 twips from the drawing
+// origin; on a sticker sheet one page at the offsets given, whatever the copy count. A label
+// that cannot be drawn stops the print where it failed and the user is told which element
+// failed; a document the print system refuses is told too. True when the document went to
+// the printer.
+bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
+                        int copies, PrintOffset stickerOffset);
 
 // Ends the print document; when the print system refused it, tells the user why. True when
 // the document went to the printer.
