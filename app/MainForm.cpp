@@ -1,10 +1,14 @@
 #include "app/MainForm.h"
 
-#include "app/MainCommands.h"
-#include "app/Startup.h"
+#include "app/ExitCheck.h"
+#include "app/HelpCommand.h"
 #include "app/VerInfo.h"
+#include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
+#include "printing/InitPrinter.h"
+#include "printing/PrintCommands.h"
+#include "styles/StyleForm.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace {
 
@@ -47,6 +52,8 @@ MainForm::~MainForm()
 {
     if (App().Fields == this)
         App().Fields = nullptr;
+    if (SettingsWindow() == this)
+        SetSettingsWindow(nullptr);
 }
 
 void MainForm::BuildControls()
@@ -129,7 +136,7 @@ void MainForm::BuildMenus()
         m = menuBar()->addMenu(caption);
         m->setObjectName(QString::fromLatin1(name));
     };
-    auto entry = [&](QMenu* m, QAction*& a, const char* name, const QString& caption, void (*command)(),
+    auto entry = [&](QMenu* m, QAction*& a, const char* name, const QString& caption, std::function<void()> command,
                      const QKeySequence& shortcut = {}) {
         a = m->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
@@ -137,7 +144,7 @@ void MainForm::BuildMenus()
             a->setShortcut(shortcut);
             a->setShortcutContext(Qt::WindowShortcut);
         }
-        connect(a, &QAction::triggered, this, [command] { command(); });
+        connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
     };
     auto border = [&](QMenu* m, QAction*& a, const char* name) {
         a = m->addSeparator();
@@ -149,10 +156,10 @@ void MainForm::BuildMenus()
     menu_New->setObjectName(QStringLiteral("menu_New"));
     connect(menu_New, &QAction::triggered, this, &MainForm::NewCommand);
     border(menu_File, menu_Border1, "menu_Border1");
-    entry(menu_File, menu_Open, "menu_Open", QStringLiteral("開く(&O)"), &OpenMenuCommand, QKeySequence(Qt::CTRL | Qt::Key_O));
-    entry(menu_File, menu_Overwrite, "menu_Overwrite", QStringLiteral("上書き保存(&S)"), &OverwriteMenuCommand,
+    entry(menu_File, menu_Open, "menu_Open", QStringLiteral("開く(&O)"), &OpenCommand, QKeySequence(Qt::CTRL | Qt::Key_O));
+    entry(menu_File, menu_Overwrite, "menu_Overwrite", QStringLiteral("上書き保存(&S)"), &OverwriteCommand,
           QKeySequence(Qt::CTRL | Qt::Key_S));
-    entry(menu_File, menu_Save, "menu_Save", QStringLiteral("名前を付けて保存(&A)"), &SaveAsMenuCommand);
+    entry(menu_File, menu_Save, "menu_Save", QStringLiteral("名前を付けて保存(&A)"), &SaveAsCommand);
     border(menu_File, menu_Border2, "menu_Border2");
     entry(menu_File, menu_End, "menu_End", QStringLiteral("終了(&X)"), &EndCommand);
 
@@ -169,24 +176,24 @@ void MainForm::BuildMenus()
     connect(menu_SelectAll, &QAction::triggered, this, &MainForm::SelectAllCommand);
 
     menu(menu_Prints, "menu_Prints", QStringLiteral("印刷(&P)"));
-    entry(menu_Prints, menu_Style, "menu_Style", QStringLiteral("ラベルスタイル(&Y)"), &StyleMenuCommand,
+    entry(menu_Prints, menu_Style, "menu_Style", QStringLiteral("ラベルスタイル(&Y)"), [this] { ShowStyleForm(this); },
           QKeySequence(Qt::CTRL | Qt::Key_Y));
     border(menu_Prints, menu_Border7, "menu_Border7");
-    entry(menu_Prints, menu_Print, "menu_Print", QStringLiteral("普通紙に印刷"), &PlainPrintMenuCommand,
+    entry(menu_Prints, menu_Print, "menu_Print", QStringLiteral("普通紙に印刷"), [this] { menu_Print_Click(); },
           QKeySequence(Qt::CTRL | Qt::Key_P));
-    entry(menu_Prints, menu_LabelPrint, "menu_LabelPrint", QStringLiteral("シールに印刷"), &StickerPrintMenuCommand);
+    entry(menu_Prints, menu_LabelPrint, "menu_LabelPrint", QStringLiteral("シールに印刷"), [this] { menu_LabelPrint_Click(); });
     border(menu_Prints, menu_Border3, "menu_Border3");
-    entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", QStringLiteral("プリンタ設定"), &InitPrinterMenuCommand);
+    entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", QStringLiteral("プリンタ設定"), [this] { ShowInitPrinter(this); });
 
     menu(menu_Help, "menu_Help", QStringLiteral("ヘルプ(&H)"));
-    entry(menu_Help, menu_HelpShow, "menu_HelpShow", QStringLiteral("ヘルプ(&H)"), &HelpMenuCommand, QKeySequence(Qt::Key_F1));
+    entry(menu_Help, menu_HelpShow, "menu_HelpShow", QStringLiteral("ヘルプ(&H)"), &HelpCommand, QKeySequence(Qt::Key_F1));
     border(menu_Help, menu_Border6, "menu_Border6");
-    entry(menu_Help, menu_VerInfo, "menu_VerInfo", QStringLiteral("バージョン情報(&I)"), &VerInfoMenuCommand);
+    entry(menu_Help, menu_VerInfo, "menu_VerInfo", QStringLiteral("バージョン情報(&I)"), [this] { ShowVerInfo(this); });
 }
 
 void MainForm::Load()
 {
-    InitMainFormDialogs();
+    InitFileDialogBuffer();
     Source->addItems({QStringLiteral("CD"), QStringLiteral("MD"), QStringLiteral("RADIO"), QStringLiteral("TAPE")});
     Source->setCurrentIndex(0);
     Source->setEditText(QStringLiteral("CD"));
@@ -244,6 +251,26 @@ int MainForm::LeftTwips() const { return PixelsToTwipsX(pos().x()); }
 int MainForm::TopTwips() const { return PixelsToTwipsY(pos().y()); }
 void MainForm::SetLeftTwips(int twips) { move(TwipsToPixelsX(twips), pos().y()); }
 void MainForm::SetTopTwips(int twips) { move(pos().x(), TwipsToPixelsY(twips)); }
+
+LabelTexts MainForm::Texts() const
+{
+    LabelTexts texts;
+    for (int i = 0; i < LabelFieldCount; ++i)
+        texts[i] = FieldText(i);
+    return texts;
+}
+
+// The print commands get what they print: the fields' texts and the working style, and the
+// sticker print the calibrated offsets.
+void MainForm::menu_Print_Click()
+{
+    PlainPaperPrintCommand(Texts(), App().Styles.Slots[0]);
+}
+
+void MainForm::menu_LabelPrint_Click()
+{
+    StickerPrintCommand(Texts(), App().Styles.Slots[0], App().Offset);
+}
 
 void MainForm::NewCommand()
 {

@@ -1,5 +1,6 @@
 #pragma once
 // The main window: the eight fields of the label, its caption and the menu bar.
+#include "app/Settings.h"
 #include "core/Document.h"
 
 #include <QMainWindow>
@@ -12,7 +13,7 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 
-class MainForm : public QMainWindow, public LabelFields {
+class MainForm : public QMainWindow, public LabelFields, public WindowPosition {
     Q_OBJECT
 public:
     MainForm();
@@ -24,10 +25,14 @@ public:
     QString Caption() const override;
     void SetCaption(const QString& caption) override;
 
-    int LeftTwips() const;
-    int TopTwips() const;
-    void SetLeftTwips(int twips);
-    void SetTopTwips(int twips);
+    // WindowPosition: where the settings file places the window.
+    int LeftTwips() const override;
+    int TopTwips() const override;
+    void SetLeftTwips(int twips) override;
+    void SetTopTwips(int twips) override;
+
+    // The eight texts as the fields show them now.
+    LabelTexts Texts() const;
 
     // Controls, named as the form's table names them.
     std::array<QLabel*, 6> Label{};
@@ -70,6 +75,8 @@ public:
     // Handlers, also called by tests.
     void NewCommand();
     void SelectAllCommand();
+    void menu_Print_Click();
+    void menu_LabelPrint_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

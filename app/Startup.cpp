@@ -2,15 +2,10 @@
 
 #include "app/MainForm.h"
 #include "core/Document.h"
-#include "core/Version.h"
 #include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
-#include "platform/Profile.h"
 #include "styles/StyleLibrary.h"
-
-#include <QDir>
-
 
 namespace {
 MainForm* mainForm = nullptr;
@@ -24,41 +19,6 @@ void DestroyMainWindow()
     mainForm = nullptr;
 }
 
-QString SettingsFilePath()
-{
-    return ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".ini"));
-}
-
-void TransferSettings(std::int16_t mode)
-{
-    const QString file = SettingsFilePath();
-    ProgramState& app = App();
-    if (mode == 255) {
-        if (!mainForm)
-            mainForm = new MainForm;
-        const QSize screen = Platform().ScreenTwips();
-        mainForm->SetLeftTwips(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Left"), 0, file));
-        if (mainForm->LeftTwips() > screen.width() - 500)
-            mainForm->SetLeftTwips(0);
-        mainForm->SetTopTwips(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Top"), 0, file));
-        if (mainForm->TopTwips() > screen.height() - 500)
-            mainForm->SetTopTwips(0);
-        app.Offset.X = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), 0, file);
-        app.Offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, file);
-        return;
-    }
-    // The result of each write is not examined: a settings file that cannot be written
-    // must not keep anyone from leaving.
-    const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
-    WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Version"), version, file);
-    if (mainForm) {
-        WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Left"), QString::number(mainForm->LeftTwips()), file);
-        WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(mainForm->TopTwips()), file);
-    }
-    WritePrivateProfileStringA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X), file);
-    WritePrivateProfileStringA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y), file);
-}
-
 QString CommandLineText(const QStringList& arguments)
 {
     return arguments.join(QLatin1Char(' ')).trimmed();
@@ -66,11 +26,16 @@ QString CommandLineText(const QStringList& arguments)
 
 bool StartUp(const QString& commandLine)
 {
+    // The window first, with its load handling, then the settings place it; nothing is
+    // shown before.
+    if (!mainForm)
+        mainForm = new MainForm;
+    SetSettingsWindow(mainForm);
     TransferSettings(255);
     mainForm->show();
 
     const QString library = ProgramFolderPath(QStringLiteral("Kovrina.sty"));
-    if (!LoadStyleLibrary(library)) {
+    if (!LoadStyleLibrary(library, App().Styles)) {
         Platform().MessageBox(QStringLiteral("スタイル設定ファイル (") +
                                   ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty")) +
                                   QStringLiteral(") が見つかりません．\r\n終了します．"),
@@ -87,33 +52,4 @@ bool StartUp(const QString& commandLine)
         NewDocument();
     }
     return true;
-}
-
-bool ConfirmExit()
-{
-    ProgramState& app = App();
-    if (app.Document.Saved) {
-        TransferSettings(256);
-        return true;
-    }
-    switch (Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．保存しますか？"),
-                                  MsgButtons::YesNoCancel, 3, MsgIcon::None)) {
-    case MsgAnswer::Yes:
-        if (!SaveLabelFile(false)) {
-            Platform().MessageBox(QStringLiteral("保存できませんでした"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
-            return false;
-        }
-        TransferSettings(256);
-        return true;
-    case MsgAnswer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void EndCommand()
-{
-    if (ConfirmExit())
-        Platform().EndProgram();
 }

@@ -166,7 +166,7 @@ int main(int argc, char** argv)
     }
 
     const QString library = QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty");
-    if (!LoadStyleLibrary(library) || App().Styles.Count < 1) {
+    if (!LoadStyleLibrary(library, App().Styles) || App().Styles.Count < 1) {
         std::printf("cannot read the style library %s\n", library.toUtf8().constData());
         return 1;
     }

@@ -5,6 +5,7 @@
 #include "core/Document.h"
 #include "files/FileCommands.h"
 #include "files/LabelFile.h"
+#include "files/LabelRead.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -96,6 +97,11 @@ int main()
               return !(TextPartBytes(CurrentTexts()) + StylePartBytes(App().Styles.Slots[0])).isEmpty();
           }));
     Print("LoadLabelFile, whole file", runs, Measure(runs, [&] { return LoadLabelFile(path); }));
+    Print("  of which ReadLabelFile into a value", runs, Measure(runs, [&] { return ReadLabelFile(path).Ok(); }));
+    const std::uint64_t encodedBefore = StylePartEncodings();
+    SaveLabelFile(true);
+    std::printf("style parts encoded by one save: %llu\n",
+                static_cast<unsigned long long>(StylePartEncodings() - encodedBefore));
 
     // The style part read with a file open for every string.
     const std::int32_t styleStart = static_cast<std::int32_t>(TextPartBytes(CurrentTexts()).size()) + 1;

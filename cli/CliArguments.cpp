@@ -1,12 +1,19 @@
 #include "cli/CliArguments.h"
 
 #include "core/Numbers.h"
+#include "files/LabelRead.h"
+#include "sheets/SheetFile.h"
+#include "sheets/SheetLayout.h"
 
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+constexpr int MaxSheetNumber = MaxSheets;
+constexpr int MaxSheetPosition = MaxSheetPositions;
+constexpr int MaxSheetCopies = MaxSheetLabelCount;
 
 struct OptionRule {
     const char* Name;
@@ -20,6 +27,10 @@ const OptionRule RenderOptions[] = {
     {"--trace", false},
 };
 const OptionRule ConvertOptions[] = {{"-o", true}, {"-d", true}};
+const OptionRule SheetOptions[] = {
+    {"-o", true},       {"--sheet", true},  {"--sheets", true}, {"--start", true},  {"--copies", true},
+    {"--library", true}, {"--style", true}, {"--offset", true}, {"--outline", false}, {"--trace", false},
+};
 
 template <std::size_t N>
 const OptionRule* FindOption(const OptionRule (&rules)[N], const QString& name)
@@ -37,6 +48,8 @@ const OptionRule* FindOption(CliCommand command, const QString& name)
         return FindOption(RenderOptions, name);
     if (command == CliCommand::Convert)
         return FindOption(ConvertOptions, name);
+    if (command == CliCommand::Sheet)
+        return FindOption(SheetOptions, name);
     return nullptr;
 }
 
@@ -61,8 +74,48 @@ QString Bad(const QString& option, const QString& value, const QString& expected
     return QStringLiteral("%1 の値「%2」は使えません（%3）．").arg(option, value, expected);
 }
 
+QString TakeCommonOption(CliOptions& o, const QString& name, const QString& value);
+
 // One option's value into the options; an empty text when it is fine, else what is wrong.
 QString TakeOption(CliOptions& o, const QString& name, const QString& value)
+{
+    if (o.Command == CliCommand::Sheet) {
+        // Sheets and positions are numbered from 1; each label's count is what the sheet
+        // dialog offers.
+        if (name == QLatin1String("--sheet")) {
+            const auto n = WholeNumberIn(value, 1, MaxSheetNumber);
+            if (!n)
+                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetNumber));
+            o.Sheet = *n;
+            return QString();
+        }
+        if (name == QLatin1String("--sheets")) {
+            o.SheetsFile = value;
+            return QString();
+        }
+        if (name == QLatin1String("--start")) {
+            const auto n = WholeNumberIn(value, 1, MaxSheetPosition);
+            if (!n)
+                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetPosition));
+            o.Start = *n;
+            return QString();
+        }
+        if (name == QLatin1String("--copies")) {
+            const auto n = WholeNumberIn(value, 1, MaxSheetCopies);
+            if (!n)
+                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetCopies));
+            o.Copies = *n;
+            return QString();
+        }
+        if (name == QLatin1String("--outline")) {
+            o.Outline = true;
+            return QString();
+        }
+    }
+    return TakeCommonOption(o, name, value);
+}
+
+QString TakeCommonOption(CliOptions& o, const QString& name, const QString& value)
 {
     constexpr std::int64_t int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
@@ -146,6 +199,24 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
         if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
             return QStringLiteral("出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
         break;
+    case CliCommand::Sheets:
+        if (o.Inputs.size() > 1)
+            return QStringLiteral("シート定義ファイルは 1 つだけ指定して下さい．");
+        break;
+    case CliCommand::Sheet:
+        if (o.Inputs.isEmpty())
+            return QStringLiteral("シートに並べるラベルファイルを指定して下さい．");
+        if (o.Sheet == 0)
+            return QStringLiteral("--sheet でシートの番号を指定して下さい．");
+        if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
+            return QStringLiteral("--style には --library が必要です．");
+        if (o.Trace && given.contains(QStringLiteral("-o")))
+            return QStringLiteral("--trace と -o は一緒に使えません．");
+        if (!o.Trace && !given.contains(QStringLiteral("-o")))
+            return QStringLiteral("出力ファイル（-o）か --trace を指定して下さい．");
+        if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
+            return QStringLiteral("出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
+        break;
     case CliCommand::Help:
         break;
     }
@@ -165,12 +236,12 @@ QString RenderFormatOf(const QString& path)
 
 bool IsLabelFilePath(const QString& path)
 {
-    return path.right(4).toUpper() == QLatin1String(".KVT");
+    return LabelFileKindOf(path) == LabelFileKind::Version5;
 }
 
 bool IsVersion4Path(const QString& path)
 {
-    return path.right(4).toUpper() == QLatin1String(".KVS");
+    return LabelFileKindOf(path) == LabelFileKind::Version4;
 }
 
 ParsedArguments ParseArguments(const QStringList& arguments)
@@ -198,6 +269,10 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         o.Command = CliCommand::Convert;
     else if (command == QLatin1String("render"))
         o.Command = CliCommand::Render;
+    else if (command == QLatin1String("sheets"))
+        o.Command = CliCommand::Sheets;
+    else if (command == QLatin1String("sheet"))
+        o.Command = CliCommand::Sheet;
     else {
         result.Error = QStringLiteral("「%1」というコマンドはありません．").arg(command);
         return result;
@@ -261,6 +336,10 @@ QString UsageText()
         "  kovrina-cli render ラベルファイル [--library スタイルファイル [--style 番号]]\n"
         "              [--mode 1|2] [--scale 倍率] [--offset X,Y] [--copies 部数]\n"
         "              [--dpi 解像度] (-o 出力.pdf|.png|.svg | --trace)\n"
+        "  kovrina-cli sheets [シート定義ファイル]\n"
+        "  kovrina-cli sheet ラベルファイル... --sheet 番号 [--sheets シート定義ファイル]\n"
+        "              [--start 位置] [--copies 枚数] [--library スタイルファイル --style 番号]\n"
+        "              [--offset X,Y] [--outline] (-o 出力.pdf|.png|.svg | --trace)\n"
         "  kovrina-cli --help\n"
         "\n"
         "コマンド：\n"
@@ -273,6 +352,11 @@ QString UsageText()
         "  render   ラベルを印刷と同じように描きます．PDF は 1 部 1 ページ，PNG は 1 ページ目，\n"
         "           SVG は 1 ページ目です（用紙は A4）．--trace では描画の呼び出しを 1 行ずつ\n"
         "           標準出力に書きます．\n"
+        "  sheets   シート定義ファイル（既定はプログラムと同じフォルダの Kovrina.sht）を読み込み，\n"
+        "           シートと各位置を JSON で出力します．\n"
+        "  sheet    ラベルを指定の順にシートの位置へ並べて，シール印刷と同じように描きます．\n"
+        "           PDF と SVG は 1 シート 1 ページ（SVG はページを縦に並べます），PNG は\n"
+        "           1 ページ目です．\n"
         "\n"
         "render のオプション：\n"
         "  --library, --style  スタイルファイルの番号のスタイルで描きます（番号の既定は 1，\n"
@@ -282,6 +366,14 @@ QString UsageText()
         "  --offset   ラベルの位置，twip（既定は mode 1 で 500,1000，mode 2 で 0,0）．\n"
         "  --copies   部数（既定 1）．\n"
         "  --dpi      PNG の解像度（既定 300）．\n"
+        "\n"
+        "sheet のオプション：\n"
+        "  --sheet    シートの番号（1 から）．\n"
+        "  --start    最初のシートで使い始める位置（既定 1）．次のシートは位置 1 からです．\n"
+        "  --copies   各ラベルの枚数（1 から 999，既定 1）．\n"
+        "  --library, --style  すべてのラベルをスタイルファイルの番号のスタイルで描きます．\n"
+        "  --offset   印刷位置の調節，twip（既定 0,0）．\n"
+        "  --outline  使う位置の枠も描きます．\n"
         "\n"
         "終了コード：0 成功，1 ファイルが読めない・正しくない・書けない，2 使い方の誤り．\n");
 }

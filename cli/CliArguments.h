@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class CliCommand { Help, Dump, Styles, Convert, Render };
+enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
@@ -21,6 +21,11 @@ struct CliOptions {
     int Copies = 1;
     int Dpi = 300;
     bool Trace = false;
+    // sheet
+    int Sheet = 0;                    // --sheet, from 1; 0 when not given
+    QString SheetsFile;               // --sheets; the sheet file beside the program unless given
+    int Start = 1;                    // --start
+    bool Outline = false;             // --outline
 };
 
 struct ParsedArguments {
@@ -37,6 +42,7 @@ QString UsageText();
 
 // What an output ending names: ".pdf", ".png" or ".svg" in any case, else empty.
 QString RenderFormatOf(const QString& path);
-// True when the path ends in ".KVT" read in upper case, as the program tells its label files.
+// True when the path ends in ".KVT" (or ".KVS") read in upper case: LabelFileKindOf, the
+// program's own rule.
 bool IsLabelFilePath(const QString& path);
 bool IsVersion4Path(const QString& path);

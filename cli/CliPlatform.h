@@ -6,15 +6,15 @@
 
 class QIODevice;
 
+// What the tool adds to a question nobody was there to answer.
+inline const QString UnansweredText = QStringLiteral("（答える人がいないので，キャンセルしました．）");
+
 class CliPlatform : public QtPlatform {
 public:
     explicit CliPlatform(QIODevice* errors);
 
     // The file the next messages are about; empty for none.
     QString Subject;
-    // How many message boxes were shown so far.
-    int Shown = 0;
-
     // Writes "kovrina-cli: SUBJECT: TEXT" to the error stream.
     void Tell(const QString& subject, const QString& text);
 

@@ -2,24 +2,27 @@
 // PNG or SVG file of an A4 page, or as the trace of the surface calls.
 #include "cli/CliCommands.h"
 #include "cli/CliSession.h"
-#include "cli/PendingOutput.h"
 #include "core/DrawLabel.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
+#include "files/LabelRead.h"
+#include "platform/SafeReplace.h"
 #include "styles/StyleLibrary.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
+#include <memory>
 
 namespace {
 
 // The plain-paper print places the label clear of the page header band; the sticker print
-// uses the calibrated offsets, which a fresh state holds as 0 and 0.
+// uses the calibrated offsets, which the tool holds as 0 and 0.
 constexpr std::int32_t PlainPaperOffsetX = 500;
 constexpr std::int32_t PlainPaperOffsetY = 1000;
 
@@ -38,6 +41,12 @@ DrawResult DrawCopy(const RenderJob& job, DrawingSurface& surface)
     return DrawLabel(job.Texts, surface, job.Scale, job.Offset.X, job.Offset.Y, *job.Style, job.Mode);
 }
 
+// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
+QPageLayout PaperLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 // One line of text of a failure: a reason of several lines stays on the one line.
 QString OneLine(QString text)
 {
@@ -47,12 +56,29 @@ QString OneLine(QString text)
     return text;
 }
 
+// What a high-resolution printer has: the print commands' figures.
+constexpr int PdfResolution = 1200;
+
+// The page of a PDF as the render writes it.
+void SetUpPdf(QPdfWriter& pdf)
+{
+    pdf.setResolution(PdfResolution);
+    pdf.setPageLayout(PaperLayout());
+}
+
 int Trace(CliSession& session, const RenderJob& job)
 {
+    // Texts are measured on a PDF page like the one a render writes, so the sizes and the
+    // shortened texts the trace shows are those of the PDF.
+    QBuffer nowhere;
+    QPdfWriter page(&nowhere);
+    SetUpPdf(page);
+    const DeviceTextMeasure measure(&page, page.resolution());
     for (int copy = 0; copy < session.Options.Copies; ++copy) {
         if (copy > 0)
             session.Out.write("NewPage\n");
         RecordingSurface surface;
+        surface.MeasureRule = measure;
         const DrawResult result = DrawCopy(job, surface);
         QByteArray text;
         for (const SurfaceCall& call : surface.Calls) {
@@ -69,12 +95,6 @@ int Trace(CliSession& session, const RenderJob& job)
     return Exit_Success;
 }
 
-// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
-QPageLayout PaperLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
 QSize PaperPixels(double dpi)
 {
     // In millimetres, which A4 is defined in: the size in inches is rounded to hundredths.
@@ -84,12 +104,13 @@ QSize PaperPixels(double dpi)
 
 // Draws the copies into the painter, one page each; false, with the failure, when a label
 // cannot be drawn.
-bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, QPrinter* printer, DrawResult* failure)
+bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, QPagedPaintDevice* pages,
+               DrawResult* failure)
 {
     for (int copy = 0; copy < copies; ++copy) {
         // A new page only when there is something to draw on it: no empty page at the end.
-        if (copy > 0 && printer)
-            printer->newPage();
+        if (copy > 0 && pages)
+            pages->newPage();
         // Black in the device's thinnest line, as the print commands draw on a printer.
         PainterSurface surface(painter, dpi, QColor(Qt::black));
         const DrawResult result = DrawCopy(job, surface);
@@ -103,25 +124,24 @@ bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, 
 
 enum class Written { Ok, DrawFailed, WriteFailed };
 
-Written WritePdf(const RenderJob& job, const QString& path, int copies, DrawResult* failure)
+// Every writer draws into the output device; whether its bytes all reached the disk is the
+// device's to say when it is committed, since the writers do not look at their writes.
+Written WritePdf(const RenderJob& job, QIODevice& output, int copies, DrawResult* failure)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(PaperLayout());
-    printer.setFullPage(true);
-    printer.setCreator(QStringLiteral("kovrina-cli"));
+    QPdfWriter pdf(&output);
+    SetUpPdf(pdf);
+    pdf.setCreator(QStringLiteral("kovrina-cli"));
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&pdf))
         return Written::WriteFailed;
-    const bool drawn = DrawPages(job, painter, printer.resolution(), copies, &printer, failure);
+    const bool drawn = DrawPages(job, painter, pdf.resolution(), copies, &pdf, failure);
     const bool ended = painter.end();
     if (!drawn)
         return Written::DrawFailed;
     return ended ? Written::Ok : Written::WriteFailed;
 }
 
-Written WritePng(const RenderJob& job, const QString& path, int dpi, DrawResult* failure)
+Written WritePng(const RenderJob& job, QIODevice& output, int dpi, DrawResult* failure)
 {
     QImage image(PaperPixels(dpi), QImage::Format_RGB32);
     if (image.isNull())
@@ -135,15 +155,22 @@ Written WritePng(const RenderJob& job, const QString& path, int dpi, DrawResult*
         if (!DrawPages(job, painter, dpi, 1, nullptr, failure))
             return Written::DrawFailed;
     }
-    return image.save(path, "PNG") ? Written::Ok : Written::WriteFailed;
+    // Encoded in memory, then written: the PNG library would print its own complaint of a
+    // failed write, and the tool's message says it better.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return Written::WriteFailed;
+    return output.write(png) == png.size() ? Written::Ok : Written::WriteFailed;
 }
 
-Written WriteSvg(const RenderJob& job, const QString& path, DrawResult* failure)
+Written WriteSvg(const RenderJob& job, QIODevice& output, DrawResult* failure)
 {
     // At 1440 dots an inch a dot is a twip: the picture's coordinates are the label's own.
     const QSize twips = PaperPixels(TwipsPerInch);
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&output);
     svg.setResolution(static_cast<int>(TwipsPerInch));
     svg.setSize(twips);
     svg.setViewBox(QRect(QPoint(0, 0), twips));
@@ -158,31 +185,23 @@ Written WriteSvg(const RenderJob& job, const QString& path, DrawResult* failure)
     return ended ? Written::Ok : Written::WriteFailed;
 }
 
-// The style to draw: the label's own, or one of a library read after the label.
-const LabelStyle* ChooseStyle(CliSession& session)
+// The style to draw: the label's own, or one of a library, which is read into a table of
+// its own (a library style is drawn from its own slot, never slot 0).
+const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, std::unique_ptr<StyleTable>& library)
 {
     const CliOptions& options = session.Options;
     if (options.Library.isEmpty())
-        return &App().Styles.Slots[0];
-    if (!session.CheckReadable(options.Library))
+        return &label.Style;
+    library = std::make_unique<StyleTable>();
+    if (!session.ReadLibrary(options.Library, *library))
         return nullptr;
-    // Keys before the library's first style name go to slot 0, which then is no longer the
-    // label's style; a library style is drawn from its own slot.
-    session.Platform.Subject = options.Library;
-    session.LibraryLoading();
-    const bool loaded = LoadStyleLibrary(options.Library);
-    session.Platform.Subject.clear();
-    if (!loaded) {
-        session.Fail(options.Library, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
-        return nullptr;
-    }
-    if (options.Style > App().Styles.Count) {
+    if (options.Style > library->Count) {
         session.Fail(options.Library, QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．")
                                           .arg(options.Style)
-                                          .arg(App().Styles.Count));
+                                          .arg(library->Count));
         return nullptr;
     }
-    return &App().Styles.Slots[static_cast<std::size_t>(options.Style)];
+    return &library->Slots[static_cast<std::size_t>(options.Style)];
 }
 
 }  // namespace
@@ -191,28 +210,29 @@ int RunRender(CliSession& session)
 {
     const CliOptions& options = session.Options;
     const QString& input = options.Inputs.first();
-    if (!session.ReadLabel(input))
+    LabelFileRead label;
+    if (!session.ReadLabel(input, label))
         return Exit_FileFailed;
+    std::unique_ptr<StyleTable> library;
     RenderJob job;
-    job.Style = ChooseStyle(session);
+    job.Style = ChooseStyle(session, label, library);
     if (!job.Style)
         return Exit_FileFailed;
-    job.Texts = CurrentTexts();
+    job.Texts = label.Texts;
     job.Scale = options.Scale;
     job.Mode = options.Mode;
     if (options.Offset)
         job.Offset = *options.Offset;
     else if (options.Mode == Mode_PlainPaper)
         job.Offset = PrintOffset{PlainPaperOffsetX, PlainPaperOffsetY};
-    else
-        job.Offset = App().Offset;
+    // Otherwise the sticker print's calibrated offsets, those of a first run: 0 and 0.
 
     if (options.Trace)
         return Trace(session, job);
 
-    PendingOutput pending(options.Output);
+    ReplacingFile output(options.Output);
     QString reason;
-    if (!pending.Prepare(&reason)) {
+    if (!output.Begin(&reason)) {
         session.Fail(options.Output, reason);
         return Exit_FileFailed;
     }
@@ -220,23 +240,26 @@ int RunRender(CliSession& session)
     const QString format = RenderFormatOf(options.Output);
     Written written = Written::WriteFailed;
     if (format == QLatin1String(".pdf"))
-        written = WritePdf(job, pending.WorkPath(), options.Copies, &failure);
+        written = WritePdf(job, output, options.Copies, &failure);
     else if (format == QLatin1String(".png"))
-        written = WritePng(job, pending.WorkPath(), options.Dpi, &failure);
+        written = WritePng(job, output, options.Dpi, &failure);
     else
-        written = WriteSvg(job, pending.WorkPath(), &failure);
+        written = WriteSvg(job, output, &failure);
     switch (written) {
     case Written::DrawFailed:
         // Nothing half drawn is left behind; an older output stays as it was.
         session.Fail(input, OneLine(DrawFailureMessage(failure)));
         return Exit_FileFailed;
     case Written::WriteFailed:
-        session.Fail(options.Output, QStringLiteral("書き込めませんでした．"));
+        // The device's own reason (a full disk) when it has one; the old file stays.
+        if (!output.WriteFailed(&reason))
+            reason = QStringLiteral("書き込めませんでした．");
+        session.Fail(options.Output, reason);
         return Exit_FileFailed;
     case Written::Ok:
         break;
     }
-    if (!pending.Commit(&reason)) {
+    if (!output.Commit(&reason)) {
         session.Fail(options.Output, reason);
         return Exit_FileFailed;
     }

@@ -1,20 +1,28 @@
 #pragma once
 // Whole files in and out, with the reason of a failure in words the user reads.
+#include "platform/BoundedRead.h"
+
 #include <QByteArray>
 #include <QString>
 
-enum class ReadOutcome { Read, Missing, Failed };
+// No real label file comes near this; a larger one is refused ("ファイルが大きすぎます．")
+// rather than held in memory.
+constexpr qint64 MaxLabelFileBytes = 64 * 1024 * 1024;
 
-// Reads the whole file. Missing: there is nothing of that name. Failed: there is, but it
-// cannot be read (a folder, no permission, a read error); *reason says why, in Japanese.
+// Reads a whole label file through ReadBoundedFile, refusing one beyond MaxLabelFileBytes;
+// with a limit, only the file's first limit bytes. Missing: there is nothing of that name.
+// Failed: there is, but it cannot be read (a folder, a FIFO or device, no permission, too
+// large, a read error); *reason says why, in Japanese.
 ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit = -1);
 
-// Puts bytes in place as the whole file at path: they go to a temporary file in the same
-// folder first, which replaces the old file only when every byte was written. On failure the
+// Puts bytes in place as the whole file at path, through ReplacingFile: a temporary file in
+// the same folder replaces the old file only when every byte was written. On failure the
 // old file is as it was and *reason says why.
 bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason);
 
-// "ファイルを読み込めませんでした．" + path + reason, with an exclamation mark.
+// "ファイルを読み込めませんでした．" + path + reason, on three lines.
+QString ReadFailureText(const QString& path, const QString& reason);
+// That text in a message box with an exclamation mark.
 void ReportReadFailure(const QString& path, const QString& reason);
 
 // Without the blanks (U+0020 only) at both ends: the padding of fixed-width fields and what a

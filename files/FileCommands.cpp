@@ -4,7 +4,9 @@
 #include "files/ErrorLog.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
+#include "files/LabelRead.h"
 #include "files/Version4Import.h"
+#include "platform/FileNames.h"
 #include "platform/Platform.h"
 
 #include <QStringList>
@@ -14,6 +16,21 @@ namespace {
 
 const QString OpenFilter = QStringLiteral("KovrinaVer5のﾌｧｲﾙ(*.KVT)|*.KVT|KovrinaVer4のﾌｧｲﾙ(*.KVS)|*.KVS");
 const QString SaveFilter = QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT)|*.KVT");
+
+// Each character once, with its code, so the user can find it: "é (U+00E9)".
+QString NameCharacters(const QString& characters)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
+        const char32_t code = pair ? QChar::surrogateToUcs4(characters[i], characters[i + 1]) : characters[i].unicode();
+        const QString shown = code == 0 ? QString() : characters.mid(i, pair ? 2 : 1) + u' ';
+        names << shown + QStringLiteral("(U+") + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0') + u')';
+        if (pair)
+            ++i;
+    }
+    return names.join(QStringLiteral("，"));
+}
 
 // The file-name buffer is a 16-bit size; it stops growing at the largest one.
 std::uint16_t BufferSize(int bytes)
@@ -51,61 +68,49 @@ bool ShowFileDialog(DialogKindShown kind)
     }
 }
 
-QString Ending(const QString& path)
-{
-    return path.right(4).toUpper();
-}
-
-// Each character once, with its code, so the user can find it: "é (U+00E9)".
-QString NameCharacters(const QString& characters)
-{
-    QStringList names;
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
-        const char32_t code = pair ? QChar::surrogateToUcs4(characters[i], characters[i + 1]) : characters[i].unicode();
-        const QString shown = code == 0 ? QString() : characters.mid(i, pair ? 2 : 1) + u' ';
-        names << shown + QStringLiteral("(U+") + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0') + u')';
-        if (pair)
-            ++i;
-    }
-    return names.join(QStringLiteral("，"));
-}
-
 // Characters code page 932 has no code for are written as "?": the user agrees first.
 bool AgreeToUnstorable(const QString& unstorable)
 {
     if (unstorable.isEmpty())
         return true;
-    const QString text = QStringLiteral("次の文字はファイルに保存できません：\r\n") + NameCharacters(unstorable) +
-                         QStringLiteral("\r\n「?」に置き換えて保存しますか？");
-    return Platform().MessageBox(text, MsgButtons::OkCancel, 2, MsgIcon::Exclamation) == MsgAnswer::Ok;
+    return Platform().MessageBox(UnstorableQuestion(unstorable), MsgButtons::OkCancel, 2, MsgIcon::Exclamation) ==
+           MsgAnswer::Ok;
 }
 
-// Builds the whole file in memory through the format's own steps and puts it in place once,
-// so a failed save leaves the old file as it was.
+// The whole file is built in memory, its style part encoded once, and put in place once, so
+// a failed save leaves the old file as it was.
 bool WriteLabelFile(const QString& path)
 {
     QString unstorable;
-    const QByteArray textPart = TextPartBytes(CurrentTexts(), &unstorable);
-    StylePartBytes(App().Styles.Slots[0], &unstorable);
+    const QByteArray bytes = LabelFileBytes(CurrentTexts(), App().Styles.Slots[0], &unstorable);
     if (!AgreeToUnstorable(unstorable))
         return false;
-
-    LabelFileImage image(path, textPart);
-    if (!WriteStylePart(path, static_cast<std::int32_t>(textPart.size()))) {
-        Platform().MessageBox(QStringLiteral("ラベルスタイルが保存できませんでした．"), MsgButtons::Ok, 1, MsgIcon::None);
-        return false;
-    }
     QString reason;
-    if (!ReplaceWholeFile(path, image.Bytes(), &reason)) {
-        Platform().MessageBox(QStringLiteral("ファイルを保存できませんでした．\r\n") + path + QStringLiteral("\r\n") + reason,
-                              MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    if (!ReplaceWholeFile(path, bytes, &reason)) {
+        Platform().MessageBox(SaveFailureText(path, reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         return false;
     }
     return true;
 }
 
 }  // namespace
+
+QString SaveFailureText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("ファイルを保存できませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
+}
+
+QString UnstorableQuestion(const QString& unstorable)
+{
+    return QStringLiteral("次の文字はファイルに保存できません：\r\n") + NameCharacters(unstorable) +
+           QStringLiteral("\r\n「?」に置き換えて保存しますか？");
+}
+
+void ApplyReadTexts(const LabelFileRead& read)
+{
+    for (int field = 0; field < LabelFieldCount; ++field)
+        SetFieldText(field, read.Texts[field]);
+}
 
 void InitFileDialogBuffer()
 {
@@ -126,36 +131,31 @@ bool OpenLabelFile()
         return false;
 
     bool result = false;
-    const QString ending = Ending(document.Path);
-    if (ending == QStringLiteral(".KVT"))
+    switch (LabelFileKindOf(document.Path)) {
+    case LabelFileKind::Version5:
         result = LoadLabelFile(document.Path);
-    else if (ending == QStringLiteral(".KVS"))
+        break;
+    case LabelFileKind::Version4:
         result = ImportVersion4File(document.Path);
+        break;
+    case LabelFileKind::Other:
+        break;
+    }
     UpdateCaption();
     return result;
 }
 
 bool LoadLabelFile(const QString& path)
 {
-    // One read of the whole file; a file that is there but cannot be read changes nothing.
-    QByteArray bytes;
-    QString reason;
-    const ReadOutcome outcome = ReadWholeFile(path, &bytes, &reason);
-    if (outcome == ReadOutcome::Failed) {
-        ReportReadFailure(path, reason);
+    // A file that is there but cannot be read changes nothing and says why; a file of
+    // another kind changes nothing and says nothing.
+    const LabelFileRead read = ReadLabelFile(path);
+    if (read.Status == LabelReadStatus::Unreadable)
+        Platform().MessageBox(read.Reason, MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    if (!read.Ok())
         return false;
-    }
-    LabelFileImage image(path, std::move(bytes));
-
-    std::int32_t position = 1;
-    if (ReadTerminatedString(path, position) != Version5Signature)
-        return false;
-    for (int field = 0; field < LabelFieldCount; ++field)
-        SetFieldText(field, ReadTerminatedString(path, position));
-    if (!ReadStylePart(path, position)) {
-        Platform().MessageBox(QStringLiteral("ラベルスタイルが読み込めませんでした．"), MsgButtons::Ok, 1, MsgIcon::None);
-        return false;
-    }
+    ApplyReadTexts(read);
+    ApplyReadStyle(read, App().Styles.Slots[0]);
     UpdateCaption();
     return true;
 }
@@ -163,7 +163,7 @@ bool LoadLabelFile(const QString& path)
 bool SaveLabelFile(bool overwrite)
 {
     DocumentState& document = App().Document;
-    if (!document.Path.isEmpty() && Ending(document.Path) != QStringLiteral(".KVT")) {
+    if (!document.Path.isEmpty() && LabelFileKindOf(document.Path) != LabelFileKind::Version5) {
         if (Platform().MessageBox(QStringLiteral("新バージョン形式で保存します"), MsgButtons::OkCancel, 1, MsgIcon::None) !=
             MsgAnswer::Ok)
             return false;

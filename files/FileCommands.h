@@ -2,6 +2,8 @@
 // The File menu's Open, Overwrite and Save As commands and the procedures behind them.
 #include <QString>
 
+struct LabelFileRead;
+
 // The main window's load handling: the file-name buffer of the common dialog.
 void InitFileDialogBuffer();
 
@@ -9,9 +11,18 @@ void InitFileDialogBuffer();
 // True when a file was read into the window. Sets Path to the chosen name.
 bool OpenLabelFile();
 
-// Reads a version-5 label file into the eight fields and slot 0. True when it was read; a
-// file of another kind gives false without a message. Sets neither Path nor Saved.
+// Reads a version-5 label file (ReadLabelFile) and puts it into the eight fields and slot 0.
+// True when it was read; a file of another kind gives false without a message. Sets neither
+// Path nor Saved.
 bool LoadLabelFile(const QString& path);
+
+// The texts of a read into the fields, in their order; each write runs the change handling.
+void ApplyReadTexts(const LabelFileRead& read);
+
+// The question before characters code page 932 cannot store are saved as "?".
+QString UnstorableQuestion(const QString& unstorable);
+// "ファイルを保存できませんでした．" + path + reason, on three lines.
+QString SaveFailureText(const QString& path, const QString& reason);
 
 // Writes the label at Path (overwrite and a version-5 path) or at a name the Save dialog
 // asks for. True when the file was written; does not set Saved.

@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace {
 
-LabelFileImage* activeImage = nullptr;
+std::uint64_t stylePartEncodings = 0;
 
 bool IsAscii(QByteArrayView bytes)
 {
@@ -58,26 +57,6 @@ bool FlagOf(const QString& text)
 }
 
 }  // namespace
-
-LabelFileImage::LabelFileImage(const QString& path, QByteArray bytes)
-    : path_(path), bytes_(std::move(bytes)), previous_(activeImage)
-{
-    activeImage = this;
-}
-
-LabelFileImage::~LabelFileImage()
-{
-    activeImage = previous_;
-}
-
-LabelFileImage* LabelFileImage::For(const QString& path)
-{
-    for (LabelFileImage* image = activeImage; image; image = image->previous_) {
-        if (image->path_ == path)
-            return image;
-    }
-    return nullptr;
-}
 
 QString SizeText(double points)
 {
@@ -137,6 +116,7 @@ QByteArray TextPartBytes(const LabelTexts& texts, QString* unstorable)
 
 QByteArray StylePartBytes(const LabelStyle& style, QString* unstorable)
 {
+    ++stylePartEncodings;
     QByteArray out;
     out.reserve(64 + 40 * MaxElements);
     AppendString(out, QString::number(style.OriginX), unstorable);
@@ -159,91 +139,95 @@ QByteArray StylePartBytes(const LabelStyle& style, QString* unstorable)
     return out;
 }
 
-QString ReadTerminatedString(const QString& path, std::int32_t& position)
+QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, QString* unstorable)
+{
+    // In file order, so the characters that cannot be stored are named in that order too.
+    QByteArray bytes = TextPartBytes(texts, unstorable);
+    bytes += StylePartBytes(style, unstorable);
+    return bytes;
+}
+
+std::uint64_t StylePartEncodings()
+{
+    return stylePartEncodings;
+}
+
+QString ReadTerminatedString(QByteArrayView bytes, std::int32_t& position)
 {
     if (position <= 0)
         position = 1;
-    QByteArray storage;
-    const QByteArray* bytes = nullptr;
-    if (LabelFileImage* image = LabelFileImage::For(path)) {
-        bytes = &image->Bytes();
-    } else {
-        QString reason;
-        if (ReadWholeFile(path, &storage, &reason) != ReadOutcome::Read)
-            return QString();
-        bytes = &storage;
-    }
     const qsizetype start = static_cast<qsizetype>(position) - 1;
-    if (start >= bytes->size())
+    if (start >= bytes.size())
         return QString();
-    const char* begin = bytes->constData() + start;
-    const void* zero = std::memchr(begin, 0, static_cast<std::size_t>(bytes->size() - start));
+    const char* begin = bytes.data() + start;
+    const void* zero = std::memchr(begin, 0, static_cast<std::size_t>(bytes.size() - start));
     if (!zero)
         return QString();
     const qsizetype length = static_cast<const char*>(zero) - begin;
-    // Files are at most 2^31 - 2 bytes (ReadWholeFile), so the next position fits.
+    // Files are at most 64 MB (ReadWholeFile), so the next position fits.
     position = static_cast<std::int32_t>(start + length + 2);
     return Decode(QByteArrayView(begin, length));
+}
+
+int ReadStylePart(QByteArrayView bytes, std::int32_t& position, LabelStyle& style)
+{
+    // Numbers that do not fit their field are clamped to its range, as a reader that must
+    // not fail on a damaged file: an origin of 1e12 twips becomes 2147483647, a kind of
+    // 70000 becomes 32767 (kept in the list, drawn by nobody), -70000 becomes -32768.
+    style.OriginX = ClampToInt32(NumberOf(ReadTerminatedString(bytes, position)));
+    style.OriginY = ClampToInt32(NumberOf(ReadTerminatedString(bytes, position)));
+    style.Font.Name = ReadTerminatedString(bytes, position);
+    style.Font.SetSize(std::clamp(NumberOf(ReadTerminatedString(bytes, position)), -MaxSizePoints, MaxSizePoints));
+    style.Font.Bold = FlagOf(ReadTerminatedString(bytes, position));
+    style.Font.Italic = FlagOf(ReadTerminatedString(bytes, position));
+    style.Extra1 = ClampToInt32(NumberOf(ReadTerminatedString(bytes, position)));
+    style.Extra2 = ClampToInt32(NumberOf(ReadTerminatedString(bytes, position)));
+
+    int i = 0;
+    std::int16_t kind = 0;
+    do {
+        StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
+        kind = ClampToInt16(NumberOf(ReadTerminatedString(bytes, position)));
+        element.Kind = kind;
+        for (int v = 0; v < StoredValueCount; ++v)
+            element.Values[static_cast<std::size_t>(v)] = ReadTerminatedString(bytes, position);
+        ++i;
+    } while (i < MaxElements && kind > 0);
+    return i;
+}
+
+QString ReadTerminatedString(const QString& path, std::int32_t& position)
+{
+    QByteArray bytes;
+    QString reason;
+    if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read) {
+        if (position <= 0)
+            position = 1;
+        return QString();
+    }
+    return ReadTerminatedString(QByteArrayView(bytes), position);
 }
 
 bool WriteStylePart(const QString& path, std::int32_t textPartEnd)
 {
     if (textPartEnd < 0)
         return false;
-    const QByteArray stylePart = StylePartBytes(App().Styles.Slots[0]);
-    if (LabelFileImage* image = LabelFileImage::For(path)) {
-        QByteArray& bytes = image->Bytes();
-        // The text part must be there: a style part behind a gap would not be found again.
-        if (bytes.size() < textPartEnd)
-            return false;
-        bytes.truncate(textPartEnd);
-        bytes += stylePart;
-        return true;
-    }
     QByteArray bytes;
     QString reason;
+    // The text part must be there: a style part behind a gap would not be found again.
     if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Failed || bytes.size() < textPartEnd)
         return false;
     bytes.truncate(textPartEnd);
-    bytes += stylePart;
+    bytes += StylePartBytes(App().Styles.Slots[0]);
     return ReplaceWholeFile(path, bytes, &reason);
 }
 
 bool ReadStylePart(const QString& path, std::int32_t& position)
 {
-    // Without a load around it, read the file once here; a file that cannot be read leaves
-    // slot 0 as it was.
-    std::optional<LabelFileImage> own;
-    if (!LabelFileImage::For(path)) {
-        QByteArray bytes;
-        QString reason;
-        if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
-            return false;
-        own.emplace(path, std::move(bytes));
-    }
-
-    LabelStyle& style = App().Styles.Slots[0];
-    // Numbers that do not fit their field are clamped to its range, as a reader that must
-    // not fail on a damaged file: an origin of 1e12 twips becomes 2147483647, a kind of
-    // 70000 becomes 32767 (kept in the list, drawn by nobody), -70000 becomes -32768.
-    style.OriginX = ClampToInt32(NumberOf(ReadTerminatedString(path, position)));
-    style.OriginY = ClampToInt32(NumberOf(ReadTerminatedString(path, position)));
-    style.Font.Name = ReadTerminatedString(path, position);
-    style.Font.SetSize(std::clamp(NumberOf(ReadTerminatedString(path, position)), -MaxSizePoints, MaxSizePoints));
-    style.Font.Bold = FlagOf(ReadTerminatedString(path, position));
-    style.Font.Italic = FlagOf(ReadTerminatedString(path, position));
-    style.Extra1 = ClampToInt32(NumberOf(ReadTerminatedString(path, position)));
-    style.Extra2 = ClampToInt32(NumberOf(ReadTerminatedString(path, position)));
-
-    int i = 0;
-    std::int16_t kind = 0;
-    do {
-        StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
-        kind = ClampToInt16(NumberOf(ReadTerminatedString(path, position)));
-        element.Kind = kind;
-        for (int v = 0; v < StoredValueCount; ++v)
-            element.Values[static_cast<std::size_t>(v)] = ReadTerminatedString(path, position);
-        ++i;
-    } while (i < MaxElements && kind > 0);
+    QByteArray bytes;
+    QString reason;
+    if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
+        return false;
+    ReadStylePart(QByteArrayView(bytes), position, App().Styles.Slots[0]);
     return true;
 }

@@ -5,22 +5,26 @@
 #include "core/LabelModel.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
 
 inline const QString Version5Signature = QStringLiteral("KOVRINAV500");
 
-// The string that begins at position (1-based; 0 or less counts as 1), in code page 932.
-// Leaves position on the byte after its zero byte. When the file ends before a zero byte, lies
-// behind position or cannot be read, gives the empty text and leaves position as it was.
-QString ReadTerminatedString(const QString& path, std::int32_t& position);
+// The string that begins at position (1-based; 0 or less counts as 1) of bytes, in code page
+// 932. Leaves position on the byte after its zero byte. When the bytes end before a zero byte
+// or position lies behind them, gives the empty text and leaves position as it was.
+QString ReadTerminatedString(QByteArrayView bytes, std::int32_t& position);
+// A QByteArray would convert to a path as well as to a view.
+inline QString ReadTerminatedString(const QByteArray& bytes, std::int32_t& position)
+{
+    return ReadTerminatedString(QByteArrayView(bytes), position);
+}
 
-// Writes strings 10 onward from slot 0 from position textPartEnd + 1 on; the textPartEnd bytes
-// before it stay as they are and the file ends with the element list.
-bool WriteStylePart(const QString& path, std::int32_t textPartEnd);
-
-// Reads strings 10 onward, from position on, into slot 0 (its name and comment stay).
-bool ReadStylePart(const QString& path, std::int32_t& position);
+// Reads strings 10 onward, from position on, into style: origin, font, extras and elements
+// 0, 1, 2 ... up to the one whose kind is not above 0, which is read too. Name, Comment, the
+// values 9 and 10 and the elements behind the end stay. Returns how many elements it wrote.
+int ReadStylePart(QByteArrayView bytes, std::int32_t& position, LabelStyle& style);
 
 // --- The bytes of the format, for the procedures above and the save and load commands. ---
 
@@ -37,22 +41,19 @@ QByteArray TextPartBytes(const LabelTexts& texts, QString* unstorable = nullptr)
 // Strings 10 onward from a style, each with its zero byte.
 QByteArray StylePartBytes(const LabelStyle& style, QString* unstorable = nullptr);
 
-// While one of these is alive, the procedures above work on its bytes in memory for its path
-// instead of opening the file for every string: a load reads the file once, a save builds
-// the whole file and puts it in place once. Only one is alive at a time.
-class LabelFileImage {
-public:
-    LabelFileImage(const QString& path, QByteArray bytes);
-    ~LabelFileImage();
-    LabelFileImage(const LabelFileImage&) = delete;
-    LabelFileImage& operator=(const LabelFileImage&) = delete;
+// The whole file: the text part, then the style part, each encoded once.
+QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, QString* unstorable = nullptr);
 
-    QByteArray& Bytes() { return bytes_; }
-    // The image for path when one is alive, else nullptr.
-    static LabelFileImage* For(const QString& path);
+// How many style parts StylePartBytes has encoded in this process: a save encodes its style once.
+std::uint64_t StylePartEncodings();
 
-private:
-    QString path_;
-    QByteArray bytes_;
-    LabelFileImage* previous_ = nullptr;
-};
+// --- The same steps over a file named by its path, on slot 0 of the open document. ---
+
+// The string at position of the file at path; a file that cannot be read gives the empty text.
+QString ReadTerminatedString(const QString& path, std::int32_t& position);
+// Writes strings 10 onward from slot 0 from position textPartEnd + 1 on; the textPartEnd bytes
+// before it stay as they are and the file ends with the element list.
+bool WriteStylePart(const QString& path, std::int32_t textPartEnd);
+// Reads strings 10 onward, from position on, into slot 0. False, with slot 0 as it was, when
+// the file cannot be read.
+bool ReadStylePart(const QString& path, std::int32_t& position);

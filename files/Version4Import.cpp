@@ -3,9 +3,10 @@
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "files/FileBytes.h"
+#include "files/FileCommands.h"
+#include "files/LabelRead.h"
 #include "platform/Platform.h"
 
-#include <QFile>
 #include <QtEndian>
 
 namespace {
@@ -123,10 +124,9 @@ bool TakeElement(const Fields& record, std::int16_t headerSize, StyleElement& el
     return true;
 }
 
-// The style part of a file already in memory.
-void ReadStylePartFrom(QByteArrayView bytes)
+// The style part of a file already in memory into style; returns the elements written.
+int ReadStylePartFrom(QByteArrayView bytes, LabelStyle& style)
 {
-    LabelStyle& style = App().Styles.Slots[0];
     const Fields header(bytes, Version4RecordSize);
     style.OriginX = header.Int32(0);
     style.OriginY = header.Int32(4);
@@ -148,39 +148,75 @@ void ReadStylePartFrom(QByteArrayView bytes)
             ++taken;
         offset += Version4ElementSize;
     }
-    if (taken < MaxElements)
+    int written = taken;
+    if (taken < MaxElements) {
         style.Elements[static_cast<std::size_t>(taken)] = StyleElement{};
+        ++written;
+    }
 
     style.Font.Name = TrimSpaces(fontName);
     style.Font.SetSize(size);
     style.Font.Bold = bold != 0;
     style.Font.Italic = italic != 0;
+    return written;
+}
+
+bool SignatureRight(QByteArrayView bytes)
+{
+    return TrimSpaces(Fields(bytes, 0).Text(0, 12)) == Version4Signature;
+}
+
+LabelFileRead Refused(LabelReadStatus status, const QString& reason)
+{
+    LabelFileRead read;
+    read.Kind = LabelFileKind::Version4;
+    read.Status = status;
+    read.Reason = reason;
+    return read;
 }
 
 }  // namespace
 
-bool ImportVersion4File(const QString& path)
+LabelFileRead ReadVersion4Bytes(QByteArrayView bytes)
 {
-    // The record first, to see whether this is a version-4 file at all before a large file
-    // of some other kind is read whole; then the whole file once for the style part.
-    QByteArray bytes;
-    QString reason;
-    if (ReadWholeFile(path, &bytes, &reason, Version4RecordSize) == ReadOutcome::Failed) {
-        ReportReadFailure(path, reason);
-        return false;
-    }
-    if (TrimSpaces(Fields(bytes, 0).Text(0, 12)) != Version4Signature) {
-        Platform().MessageBox(QStringLiteral("Kovrinaのファイルではありません．"), MsgButtons::Ok, 1, MsgIcon::None);
-        return false;
-    }
-    if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read) {
-        ReportReadFailure(path, reason);
-        return false;
-    }
+    if (!SignatureRight(bytes))
+        return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText);
+    LabelFileRead read;
+    read.Kind = LabelFileKind::Version4;
     const Fields record(bytes, 0);
     for (int i = 0; i < LabelFieldCount; ++i)
-        SetFieldText(i, record.Text(TextFields[i].Offset, TextFields[i].Width));
-    ReadStylePartFrom(bytes);
+        read.Texts[i] = record.Text(TextFields[i].Offset, TextFields[i].Width);
+    read.ElementsRead = ReadStylePartFrom(bytes, read.Style);
+    read.Status = LabelReadStatus::Read;
+    return read;
+}
+
+LabelFileRead ReadVersion4File(const QString& path)
+{
+    // The record first, to see whether this is a version-4 file at all before a large file
+    // of some other kind is read whole; then the whole file once for the style part. A file
+    // that is not there has no signature either.
+    QByteArray bytes;
+    QString reason;
+    if (ReadWholeFile(path, &bytes, &reason, Version4RecordSize) == ReadOutcome::Failed)
+        return Refused(LabelReadStatus::Unreadable, ReadFailureText(path, reason));
+    if (!SignatureRight(bytes))
+        return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText);
+    if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
+        return Refused(LabelReadStatus::Unreadable, ReadFailureText(path, reason));
+    return ReadVersion4Bytes(bytes);
+}
+
+bool ImportVersion4File(const QString& path)
+{
+    const LabelFileRead read = ReadVersion4File(path);
+    if (!read.Ok()) {
+        Platform().MessageBox(read.Reason, MsgButtons::Ok, 1,
+                              read.Status == LabelReadStatus::Unreadable ? MsgIcon::Exclamation : MsgIcon::None);
+        return false;
+    }
+    ApplyReadTexts(read);
+    ApplyReadStyle(read, App().Styles.Slots[0]);
     return true;
 }
 
@@ -190,5 +226,5 @@ void ReadVersion4StylePart(const QString& path)
     QByteArray bytes;
     QString reason;
     if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Read)
-        ReadStylePartFrom(bytes);
+        ReadStylePartFrom(bytes, App().Styles.Slots[0]);
 }

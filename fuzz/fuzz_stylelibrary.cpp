@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A marker in a slot the reader must not touch when it refuses the file.
     table.Count = 7;
     table.Slots[1].Name = QStringLiteral("marker");
-    const bool read = LoadStyleLibrary(path);
+    const bool read = LoadStyleLibrary(path, table);
     if (!read) {
         FUZZ_CHECK(table.Count == 7 && table.Slots[1].Name == QStringLiteral("marker"),
                    "a refused style file changed the table");

@@ -1,9 +1,9 @@
 #include "platform/Profile.h"
 
 #include "core/Cp932.h"
+#include "platform/BoundedRead.h"
+#include "platform/SafeReplace.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <limits>
 #include <vector>
 
@@ -122,13 +122,12 @@ Found Find(const QByteArray& bytes, const std::vector<Line>& lines, const QByteA
     return found;
 }
 
+// A missing file reads as empty; a FIFO, a device or an oversized file is not read at all.
 bool ReadAll(const QString& file, QByteArray* bytes)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = f.readAll();
-    return true;
+    FileRead read = ReadBoundedFile(file, MaxSettingsFileBytes);
+    *bytes = std::move(read.Bytes);
+    return read.Outcome != ReadOutcome::Failed;
 }
 
 }  // namespace
@@ -180,7 +179,7 @@ bool WritePrivateProfileStringA(const QString& section, const QString& key, cons
                                 const QString& file)
 {
     QByteArray bytes;
-    if (QFile::exists(file) && !ReadAll(file, &bytes))
+    if (!ReadAll(file, &bytes))
         return false;
     const QByteArray sectionBytes = ToCp932(section);
     const QByteArray keyBytes = ToCp932(key);
@@ -205,14 +204,6 @@ bool WritePrivateProfileStringA(const QString& section, const QString& key, cons
             out += "\r\n";
         out += '[' + sectionBytes + "]\r\n" + keyBytes + '=' + valueBytes + "\r\n";
     }
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    // commit does not look at a failure of its last flush (a full disk) and would put a cut
-    // file in place of the settings: flush first and give up on the old file's side.
-    if (save.write(out) != out.size() || !save.flush()) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    QString reason;
+    return ReplaceFileContents(file, out, &reason, WhenFolderLocked::UpdateInPlace);
 }

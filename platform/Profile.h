@@ -5,6 +5,9 @@
 #include <QString>
 #include <cstdint>
 
+// A settings file is some hundred bytes; beyond this it is not read and not rewritten.
+constexpr qint64 MaxSettingsFileBytes = 4 * 1024 * 1024;
+
 // The value of the key as a signed whole number: an optional "-", then decimal digits, up to
 // the first other character ("1965.5" reads 1965). A missing file, section or key gives
 // defaultValue; a value that does not begin with a number gives 0. Sections and keys are

@@ -44,6 +44,7 @@ public:
     void SetFontBold(bool on) override;
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
+    TextExtent MeasureText(const TextFont& font, const QString& text) const override;
 
 private:
     QtPrinter& owner_;
@@ -100,7 +101,7 @@ public:
 
     QString ErrorText() const override { return error_; }
 
-    QPoint PrintableCorner() const override { return PrintableCornerTwips(printer_); }
+    QPoint OriginOnPaper() const override { return PrintableCornerTwips(printer_); }
 
     // The environment's file was named before the program started: it is not asked for.
     bool WritesToFile() const override
@@ -187,6 +188,8 @@ float PageGate::FontSize() const { return owner_.Page().FontSize(); }
 void PageGate::SetFontBold(bool on) { owner_.Page().SetFontBold(on); }
 void PageGate::SetFontItalic(bool on) { owner_.Page().SetFontItalic(on); }
 void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
+// A text is measured on the page it is printed on, which begins that page if nothing did yet.
+TextExtent PageGate::MeasureText(const TextFont& font, const QString& text) const { return owner_.Page().MeasureText(font, text); }
 
 QtPrinter& ProcessPrinter()
 {

@@ -4,7 +4,6 @@
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/PrintCommands.h"
-#include "printing/TestPage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -128,15 +127,11 @@ void InitPrinter::LocY_Change()
     LocY_Text->setText(QString::number(LocY->value()));
 }
 
-// The test page goes straight to the printer last chosen, without a Print dialog. When that
-// printer writes to a file (a PDF, or no printer was chosen and the system has none), the
-// file is asked for first: a test page never replaces a file the user did not name for it.
+// The test page goes straight to the printer last chosen, without a Print dialog, unless that
+// printer writes to a file.
 void InitPrinter::Print_Key_Click()
 {
-    Printer& printer = Platform().DefaultPrinter();
-    if (printer.WritesToFile() && !ChooseOutputFile(printer))
-        return;
-    PrintTestPage(printer, App().Offset);
+    PrintCalibrationPage(App().Offset);
 }
 
 void InitPrinter::OK_Key_Click()

@@ -1,8 +1,8 @@
 #include "printing/PrintCommands.h"
 
-#include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "platform/Platform.h"
+#include "printing/TestPage.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ bool ChooseOutputFile(Printer& printer)
     return true;
 }
 
-void PlainPaperPrintCommand()
+void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
@@ -103,10 +103,10 @@ void PlainPaperPrintCommand()
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabelDocument(Platform().DefaultPrinter(), CurrentTexts(), App().Styles.Slots[0], Mode_PlainPaper, copies, {});
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, {});
 }
 
-void StickerPrintCommand()
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
@@ -115,5 +115,16 @@ void StickerPrintCommand()
         return;
     // A sticker sheet is printed once; the offsets are used as they stand, even outside the
     // range the calibration offers.
-    PrintLabelDocument(Platform().DefaultPrinter(), CurrentTexts(), App().Styles.Slots[0], Mode_Sticker, 1, App().Offset);
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_Sticker, 1, offset);
+}
+
+// When the printer last chosen writes to a file (a PDF, or no printer was chosen and the
+// system has none), the file is asked for first: a test page never replaces a file the user
+// did not name for it.
+void PrintCalibrationPage(PrintOffset offset)
+{
+    Printer& printer = Platform().DefaultPrinter();
+    if (printer.WritesToFile() && !ChooseOutputFile(printer))
+        return;
+    PrintTestPage(printer, offset);
 }

@@ -5,11 +5,19 @@
 
 class Printer;
 
+// Both print what the caller hands them: the texts as the fields show them and the working
+// style, which the commands only read.
+
 // Plain paper (Ctrl+P): the Print dialog with one copy preset, then one page per copy chosen.
-void PlainPaperPrintCommand();
+void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style);
 // Sticker sheet: the Print dialog, then one page at the calibrated offsets, whatever copy
 // count the dialog shows.
-void StickerPrintCommand();
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset);
+
+// The calibration's test page, straight to the printer last chosen: a cross that is to land
+// 10 mm right of and below the paper's corner when the offsets are right. When that printer
+// writes to a file, the file is asked for first.
+void PrintCalibrationPage(PrintOffset offset);
 
 // The label as one print document on the printer, without a dialog: on plain paper one page
 // per copy, each with the page header and the label 500 and 1000 twips from the drawing

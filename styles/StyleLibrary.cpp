@@ -1,10 +1,10 @@
 #include "styles/StyleLibrary.h"
 
 #include "core/Cp932.h"
-#include "core/Document.h"
+#include "core/LabelModel.h"
 #include "core/Numbers.h"
+#include "platform/BoundedRead.h"
 
-#include <QFile>
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -167,15 +167,13 @@ struct Reader {
 
 }  // namespace
 
-bool LoadStyleLibrary(const QString& path)
+bool LoadStyleLibrary(const QString& path, StyleTable& table)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO, a device or a file beyond the limit is refused, never read without end.
+    const FileRead read = ReadBoundedFile(path, MaxStyleLibraryBytes);
+    if (!read.Ok())
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    file.close();
+    const QByteArray& bytes = read.Bytes;
 
     const QList<QString> lines = SplitLines(bytes);
     qsizetype i = 0;
@@ -184,13 +182,13 @@ bool LoadStyleLibrary(const QString& path)
     if (i == lines.size() || TrimBlanks(lines[i]) != HeaderText)
         return false;
 
-    Reader reader{App().Styles, {}, {}};
+    Reader reader{table, {}, {}};
     for (++i; i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (line.isEmpty() || IsCommentLine(line))
             continue;
         reader.DataLine(line);
     }
-    App().Styles.Count = static_cast<std::int16_t>(reader.styleCount);
+    table.Count = static_cast<std::int16_t>(reader.styleCount);
     return true;
 }

@@ -2,7 +2,12 @@
 // The style library: the text file of label templates installed beside the program.
 #include <QString>
 
-// Reads the style file into slots 1 to Count of App().Styles and sets Count. Returns false,
-// with the table untouched, when the file cannot be read or does not start with the header.
-// Keys that stand before the first STYLENAME line go to slot 0.
-bool LoadStyleLibrary(const QString& path);
+struct StyleTable;
+
+// The largest style library read: real ones are some kilobytes.
+constexpr qint64 MaxStyleLibraryBytes = 64 * 1024 * 1024;
+
+// Reads the style file into slots 1 to Count of table and sets Count. Returns false, with the
+// table untouched, when the file cannot be read or does not start with the header. Keys that
+// stand before the first STYLENAME line go to slot 0.
+bool LoadStyleLibrary(const QString& path, StyleTable& table);

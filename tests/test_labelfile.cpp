@@ -3,6 +3,7 @@
 #include "core/Document.h"
 #include "files/FileCommands.h"
 #include "files/LabelFile.h"
+#include "files/LabelRead.h"
 #include "tests/support/AppFixture.h"
 
 #include <QDir>
@@ -397,6 +398,86 @@ private slots:
         QVERIFY(!ReadStylePart(f.app.PathOf("none.KVT"), position));
         QCOMPARE(position, 21);
         QCOMPARE(App().Styles.Slots[0].ElementCount(), 20);
+    }
+
+    // Two files read into two values one after the other, while a third label is open: the
+    // values hold their own files, and the open document is as it was.
+    void readsIntoValuesLeaveTheOpenDocumentAlone()
+    {
+        LabelFixture f;
+        FillWithOtherLabel();
+        App().Document.Path = f.app.PathOf("open.KVT");
+        App().Document.Saved = VbTrue;
+        UpdateCaption();
+        const LabelTexts textsBefore = CurrentTexts();
+        const LabelStyle slotBefore = App().Styles.Slots[0];
+        const QString captionBefore = f.fields.Caption();
+
+        LabelStyle first;
+        first.OriginX = 100;
+        first.Font.Name = QStringLiteral("一つ目");
+        for (int i = 0; i < 3; ++i)
+            SetElement(first, i, Kind_LIN, {"3", QString::number(i), "0", "10", "20"});
+        LabelStyle second;
+        second.OriginY = -40;
+        second.Font.SetSize(10.5);
+        second.Font.Bold = true;
+        SetElement(second, 0, Kind_TEX, {"1", "0", "0", "200", "", "", "", "{TIT}", ""});
+        LabelTexts firstTexts;
+        firstTexts[Field_Title] = QStringLiteral("A");
+        firstTexts[Field_Artist] = QStringLiteral("甲");
+        LabelTexts secondTexts;
+        secondTexts[Field_Title] = QStringLiteral("B");
+        secondTexts[Field_Contents1] = QStringLiteral("x\r\ny");
+        f.app.WriteFile("a.KVT", TextPartBytes(firstTexts) + StylePartBytes(first));
+        f.app.WriteFile("b.KVT", TextPartBytes(secondTexts) + StylePartBytes(second));
+
+        const LabelFileRead a = ReadLabelFile(f.app.PathOf("a.KVT"));
+        const LabelFileRead b = ReadLabelFile(f.app.PathOf("b.KVT"));
+        QVERIFY(a.Ok());
+        QVERIFY(b.Ok());
+        QCOMPARE(a.Texts[Field_Title], QStringLiteral("A"));
+        QCOMPARE(a.Texts[Field_Artist], QStringLiteral("甲"));
+        QCOMPARE(a.Style.OriginX, 100);
+        QCOMPARE(a.Style.Font.Name, QStringLiteral("一つ目"));
+        QCOMPARE(a.Style.ElementCount(), 3);
+        QCOMPARE(a.Style.Elements[2].Values[1], QStringLiteral("2"));
+        QCOMPARE(a.ElementsRead, 4);
+        QCOMPARE(b.Texts[Field_Title], QStringLiteral("B"));
+        QCOMPARE(b.Texts[Field_Contents1], QStringLiteral("x\r\ny"));
+        QCOMPARE(b.Style.OriginY, -40);
+        QCOMPARE(b.Style.Font.Size, 10.5);
+        QVERIFY(b.Style.Font.Bold);
+        QCOMPARE(b.Style.ElementCount(), 1);
+        QCOMPARE(b.Style.Elements[0].Values[7], QStringLiteral("{TIT}"));
+
+        QVERIFY(f.app.Platform.Messages.isEmpty());
+        for (int i = 0; i < LabelFieldCount; ++i)
+            QCOMPARE(f.fields.FieldText(i), textsBefore[i]);
+        const LabelStyle& slot = App().Styles.Slots[0];
+        QCOMPARE(slot.Name, slotBefore.Name);
+        QCOMPARE(slot.Comment, slotBefore.Comment);
+        QCOMPARE(StylePartBytes(slot), StylePartBytes(slotBefore));
+        QCOMPARE(App().Document.Path, f.app.PathOf("open.KVT"));
+        QCOMPARE(App().Document.Saved, VbTrue);
+        QCOMPARE(f.fields.Caption(), captionBefore);
+    }
+
+    // The largest label, 256 elements: a save builds its style part once and writes the
+    // bytes that part and the text part make.
+    void saveEncodesTheStylePartOnce()
+    {
+        LabelFixture f;
+        SetFieldText(Field_Title, QStringLiteral("大きいラベル"));
+        LabelStyle& slot = App().Styles.Slots[0];
+        slot = LabelStyle{};
+        for (int i = 0; i < MaxElements; ++i)
+            SetElement(slot, i, static_cast<std::int16_t>(1 + i % 4), {"3", QString::number(i), "0", "10", "20"});
+        App().Document.Path = f.app.PathOf("big.KVT");
+        const std::uint64_t before = StylePartEncodings();
+        QVERIFY(SaveLabelFile(true));
+        QCOMPARE(StylePartEncodings() - before, std::uint64_t{1});
+        QCOMPARE(f.app.ReadFile("big.KVT"), TextPartBytes(CurrentTexts()) + StylePartBytes(slot));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "printing/PrintCommands.h"
+#include "tests/support/OpenLabel.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -120,7 +121,7 @@ private slots:
         ComDia().Copies = 7;
         ComDia().Flags = 0x2;
         platform_->DialogAnswers = {ScriptedPlatform::Accept()};
-        sticker ? StickerPrintCommand() : PlainPaperPrintCommand();
+        sticker ? PrintOpenLabelOnSticker() : PrintOpenLabelOnPlainPaper();
         QCOMPARE(platform_->Dialogs.size(), 1);
         const CommonDialog& shown = platform_->Dialogs[0].Settings;
         QCOMPARE(platform_->Dialogs[0].Kind, DialogKind::Printer);
@@ -141,7 +142,7 @@ private slots:
     {
         QFETCH(bool, sticker);
         platform_->DialogAnswers = {ScriptedPlatform::Cancel()};
-        sticker ? StickerPrintCommand() : PlainPaperPrintCommand();
+        sticker ? PrintOpenLabelOnSticker() : PrintOpenLabelOnPlainPaper();
         QCOMPARE(printer_->PageCount(), 0);
         QCOMPARE(printer_->EndDocCalls, 0);
         QVERIFY(platform_->Messages.isEmpty());
@@ -167,7 +168,7 @@ private slots:
     {
         QFETCH(bool, sticker);
         platform_->DialogAnswers = {ScriptedPlatform::Fail(28663)};
-        sticker ? StickerPrintCommand() : PlainPaperPrintCommand();
+        sticker ? PrintOpenLabelOnSticker() : PrintOpenLabelOnPlainPaper();
         QCOMPARE(printer_->PageCount(), 0);
         QCOMPARE(printer_->EndDocCalls, 0);
         QCOMPARE(platform_->Messages.size(), 1);
@@ -180,7 +181,7 @@ private slots:
     void threeCopiesAreThreeWholePages()
     {
         platform_->DialogAnswers = {TypeCopies(3)};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QCOMPARE(printer_->DocumentPages, QList<int>{3});
         QCOMPARE(printer_->PageCount(), 3);
         QCOMPARE(printer_->NewPageCalls, 3);
@@ -210,15 +211,15 @@ private slots:
     void copyCountIsReadOnceAfterTheDialog()
     {
         platform_->DialogAnswers = {TypeCopies(2)};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QCOMPARE(printer_->DocumentPages, QList<int>{2});
     }
 
     void stickerAfterThreeCopiesTypedIsOnePage()
     {
         platform_->DialogAnswers = {TypeCopies(3), TypeCopies(3)};
-        PlainPaperPrintCommand();
-        StickerPrintCommand();
+        PrintOpenLabelOnPlainPaper();
+        PrintOpenLabelOnSticker();
         QCOMPARE(printer_->DocumentPages, (QList<int>{3, 1}));
         QCOMPARE(printer_->NewPageCalls, 3);   // the sticker page is not ended before the document
         const int sticker = printer_->PageCount() - 1;
@@ -241,9 +242,9 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         platform_->DialogAnswers = {ScriptedPlatform::Accept(), ScriptedPlatform::Accept()};
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         App().Offset = {x, y};
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         QCOMPARE(printer_->DocumentPages, (QList<int>{1, 1}));
         QCOMPARE(printer_->LinesOf(0, QStringLiteral("DrawBox")),
                  QStringList{QStringLiteral("DrawBox 100 200 3100 3200")});
@@ -254,9 +255,9 @@ private slots:
     void plainPaperIgnoresTheOffsets()
     {
         platform_->DialogAnswers = {ScriptedPlatform::Accept(), ScriptedPlatform::Accept()};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         App().Offset = {-300, 150};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QCOMPARE(printer_->PageCount(), 2);
         QCOMPARE(printer_->Lines(1), printer_->Lines(0));
         // 500 right of and 1000 below the drawing origin, plus the style's origin (100, 200).
@@ -269,7 +270,7 @@ private slots:
         SetFieldText(Field_Title, QStringLiteral("未保存の題"));
         QCOMPARE(App().Document.Saved, VbFalse);
         platform_->DialogAnswers = {ScriptedPlatform::Accept()};
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         QCOMPARE(PrintedAt(printer_->Pages[0]).first(), QStringLiteral("200 300 未保存の題"));
         QCOMPARE(App().Document.Saved, VbFalse);
     }
@@ -280,7 +281,7 @@ private slots:
     {
         SetElement(App().Styles.Slots[0], 5, Kind_CIR, {"3", "0", "0", "100", "400", "0"});
         platform_->DialogAnswers = {TypeCopies(3)};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QCOMPARE(printer_->DocumentPages, QList<int>{1});
         QCOMPARE(printer_->EndDocCalls, 1);
         QVERIFY(!printer_->DocumentOpen());
@@ -302,7 +303,7 @@ private slots:
         QFETCH(bool, sticker);
         printer_->FailEndDoc = true;
         platform_->DialogAnswers = {ScriptedPlatform::Accept()};
-        sticker ? StickerPrintCommand() : PlainPaperPrintCommand();
+        sticker ? PrintOpenLabelOnSticker() : PrintOpenLabelOnPlainPaper();
         QCOMPARE(platform_->Messages.size(), 1);
         const MessageCall& box = platform_->Messages[0];
         QCOMPARE(box.Text, QStringLiteral("印刷できませんでした．\r\nプリンタが応答しません．"));

@@ -5,6 +5,7 @@
 #include "platform/QtPrinting.h"
 #include "printing/InitPrinter.h"
 #include "printing/PrintCommands.h"
+#include "tests/support/OpenLabel.h"
 #include "tests/support/PageImage.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -219,7 +220,7 @@ private slots:
         ScriptedPlatform platform;
         platform.PrinterStandIn = &QtDefaultPrinter();
         platform.DialogAnswers = {[](CommonDialog& d, DialogKind) { d.Copies = 3; return 0; }};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QVERIFY(platform.Messages.isEmpty());
         QCOMPARE(PdfPages(pdf_), 3);
         QString error;
@@ -231,7 +232,7 @@ private slots:
         QVERIFY2(qAbs(header->x()) < 0.2 && qAbs(header->y()) < 0.2, qPrintable(QStringLiteral("header at %1, %2 mm").arg(header->x()).arg(header->y())));
         QVERIFY2(qAbs(box->x() - 500 / 56.7) < 0.2 && qAbs(box->y() - 1000 / 56.7) < 0.2,
                  qPrintable(QStringLiteral("label at %1, %2 mm").arg(box->x()).arg(box->y())));
-        QCOMPARE(QtDefaultPrinter().PrintableCorner(), QPoint(0, 0));
+        QCOMPARE(QtDefaultPrinter().OriginOnPaper(), QPoint(0, 0));
     }
 
     void cancelReportsOnlyWhenAsked_data()
@@ -262,13 +263,13 @@ private slots:
         ScriptedPlatform platform;
         platform.PrinterStandIn = &QtDefaultPrinter();
         platform.DialogAnswers = {[](CommonDialog& d, DialogKind) { d.Copies = 3; return 0; }};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QVERIFY(platform.Messages.isEmpty());
         QCOMPARE(PdfPages(pdf_), 3);
         QFile::remove(pdf_);
 
         platform.DialogAnswers = {[](CommonDialog& d, DialogKind) { d.Copies = 3; return 0; }};
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         QCOMPARE(PdfPages(pdf_), 1);
     }
 
@@ -280,7 +281,7 @@ private slots:
         ScriptedPlatform platform;
         platform.PrinterStandIn = &QtDefaultPrinter();
         platform.DialogAnswers = {[](CommonDialog& d, DialogKind) { d.Copies = 3; return 0; }};
-        PlainPaperPrintCommand();
+        PrintOpenLabelOnPlainPaper();
         QProcess info;
         info.start(pdfinfo, {pdf_});
         QVERIFY(info.waitForFinished());
@@ -315,14 +316,14 @@ private slots:
         ScriptedPlatform platform;
         platform.PrinterStandIn = &QtDefaultPrinter();
         platform.DialogAnswers = {ScriptedPlatform::Accept(), ScriptedPlatform::Accept()};
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         QCOMPARE(platform.Messages.size(), 1);
         QVERIFY2(platform.Messages[0].Text.startsWith(QStringLiteral("印刷できませんでした．\r\n")),
                  qPrintable(platform.Messages[0].Text));
         QVERIFY(platform.Messages[0].Text.contains(QStringLiteral("out.pdf")));
 
         device.setOutputFileName(pdf_);
-        StickerPrintCommand();
+        PrintOpenLabelOnSticker();
         QCOMPARE(platform.Messages.size(), 1);
         QCOMPARE(PdfPages(pdf_), 1);
     }

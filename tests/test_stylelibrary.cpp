@@ -278,7 +278,7 @@ void TestStyleLibrary::reader()
         path = dir.path();
     }
 
-    QCOMPARE(LoadStyleLibrary(path), result);
+    QCOMPARE(LoadStyleLibrary(path, App().Styles), result);
     if (!result)
         QCOMPARE(TableFingerprint(), before);
     else
@@ -299,7 +299,7 @@ void TestStyleLibrary::shippedLibrary()
     QVERIFY2(!bytes.contains("\xef\xbb\xbf"), "no UTF-8 byte order mark");
 
     ResetProgramState();
-    QVERIFY(LoadStyleLibrary(path));
+    QVERIFY(LoadStyleLibrary(path, App().Styles));
     const StyleTable& t = App().Styles;
     QVERIFY(t.Count >= 5);
     QCOMPARE(t.Slots[1].Name, QStringLiteral("MDラベル一式（面・背・カード）"));

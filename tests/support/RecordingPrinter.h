@@ -39,7 +39,7 @@ public:
     void NewPage() override;
     bool EndDoc() override;
     QString ErrorText() const override { return error_; }
-    QPoint PrintableCorner() const override { return Corner; }
+    QPoint OriginOnPaper() const override { return Corner; }
     bool WritesToFile() const override { return ToFile; }
     QString OutputFile() const override { return File; }
     void SetOutputFile(const QString& path) override { File = path; }
@@ -61,6 +61,7 @@ private:
         void SetFontBold(bool on) override { owner_.Page().SetFontBold(on); }
         void SetFontItalic(bool on) override { owner_.Page().SetFontItalic(on); }
         void PrintLine(const QString& text) override { owner_.Page().PrintLine(text); }
+        TextExtent MeasureText(const TextFont& font, const QString& text) const override { return owner_.Page().MeasureText(font, text); }
 
     private:
         RecordingPrinter& owner_;

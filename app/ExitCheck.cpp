@@ -1,0 +1,35 @@
+#include "app/ExitCheck.h"
+
+#include "app/Settings.h"
+#include "core/Document.h"
+#include "files/FileCommands.h"
+#include "platform/Platform.h"
+
+bool ConfirmExit()
+{
+    ProgramState& app = App();
+    if (app.Document.Saved) {
+        TransferSettings(256);
+        return true;
+    }
+    switch (Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．保存しますか？"),
+                                  MsgButtons::YesNoCancel, 3, MsgIcon::None)) {
+    case MsgAnswer::Yes:
+        if (!SaveLabelFile(false)) {
+            Platform().MessageBox(QStringLiteral("保存できませんでした"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+            return false;
+        }
+        TransferSettings(256);
+        return true;
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void EndCommand()
+{
+    if (ConfirmExit())
+        Platform().EndProgram();
+}

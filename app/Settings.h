@@ -1,0 +1,23 @@
+#pragma once
+// The settings file: where the main window stands and the sticker print's calibration, kept
+// from one run to the next.
+#include <QString>
+#include <cstdint>
+
+// The main window as the settings file sees it: a position in twips.
+class WindowPosition {
+public:
+    virtual ~WindowPosition() = default;
+    virtual int LeftTwips() const = 0;
+    virtual int TopTwips() const = 0;
+    virtual void SetLeftTwips(int twips) = 0;
+    virtual void SetTopTwips(int twips) = 0;
+};
+
+// The window whose position the settings file reads and writes; null for none.
+void SetSettingsWindow(WindowPosition* window);
+WindowPosition* SettingsWindow();
+
+// 255 reads the settings file (placing the window set above), anything else writes it.
+void TransferSettings(std::int16_t mode);
+QString SettingsFilePath();

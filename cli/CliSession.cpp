@@ -1,0 +1,78 @@
+#include "cli/CliSession.h"
+
+#include "files/FileBytes.h"
+#include "files/FileCommands.h"
+#include "files/LabelFile.h"
+#include "files/LabelRead.h"
+#include "styles/StyleLibrary.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+CliSession::CliSession(const CliOptions& options, QIODevice& out, QIODevice& err)
+    : Options(options), Out(out), Platform(&err)
+{
+    SetPlatform(&Platform);
+}
+
+CliSession::~CliSession()
+{
+    SetPlatform(nullptr);
+}
+
+void CliSession::Fail(const QString& file, const QString& reason)
+{
+    Platform.Tell(file, reason);
+}
+
+bool CliSession::CheckReadable(const QString& path)
+{
+    // The readers make the same checks; here the reason is told before anything is read.
+    const FileRead check = CheckReadableFile(path, MaxLabelFileBytes);
+    if (!check.Ok()) {
+        Fail(path, check.Reason);
+        return false;
+    }
+    return true;
+}
+
+bool CliSession::ReadLabel(const QString& path, LabelFileRead& read)
+{
+    if (!CheckReadable(path))
+        return false;
+    // The Open command goes by the last four characters in upper case, and so does the tool.
+    read = ReadAnyLabelFile(path);
+    if (!read.Ok())
+        Fail(path, read.Reason);
+    return read.Ok();
+}
+
+bool CliSession::ReadLibrary(const QString& path, StyleTable& table)
+{
+    if (!CheckReadable(path))
+        return false;
+    if (!LoadStyleLibrary(path, table)) {
+        // The file could be opened, so its first line is what the reader refused.
+        Fail(path, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
+        return false;
+    }
+    return true;
+}
+
+bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label)
+{
+    QString unstorable;
+    const QByteArray bytes = LabelFileBytes(label.Texts, label.Style, &unstorable);
+    // Nobody is there to agree that characters code page 932 cannot store become "?".
+    if (!unstorable.isEmpty()) {
+        session.Fail(output, UnstorableQuestion(unstorable) + UnansweredText);
+        return false;
+    }
+    QString reason;
+    if (!ReplaceWholeFile(output, bytes, &reason)) {
+        session.Fail(output, SaveFailureText(output, reason));
+        return false;
+    }
+    return true;
+}

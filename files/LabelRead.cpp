@@ -1,0 +1,94 @@
+#include "files/LabelRead.h"
+
+#include "files/FileBytes.h"
+#include "files/LabelFile.h"
+
+LabelFileKind LabelFileKindOf(const QString& path)
+{
+    const QString ending = path.right(4).toUpper();
+    if (ending == QLatin1String(".KVT"))
+        return LabelFileKind::Version5;
+    if (ending == QLatin1String(".KVS"))
+        return LabelFileKind::Version4;
+    return LabelFileKind::Other;
+}
+
+LabelFileRead ReadLabelFileBytes(QByteArrayView bytes)
+{
+    LabelFileRead read;
+    read.Kind = LabelFileKind::Version5;
+    std::int32_t position = 1;
+    if (ReadTerminatedString(bytes, position) != Version5Signature) {
+        read.Status = LabelReadStatus::NotLabelFile;
+        read.Reason = NotKovrinaFileText;
+        return read;
+    }
+    for (int field = 0; field < LabelFieldCount; ++field)
+        read.Texts[field] = ReadTerminatedString(bytes, position);
+    read.ElementsRead = ReadStylePart(bytes, position, read.Style);
+    read.Status = LabelReadStatus::Read;
+    return read;
+}
+
+LabelFileRead ReadLabelFile(const QString& path)
+{
+    QByteArray bytes;
+    QString reason;
+    switch (ReadWholeFile(path, &bytes, &reason)) {
+    case ReadOutcome::Read:
+        return ReadLabelFileBytes(bytes);
+    case ReadOutcome::Missing: {
+        // An empty name or a file that is not there reads as no label file at all.
+        LabelFileRead read;
+        read.Kind = LabelFileKind::Version5;
+        read.Status = LabelReadStatus::Missing;
+        read.Reason = QStringLiteral("ファイルが見つかりません．");
+        return read;
+    }
+    case ReadOutcome::Failed:
+        break;
+    }
+    LabelFileRead read;
+    read.Kind = LabelFileKind::Version5;
+    read.Status = LabelReadStatus::Unreadable;
+    read.Reason = ReadFailureText(path, reason);
+    return read;
+}
+
+LabelFileRead ReadAnyLabelFile(const QString& path)
+{
+    switch (LabelFileKindOf(path)) {
+    case LabelFileKind::Version5:
+        return ReadLabelFile(path);
+    case LabelFileKind::Version4:
+        return ReadVersion4File(path);
+    case LabelFileKind::Other:
+        break;
+    }
+    LabelFileRead read;
+    read.Status = LabelReadStatus::NotLabelFile;
+    read.Reason = QStringLiteral("名前が .KVT でも .KVS でも終わらないので，ラベルファイルとして読みません．");
+    return read;
+}
+
+void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
+{
+    const LabelStyle& style = read.Style;
+    slot.OriginX = style.OriginX;
+    slot.OriginY = style.OriginY;
+    slot.Font = style.Font;
+    if (read.Kind == LabelFileKind::Version4) {
+        for (int i = 0; i < read.ElementsRead; ++i)
+            slot.Elements[static_cast<std::size_t>(i)] = style.Elements[static_cast<std::size_t>(i)];
+        return;
+    }
+    slot.Extra1 = style.Extra1;
+    slot.Extra2 = style.Extra2;
+    for (int i = 0; i < read.ElementsRead; ++i) {
+        const StyleElement& from = style.Elements[static_cast<std::size_t>(i)];
+        StyleElement& to = slot.Elements[static_cast<std::size_t>(i)];
+        to.Kind = from.Kind;
+        for (int v = 0; v < StoredValueCount; ++v)
+            to.Values[static_cast<std::size_t>(v)] = from.Values[static_cast<std::size_t>(v)];
+    }
+}
