@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet };
+enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet, Tracks, New };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
@@ -15,6 +15,7 @@ struct CliOptions {
     QString Folder;                   // -d
     QString Library;                  // --library
     int Style = 1;                    // --style; the library's default style unless given
+    bool StyleGiven = false;
     PrintMode Mode = Mode_PlainPaper;
     float Scale = 1.0f;
     std::optional<PrintOffset> Offset;   // unset: the print command's offsets for the mode
@@ -26,6 +27,10 @@ struct CliOptions {
     QString SheetsFile;               // --sheets; the sheet file beside the program unless given
     int Start = 1;                    // --start
     bool Outline = false;             // --outline
+    // tracks and new: how the track list fills the Contents columns
+    bool Durations = false;           // --durations
+    bool FillColumns = false;         // --columns fill
+    int PerColumn = 20;               // --per-column
 };
 
 struct ParsedArguments {

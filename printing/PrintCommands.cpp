@@ -12,9 +12,30 @@ constexpr int PrintDialogFlags = PD_HIDEPRINTTOFILE | PD_NOPAGENUMS | PD_NOSELEC
 constexpr std::int32_t PlainPaperOffsetX = 500;
 constexpr std::int32_t PlainPaperOffsetY = 1000;
 
-// Shows the Print dialog with cancel reporting switched on only while it is up. False when
-// the command is to end: a cancel ends it quietly, any other failure of the dialog is one
-// no command handles.
+void TellDrawFailure(const DrawResult& result)
+{
+    Platform().MessageBox(DrawFailureMessage(result), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+}
+
+// A label that cannot be drawn stops the print where it failed; the document is still ended,
+// so the printer is not left holding an open job, and the user is told which element failed.
+bool PrintPages(Printer& printer, int pages, const PageDrawing& draw, bool endPages)
+{
+    for (int page = 0; page < pages; ++page) {
+        const DrawResult result = draw(printer.Surface());
+        if (!result.Ok) {
+            EndPrintDocument(printer);
+            TellDrawFailure(result);
+            return false;
+        }
+        if (endPages)
+            printer.NewPage();
+    }
+    return EndPrintDocument(printer);
+}
+
+}  // namespace
+
 bool ChoosePrinter(CommonDialog& dialog)
 {
     dialog.CancelError = true;
@@ -29,33 +50,23 @@ bool ChoosePrinter(CommonDialog& dialog)
     return true;
 }
 
-void TellDrawFailure(const DrawResult& result)
+DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface)
 {
-    Platform().MessageBox(DrawFailureMessage(result), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    return DrawLabel(texts, surface, 1.0f, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper);
 }
 
-}  // namespace
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface)
+{
+    return DrawLabel(texts, surface, 1.0f, offset.X, offset.Y, style, Mode_Sticker);
+}
 
-// A label that cannot be drawn stops the print where it failed; the document is still ended,
-// so the printer is not left holding an open job, and the user is told which element failed.
 bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
                         int copies, PrintOffset stickerOffset)
 {
-    const bool plain = mode == Mode_PlainPaper;
-    const int pages = plain ? copies : 1;
-    const PrintOffset offset = plain ? PrintOffset{PlainPaperOffsetX, PlainPaperOffsetY} : stickerOffset;
-    for (int page = 0; page < pages; ++page) {
-        const DrawResult result = DrawLabel(texts, printer.Surface(), 1.0f, offset.X, offset.Y, style, mode);
-        if (!result.Ok) {
-            EndPrintDocument(printer);
-            TellDrawFailure(result);
-            return false;
-        }
-        // A sticker sheet is one page and no page end.
-        if (plain)
-            printer.NewPage();
-    }
-    return EndPrintDocument(printer);
+    if (mode == Mode_PlainPaper)
+        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page); }, true);
+    // A sticker sheet is one page and no page end.
+    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, stickerOffset, page); }, false);
 }
 
 bool EndPrintDocument(Printer& printer)

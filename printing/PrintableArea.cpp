@@ -4,5 +4,5 @@
 
 QPoint PaperToDrawing(const Printer& printer, QPoint onPaper)
 {
-    return onPaper - printer.OriginOnPaper();
+    return onPaper - printer.PrintableCorner();
 }

@@ -173,8 +173,11 @@ bool LoadStyleLibrary(const QString& path, StyleTable& table)
     const FileRead read = ReadBoundedFile(path, MaxStyleLibraryBytes);
     if (!read.Ok())
         return false;
-    const QByteArray& bytes = read.Bytes;
+    return ReadStyleLibrary(read.Bytes, table);
+}
 
+bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table)
+{
     const QList<QString> lines = SplitLines(bytes);
     qsizetype i = 0;
     while (i < lines.size() && lines[i].isEmpty())

@@ -507,6 +507,39 @@ private slots:
         QCOMPARE(IsSymLink(app.PathOf("Kovrina.ini")), kind != Special::Fifo);
     }
 
+    // At start-up: a settings file that is no regular file is named and its values read 0; a
+    // style library that is none is named, then the usual not-found message ends the program.
+    // Before, the window stayed black for ever.
+    void startUpWithFilesThatAreNoRegularFiles()
+    {
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        MakeSpecial(app.PathOf("Kovrina.ini"), Special::Fifo);
+        {
+            const Deadline deadline(10);
+            QVERIFY(StartUp(QString()));
+        }
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("Kovrina.ini") +
+                                                    QStringLiteral("\r\n通常のファイルではありません．"));
+        QCOMPARE(app.Platform.Messages[0].Icon, MsgIcon::Exclamation);
+        QCOMPARE(MainWindow()->LeftTwips(), 0);
+        DestroyMainWindow();
+
+        QVERIFY(QFile::remove(app.PathOf("Kovrina.sty")));
+        MakeSpecial(app.PathOf("Kovrina.sty"), Special::LinkToZero);
+        app.Platform.Messages.clear();
+        {
+            const Deadline deadline(10);
+            QVERIFY(!StartUp(QString()));
+        }
+        QCOMPARE(app.Platform.Messages.size(), 3);
+        QCOMPARE(app.Platform.Messages[1].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("Kovrina.sty") +
+                                                    QStringLiteral("\r\n通常のファイルではありません．"));
+        QVERIFY(app.Platform.Messages[2].Text.endsWith(QStringLiteral("が見つかりません．\r\n終了します．")));
+        QCOMPARE(app.Platform.EndProgramCalls, 1);
+    }
+
     // No real label file is near 64 MB: a larger one is refused before it is read.
     void labelFileBeyond64MegabytesIsRefused()
     {

@@ -4,6 +4,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinting.h"
 #include "printing/InitPrinter.h"
+#include "platform/SystemReason.h"
 #include "printing/PrintCommands.h"
 #include "tests/support/OpenLabel.h"
 #include "tests/support/PageImage.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
@@ -27,8 +29,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <csignal>
 #include <functional>
 #include <set>
+#include <sys/resource.h>
 
 namespace {
 
@@ -232,7 +236,7 @@ private slots:
         QVERIFY2(qAbs(header->x()) < 0.2 && qAbs(header->y()) < 0.2, qPrintable(QStringLiteral("header at %1, %2 mm").arg(header->x()).arg(header->y())));
         QVERIFY2(qAbs(box->x() - 500 / 56.7) < 0.2 && qAbs(box->y() - 1000 / 56.7) < 0.2,
                  qPrintable(QStringLiteral("label at %1, %2 mm").arg(box->x()).arg(box->y())));
-        QCOMPARE(QtDefaultPrinter().OriginOnPaper(), QPoint(0, 0));
+        QCOMPARE(QtDefaultPrinter().PrintableCorner(), QPoint(0, 0));
     }
 
     void cancelReportsOnlyWhenAsked_data()
@@ -328,6 +332,41 @@ private slots:
         QCOMPARE(PdfPages(pdf_), 1);
     }
 
+    // A print to a PDF file on a full disk (a file size limit here) fails and says so; the
+    // file that was there stays byte for byte, and nothing else is left in its folder. Before,
+    // a cut PDF took its place without a word.
+    void fullDiskKeepsTheOldFileAndIsTold()
+    {
+        const QByteArray old = "the good file that was there";
+        {
+            QFile file(pdf_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        ScriptedPlatform platform;
+        platform.PrinterStandIn = &QtDefaultPrinter();
+        platform.DialogAnswers = {ScriptedPlatform::Accept()};
+        {
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit = saved;
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            PrintOpenLabelOnSticker();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previous);
+        }
+        QCOMPARE(platform.Messages.size(), 1);
+        QCOMPARE(platform.Messages[0].Text, QStringLiteral("印刷できませんでした．\r\nファイル「%1」に書き込めませんでした．").arg(pdf_) +
+                                                WithSystemReason(QStringLiteral("書き込みに失敗しました．"), EFBIG));
+        QCOMPARE(platform.Messages[0].Icon, MsgIcon::Exclamation);
+        QFile file(pdf_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
+    }
+
     // On a PDF output the test page asks for its file first. Cancel leaves the file the last
     // print wrote as it was; a name chosen gets the one page.
     void testPageToAPdfAsksFirst()
@@ -365,6 +404,8 @@ private slots:
         QVERIFY2(qAbs(cross->x() - 10) < 0.2 && qAbs(cross->y() - 10) < 0.2,
                  qPrintable(QStringLiteral("cross at %1, %2 mm").arg(cross->x()).arg(cross->y())));
         QtPrinterDevice().setOutputFileName(pdf_);
+        QFile::remove(last.fileName());
+        QFile::remove(chosen);
     }
 
 private:

@@ -39,7 +39,7 @@ public:
     void NewPage() override;
     bool EndDoc() override;
     QString ErrorText() const override { return error_; }
-    QPoint OriginOnPaper() const override { return Corner; }
+    QPoint PrintableCorner() const override { return Corner; }
     bool WritesToFile() const override { return ToFile; }
     QString OutputFile() const override { return File; }
     void SetOutputFile(const QString& path) override { File = path; }
