@@ -4,10 +4,13 @@
 #include "core/Version.h"
 #include "files/FileBytes.h"
 #include "platform/BoundedRead.h"
+#include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/SafeReplace.h"
 
+#include <QFileInfo>
 #include <QSize>
 
 namespace {
@@ -26,7 +29,7 @@ WindowPosition* SettingsWindow()
 
 QString SettingsFilePath()
 {
-    return ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".ini"));
+    return SettingsFileLocation();
 }
 
 void TransferSettings(std::int16_t mode)
@@ -53,9 +56,14 @@ void TransferSettings(std::int16_t mode)
         app.Offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, file);
         return;
     }
-    // The result of the write is not examined: a settings file that cannot be written must
-    // not keep anyone from leaving. The keys go in one locked write, so that two instances
-    // leaving at once do not mix their values.
+    // A settings file that cannot be written must not keep anyone from leaving, but the lost
+    // calibration is told once, with the place and the reason. The keys go in one locked
+    // write, so that two instances leaving at once do not mix their values.
+    QString reason;
+    if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
+        return;
+    }
     const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
     QList<ProfileEntry> entries = {{QStringLiteral("Init"), QStringLiteral("Version"), version}};
     if (window) {
@@ -64,5 +72,6 @@ void TransferSettings(std::int16_t mode)
     }
     entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X)});
     entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y)});
-    WritePrivateProfileStrings(entries, file);
+    if (!WritePrivateProfileStrings(entries, file))
+        ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
 }

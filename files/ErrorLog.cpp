@@ -2,9 +2,11 @@
 
 #include "core/Cp932.h"
 #include "core/Version.h"
+#include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 #include "platform/SafeReplace.h"
 
+#include <QFileInfo>
 #include <cmath>
 
 float WindowsVersionNumber()
@@ -41,7 +43,15 @@ void WriteErrorLog(int errorNumber)
     block += QStringLiteral("エラーが発生した場合，このファイルも作者までお送り下さい．") + crlf;
     block += QString(64, u'-') + crlf;
 
-    // A log that cannot be written is not reported: this runs on the way to the program's end.
+    // A log that cannot be written is told once; the caller goes on to report the error
+    // itself and end, so nothing waits on the log.
+    const QString path = ErrorLogLocation();
     QString reason;
-    AppendToFile(ProgramFolderPath(QStringLiteral("Error")), ToCp932(block), &reason);
+    if (!FolderTakesWrites(QFileInfo(path).absolutePath(), true, &reason)) {
+        ReportUnwritableOnce(OwnFile::ErrorLog, path, reason);
+        return;
+    }
+    // Appended to only when it is a regular file: a FIFO would wait for a reader for ever.
+    if (!AppendToFile(path, ToCp932(block), &reason))
+        ReportUnwritableOnce(OwnFile::ErrorLog, path, reason);
 }

@@ -4,6 +4,7 @@
 #include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
 #include "platform/QtFontChooser.h"
+#include "platform/QtJapaneseCatalogue.h"
 #include "platform/QtPrinting.h"
 
 #include <QApplication>
@@ -112,6 +113,10 @@ int ShowFileDialog(CommonDialog& dialog, bool save)
     box.setFileMode(QFileDialog::AnyFile);
     if (save && !(dialog.Flags & OFN_OVERWRITEPROMPT))
         box.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The ending is added before the dialog asks about replacing a file, so the question is
+    // about the file that will be written.
+    if (save)
+        box.setDefaultSuffix(dialog.DefaultExt);
     const QStringList filters = QtNameFilters(dialog.Filter);
     box.setNameFilters(filters);
     if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
@@ -226,5 +231,8 @@ void PrepareApplication()
     static QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
+    // After Qt's, so that it is asked first.
+    static QtJapaneseCatalogue ours;
+    QApplication::installTranslator(&ours);
     InstallFontSubstitutions();
 }

@@ -365,3 +365,10 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
     }
     return true;
 }
+
+bool IsWritableRegularFile(const QString& path)
+{
+    const QByteArray native = NativePath(path);
+    struct stat info {};
+    return ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::access(native.constData(), W_OK) == 0;
+}

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -171,13 +172,20 @@ private slots:
             process.start(Program, {"render", Path("disc.KVT"), "--dpi", "600", "-o", Path("out.png")});
             QVERIFY(process.waitForStarted());
             QTest::qWait(static_cast<int>(random.bounded(50, 2900)));   // the render takes about 2.7 s
-            ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-            QVERIFY(process.waitForFinished());
+            // A render that already ended has no id: kill(0) would kill this test's whole
+            // process group (ctest and the shell that started it). It ended whole then.
+            if (const qint64 pid = process.processId(); pid > 0) {
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+                QVERIFY(process.waitForFinished());
+            }
             const QStringList files = FilesIn(dir_.path());
             QVERIFY2(files == QStringList{"disc.KVT"} || files == (QStringList{"disc.KVT", "out.png"}), qPrintable(files.join(' ')));
             // What is there is whole.
-            if (files.size() == 2)
-                QCOMPARE(QImage(Path("out.png")).width(), 4961);
+            if (files.size() == 2) {
+                // A 600 dpi page is beyond the reader's default allocation limit of 128 MB.
+                QImageReader::setAllocationLimit(0);
+                QCOMPARE(QImageReader(Path("out.png")).read().width(), 4961);
+            }
         }
     }
 
