@@ -49,6 +49,8 @@ public:
     QAction* menu_Open = nullptr;
     QAction* menu_Overwrite = nullptr;
     QAction* menu_Save = nullptr;
+    QAction* menu_BorderRecent = nullptr;
+    QMenu* menu_Recent = nullptr;   // recent files, filled each time the File menu opens
     QAction* menu_Border2 = nullptr;
     QAction* menu_End = nullptr;
     QMenu* menu_Edit = nullptr;
@@ -67,6 +69,11 @@ public:
     QAction* menu_LabelPrint = nullptr;
     QAction* menu_Border3 = nullptr;
     QAction* manu_InitPrinter = nullptr;
+    QAction* menu_Border8 = nullptr;
+    QAction* menu_PrintPreview = nullptr;
+    QAction* menu_SheetPrint = nullptr;
+    QAction* menu_BorderEditor = nullptr;
+    QAction* menu_StyleEditor = nullptr;
     QMenu* menu_Help = nullptr;
     QAction* menu_HelpShow = nullptr;
     QAction* menu_Border6 = nullptr;
@@ -77,6 +84,8 @@ public:
     void SelectAllCommand();
     void menu_Print_Click();
     void menu_LabelPrint_Click();
+    void menu_PrintPreview_Click();
+    void menu_SheetPrint_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,7 @@
 // the printer, the shell, keystrokes and the queries the program makes of its system.
 // The real one is QtPlatform; tests install a scripted stand-in that answers from a queue
 // and records every call, so no test ever waits on a modal window.
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -33,6 +34,16 @@ public:
     // with the reason in ErrorText.
     virtual bool EndDoc() = 0;
     virtual QString ErrorText() const = 0;
+
+    // Where the drawing origin lies on the paper of the printer used now: the top-left corner
+    // of its printable area, in twips from the paper's top-left corner. A device without
+    // margins has its origin at the paper's corner.
+    virtual QPoint PrintableCorner() const { return {}; }
+    // True when the document goes to a file that the user names (a PDF), not to a printer.
+    virtual bool WritesToFile() const { return false; }
+    // The file such a document goes to; empty when none was named yet.
+    virtual QString OutputFile() const { return {}; }
+    virtual void SetOutputFile(const QString&) {}
 };
 
 class PlatformServices {
@@ -85,6 +96,7 @@ struct CommonDialog {
     int FilterIndex = 0;        // 1-based
     QString FileName;           // preset before showing; the chosen path after, empty on cancel
     int Flags = 0;
+    QString DefaultExt;         // Save As: the ending given to a name typed without one ("KVT")
     std::uint16_t MaxFileSize = 256;   // the file-name buffer, 16-bit
     bool CancelError = false;   // a cancel reports Err_DialogCancel while on
     // Font

@@ -1,5 +1,6 @@
 #pragma once
 // The style library: the text file of label templates installed beside the program.
+#include <QByteArray>
 #include <QString>
 
 struct StyleTable;
@@ -11,3 +12,6 @@ constexpr qint64 MaxStyleLibraryBytes = 64 * 1024 * 1024;
 // table untouched, when the file cannot be read or does not start with the header. Keys that
 // stand before the first STYLENAME line go to slot 0.
 bool LoadStyleLibrary(const QString& path, StyleTable& table);
+
+// The same over the bytes of a library already read.
+bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table);
