@@ -44,6 +44,7 @@ MainForm::MainForm()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
+    AcceptDrops();
     Load();
     App().Fields = this;
 }
@@ -162,6 +163,9 @@ void MainForm::BuildMenus()
     entry(menu_File, menu_Save, "menu_Save", QStringLiteral("名前を付けて保存(&A)"), &SaveAsCommand);
     border(menu_File, menu_Border2, "menu_Border2");
     entry(menu_File, menu_End, "menu_End", QStringLiteral("終了(&X)"), &EndCommand);
+    border(menu_File, menu_Border8, "menu_Border8");
+    entry(menu_File, menu_ImportTracks, "menu_ImportTracks", QStringLiteral("曲目の読み込み(&I)..."),
+          [this] { menu_ImportTracks_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_I));
 
     menu(menu_Edit, "menu_Edit", QStringLiteral("編集(&E)"));
     entry(menu_Edit, menu_Undo, "menu_Undo", QStringLiteral("元に戻す(&U)"), [] { Platform().SendKeystroke(Keystroke::Undo); });

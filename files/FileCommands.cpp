@@ -125,8 +125,13 @@ bool OpenLabelFile()
     dialog.MaxFileSize = BufferSize(FolderBytes() + 1024);
     if (!ShowFileDialog(DialogKindShown::Open))
         return false;
+    return OpenLabelPath(dialog.FileName);
+}
+
+bool OpenLabelPath(const QString& chosen)
+{
     DocumentState& document = App().Document;
-    document.Path = TrimSpaces(dialog.FileName);
+    document.Path = TrimSpaces(chosen);
     if (document.Path.isEmpty() || !FileExists(document.Path))
         return false;
 
@@ -192,14 +197,29 @@ bool SaveLabelFile(bool overwrite)
     return true;
 }
 
+namespace {
+
+bool AgreeToDropUnsaved()
+{
+    return App().Document.Saved != VbFalse ||
+           Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
+                                 MsgButtons::OkCancel, 2, MsgIcon::None) == MsgAnswer::Ok;
+}
+
+}  // namespace
+
 void OpenCommand()
 {
-    DocumentState& document = App().Document;
-    if (document.Saved == VbFalse &&
-        Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
-                              MsgButtons::OkCancel, 2, MsgIcon::None) != MsgAnswer::Ok)
+    if (!AgreeToDropUnsaved())
         return;
-    document.Saved = ToVbBool(OpenLabelFile());
+    App().Document.Saved = ToVbBool(OpenLabelFile());
+}
+
+void OpenPathCommand(const QString& path)
+{
+    if (!AgreeToDropUnsaved())
+        return;
+    App().Document.Saved = ToVbBool(OpenLabelPath(path));
 }
 
 void OverwriteCommand()

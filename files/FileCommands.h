@@ -10,6 +10,9 @@ void InitFileDialogBuffer();
 // Shows the Open dialog and reads the chosen file (".KVT" as a label file, ".KVS" imported).
 // True when a file was read into the window. Sets Path to the chosen name.
 bool OpenLabelFile();
+// What the Open command does with the name the dialog gave: Path = the name without blanks
+// around it, then the file read by its ending. For a name that came another way (a drop).
+bool OpenLabelPath(const QString& chosen);
 
 // Reads a version-5 label file (ReadLabelFile) and puts it into the eight fields and slot 0.
 // True when it was read; a file of another kind gives false without a message. Sets neither
@@ -29,5 +32,8 @@ QString SaveFailureText(const QString& path, const QString& reason);
 bool SaveLabelFile(bool overwrite);
 
 void OpenCommand();
+// The Open command with the file given instead of asked for (a file dropped on the window):
+// the same question about unsaved changes, the same reading.
+void OpenPathCommand(const QString& path);
 void OverwriteCommand();
 void SaveAsCommand();

@@ -168,8 +168,12 @@ private slots:
             process.start(Program, {"render", Path("disc.KVT"), "--dpi", "600", "-o", Path("out.png")});
             QVERIFY(process.waitForStarted());
             QTest::qWait(static_cast<int>(random.bounded(50, 2900)));   // the render takes about 2.7 s
-            ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
-            QVERIFY(process.waitForFinished());
+            // A render that has ended already has no process id: kill(0) would signal the whole
+            // process group, the test runner included.
+            if (const qint64 pid = process.processId(); pid > 0) {
+                ::kill(static_cast<pid_t>(pid), SIGKILL);
+                QVERIFY(process.waitForFinished());
+            }
             const QStringList files = FilesIn(dir_.path());
             QVERIFY2(files == QStringList{"disc.KVT"} || files == (QStringList{"disc.KVT", "out.png"}), qPrintable(files.join(' ')));
             // What is there is whole.
