@@ -61,6 +61,9 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     File_Key->setObjectName(QStringLiteral("File_Key"));
     Folder_Key = new QPushButton(QStringLiteral("フォルダ(&D)..."), source);
     Folder_Key->setObjectName(QStringLiteral("Folder_Key"));
+    // Enter is OK wherever the focus is, also right after a file was chosen.
+    File_Key->setAutoDefault(false);
+    Folder_Key->setAutoDefault(false);
     Source_Text = new QLabel(source);
     Source_Text->setObjectName(QStringLiteral("Source_Text"));
     Source_Text->setWordWrap(true);
