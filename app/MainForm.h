@@ -49,9 +49,11 @@ public:
     QAction* menu_Open = nullptr;
     QAction* menu_Overwrite = nullptr;
     QAction* menu_Save = nullptr;
+    QAction* menu_BorderRecent = nullptr;
+    QMenu* menu_Recent = nullptr;   // recent files, filled each time the File menu opens
     QAction* menu_Border2 = nullptr;
     QAction* menu_End = nullptr;
-    QAction* menu_Border8 = nullptr;
+    QAction* menu_BorderTracks = nullptr;
     QAction* menu_ImportTracks = nullptr;
     QMenu* menu_Edit = nullptr;
     QAction* menu_Undo = nullptr;
@@ -69,6 +71,11 @@ public:
     QAction* menu_LabelPrint = nullptr;
     QAction* menu_Border3 = nullptr;
     QAction* manu_InitPrinter = nullptr;
+    QAction* menu_Border8 = nullptr;
+    QAction* menu_PrintPreview = nullptr;
+    QAction* menu_SheetPrint = nullptr;
+    QAction* menu_BorderEditor = nullptr;
+    QAction* menu_StyleEditor = nullptr;
     QMenu* menu_Help = nullptr;
     QAction* menu_HelpShow = nullptr;
     QAction* menu_Border6 = nullptr;
@@ -79,6 +86,8 @@ public:
     void SelectAllCommand();
     void menu_Print_Click();
     void menu_LabelPrint_Click();
+    void menu_PrintPreview_Click();
+    void menu_SheetPrint_Click();
     void menu_ImportTracks_Click();
 
     // Files dropped on the window: label files open as the Open command opens them, anything

@@ -5,6 +5,7 @@
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
+#include "files/RecentFiles.h"
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"
 #include "platform/Platform.h"
@@ -95,6 +96,13 @@ bool WriteLabelFile(const QString& path)
 
 }  // namespace
 
+QString LostBytesText(const QString& path)
+{
+    return QStringLiteral("ファイルを開けませんでした．\r\n") + ShownPath(path) +
+           QStringLiteral("\r\nファイル名に UTF-8 でない文字が含まれているため，このファイルを開けません．"
+                          "ファイル名を付け直してから開いて下さい．");
+}
+
 QString SaveFailureText(const QString& path, const QString& reason)
 {
     return QStringLiteral("ファイルを保存できませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
@@ -125,15 +133,22 @@ bool OpenLabelFile()
     dialog.MaxFileSize = BufferSize(FolderBytes() + 1024);
     if (!ShowFileDialog(DialogKindShown::Open))
         return false;
-    return OpenLabelPath(dialog.FileName);
+    return OpenLabelPath(TrimSpaces(dialog.FileName));
 }
 
-bool OpenLabelPath(const QString& chosen)
+bool OpenLabelPath(const QString& path)
 {
     DocumentState& document = App().Document;
-    document.Path = TrimSpaces(chosen);
-    if (document.Path.isEmpty() || !FileExists(document.Path))
+    document.Path = path;
+    if (document.Path.isEmpty())
         return false;
+    if (!FileExists(document.Path)) {
+        // A name whose bytes are not UTF-8 is listed by the dialog with U+FFFD in their place,
+        // and that name finds no file: say so, where the missing file otherwise stays silent.
+        if (HasLostBytes(document.Path))
+            Platform().MessageBox(LostBytesText(document.Path), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        return false;
+    }
 
     bool result = false;
     switch (LabelFileKindOf(document.Path)) {
@@ -183,6 +198,8 @@ bool SaveLabelFile(bool overwrite)
         dialog.FileName = document.Path;
         dialog.Filter = SaveFilter;
         dialog.Flags = OFN_OVERWRITEPROMPT;
+        // A name typed without an ending is saved as a label file, which Open can read again.
+        dialog.DefaultExt = QStringLiteral("KVT");
         if (!ShowFileDialog(DialogKindShown::Save))
             return false;
         document.Path = dialog.FileName;
@@ -197,39 +214,45 @@ bool SaveLabelFile(bool overwrite)
     return true;
 }
 
-namespace {
-
-bool AgreeToDropUnsaved()
+bool AgreeToOpen()
 {
     return App().Document.Saved != VbFalse ||
            Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
                                  MsgButtons::OkCancel, 2, MsgIcon::None) == MsgAnswer::Ok;
 }
 
-}  // namespace
-
 void OpenCommand()
 {
-    if (!AgreeToDropUnsaved())
+    if (!AgreeToOpen())
         return;
-    App().Document.Saved = ToVbBool(OpenLabelFile());
+    DocumentState& document = App().Document;
+    document.Saved = ToVbBool(OpenLabelFile());
+    if (document.Saved == VbTrue)
+        NoteRecentFile(document.Path);
 }
 
 void OpenPathCommand(const QString& path)
 {
-    if (!AgreeToDropUnsaved())
+    if (!AgreeToOpen())
         return;
-    App().Document.Saved = ToVbBool(OpenLabelPath(path));
+    DocumentState& document = App().Document;
+    document.Saved = ToVbBool(OpenLabelPath(TrimSpaces(path)));
+    if (document.Saved == VbTrue)
+        NoteRecentFile(document.Path);
 }
 
 void OverwriteCommand()
 {
-    if (SaveLabelFile(true))
+    if (SaveLabelFile(true)) {
         App().Document.Saved = VbTrue;
+        NoteRecentFile(App().Document.Path);
+    }
 }
 
 void SaveAsCommand()
 {
-    if (SaveLabelFile(false))
+    if (SaveLabelFile(false)) {
         App().Document.Saved = VbTrue;
+        NoteRecentFile(App().Document.Path);
+    }
 }

@@ -10,9 +10,8 @@ void InitFileDialogBuffer();
 // Shows the Open dialog and reads the chosen file (".KVT" as a label file, ".KVS" imported).
 // True when a file was read into the window. Sets Path to the chosen name.
 bool OpenLabelFile();
-// What the Open command does with the name the dialog gave: Path = the name without blanks
-// around it, then the file read by its ending. For a name that came another way (a drop).
-bool OpenLabelPath(const QString& chosen);
+// What Open does with the chosen name: sets Path to it and reads the file by its ending.
+bool OpenLabelPath(const QString& path);
 
 // Reads a version-5 label file (ReadLabelFile) and puts it into the eight fields and slot 0.
 // True when it was read; a file of another kind gives false without a message. Sets neither
@@ -26,11 +25,18 @@ void ApplyReadTexts(const LabelFileRead& read);
 QString UnstorableQuestion(const QString& unstorable);
 // "ファイルを保存できませんでした．" + path + reason, on three lines.
 QString SaveFailureText(const QString& path, const QString& reason);
+// The Open command's message for a chosen name that lost bytes on the way from the disk (a
+// name that is not UTF-8): it names the file and asks for it to be renamed.
+QString LostBytesText(const QString& path);
 
 // Writes the label at Path (overwrite and a version-5 path) or at a name the Save dialog
 // asks for. True when the file was written; does not set Saved.
 bool SaveLabelFile(bool overwrite);
 
+// The Open command's question before unsaved work is replaced; true to go on.
+bool AgreeToOpen();
+
+// The commands also put the file they opened or saved first in the recent files.
 void OpenCommand();
 // The Open command with the file given instead of asked for (a file dropped on the window):
 // the same question about unsaved changes, the same reading.

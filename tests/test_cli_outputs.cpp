@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -53,16 +54,19 @@ struct Run {
 
 // The tool with its files limited to sizeLimit bytes (0: no limit): a write beyond the
 // limit fails with EFBIG, as one on a full disk fails with ENOSPC.
-Run RunTool(const QStringList& arguments, rlim_t sizeLimit = 0, int waitMs = 30000)
+// With asUser, a tool started as root runs as the user nobody, for whom permission bits count.
+Run RunTool(const QStringList& arguments, rlim_t sizeLimit = 0, int waitMs = 30000, bool asUser = false)
 {
     QProcess process;
-    if (sizeLimit > 0) {
-        process.setChildProcessModifier([sizeLimit] {
+    process.setChildProcessModifier([sizeLimit, asUser] {
+        if (sizeLimit > 0) {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{sizeLimit, sizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    }
+        }
+        if (asUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+    });
     process.start(Program, arguments);
     Run run;
     if (!process.waitForFinished(waitMs)) {
@@ -168,8 +172,8 @@ private slots:
             process.start(Program, {"render", Path("disc.KVT"), "--dpi", "600", "-o", Path("out.png")});
             QVERIFY(process.waitForStarted());
             QTest::qWait(static_cast<int>(random.bounded(50, 2900)));   // the render takes about 2.7 s
-            // A render that has ended already has no process id: kill(0) would signal the whole
-            // process group, the test runner included.
+            // A render that already ended has no id: kill(0) would kill this test's whole
+            // process group (ctest and the shell that started it). It ended whole then.
             if (const qint64 pid = process.processId(); pid > 0) {
                 ::kill(static_cast<pid_t>(pid), SIGKILL);
                 QVERIFY(process.waitForFinished());
@@ -177,9 +181,55 @@ private slots:
             const QStringList files = FilesIn(dir_.path());
             QVERIFY2(files == QStringList{"disc.KVT"} || files == (QStringList{"disc.KVT", "out.png"}), qPrintable(files.join(' ')));
             // What is there is whole.
-            if (files.size() == 2)
-                QCOMPARE(QImage(Path("out.png")).width(), 4961);
+            if (files.size() == 2) {
+                // A 600 dpi page is beyond the reader's default allocation limit of 128 MB.
+                QImageReader::setAllocationLimit(0);
+                QCOMPARE(QImageReader(Path("out.png")).read().width(), 4961);
+            }
         }
+    }
+
+    // Messages name the real reason, in Japanese: a folder that cannot be searched is not a
+    // missing file, a name too long is not a missing folder.
+    void messagesSayWhyInJapanese_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("reason");
+        const QString tooLong = QString(300, u'x') + QLatin1Char('/') + QString(300, u'y');
+        QTest::newRow("a label in a folder that cannot be searched")
+            << QStringList{"dump", "locked/a.KVT"} << "locked/a.KVT" << "ファイルを開けませんでした．（アクセスが許可されていません）";
+        QTest::newRow("an output in a read-only folder")
+            << QStringList{"render", "disc.KVT", "-o", "readonly/out.png"} << "readonly/out.png"
+            << "ファイルを作れませんでした．（アクセスが許可されていません）";
+        QTest::newRow("a label name too long") << QStringList{"dump", tooLong + ".KVT"} << tooLong + ".KVT"
+                                               << "ファイルを開けませんでした．（パスまたはファイル名が長すぎます）";
+        QTest::newRow("an output name too long")
+            << QStringList{"render", "disc.KVT", "-o", tooLong + ".png"} << tooLong + ".png"
+            << "ファイルを作れませんでした．（パスまたはファイル名が長すぎます）";
+    }
+    void messagesSayWhyInJapanese()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        QFETCH(QString, reason);
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(dir_.path(), open));
+        QVERIFY(QFile::setPermissions(Path("disc.KVT"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QVERIFY(QDir(dir_.path()).mkdir("locked"));
+        WriteBytes(Path("locked/a.KVT"), LabelBytes());
+        QVERIFY(QFile::setPermissions(Path("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QDir(dir_.path()).mkdir("readonly"));
+        QVERIFY(QFile::setPermissions(Path("readonly"), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        for (QString& a : arguments) {
+            if (a.contains(QLatin1Char('.')))
+                a = Path(a);
+        }
+        const Run run = RunTool(arguments, 0, 30000, true);
+        QVERIFY(QFile::setPermissions(Path("readonly"), open));
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Err, QStringLiteral("kovrina-cli: ") + Path(named) + QStringLiteral(": ") + reason + QLatin1Char('\n'));
+        QCOMPARE(FilesIn(Path("readonly")), QStringList());
     }
 
     // An output that is a link gets its target written and stays a link; a device is not

@@ -372,6 +372,7 @@ private slots:
             QCOMPARE(d.FileName, preset.isEmpty() ? QString() : f.app.PathOf(preset));
             QCOMPARE(d.Filter, QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT)|*.KVT"));
             QCOMPARE(d.Flags, OFN_OVERWRITEPROMPT);
+            QCOMPARE(d.DefaultExt, QStringLiteral("KVT"));
             QCOMPARE(d.FilterIndex, 3);
             QCOMPARE(int(d.MaxFileSize), 999);
         }
@@ -379,6 +380,9 @@ private slots:
         QStringList expectedFiles{"d.kvt"};
         if (!written.isEmpty() && !expectedFiles.contains(written))
             expectedFiles << written;
+        // A saved file goes first in the recent files, which live in the settings file.
+        if (saved)
+            expectedFiles << QStringLiteral("Kovrina.ini");
         files.sort();
         expectedFiles.sort();
         QCOMPARE(files, expectedFiles);

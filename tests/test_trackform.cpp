@@ -108,10 +108,15 @@ private slots:
         QStringList names;
         for (QAction* a : actions)
             names << a->objectName();
-        QCOMPARE(names.mid(0, 7), QStringList({"menu_New", "menu_Border1", "menu_Open", "menu_Overwrite", "menu_Save",
-                                               "menu_Border2", "menu_End"}));
+        // The menu's own entries keep their order, and the new one comes after all of them.
+        qsizetype last = -1;
+        for (const char* own : {"menu_New", "menu_Border1", "menu_Open", "menu_Overwrite", "menu_Save", "menu_Border2", "menu_End"}) {
+            const qsizetype at = names.indexOf(QLatin1String(own));
+            QVERIFY2(at > last, own);
+            last = at;
+        }
         const qsizetype at = names.indexOf(QStringLiteral("menu_ImportTracks"));
-        QVERIFY(at > 7);
+        QCOMPARE(at, last + 2);
         QVERIFY(actions[at - 1]->isSeparator());
         QCOMPARE(s.Form->menu_ImportTracks->text(), QStringLiteral("曲目の読み込み(&I)..."));
         QCOMPARE(s.Form->menu_ImportTracks->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
