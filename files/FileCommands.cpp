@@ -105,12 +105,6 @@ QString UnstorableQuestion(const QString& unstorable)
            QStringLiteral("\r\n「?」に置き換えて保存しますか？");
 }
 
-void ApplyReadTexts(const LabelFileRead& read)
-{
-    for (int field = 0; field < LabelFieldCount; ++field)
-        SetFieldText(field, read.Texts[field]);
-}
-
 void InitFileDialogBuffer()
 {
     ComDia().MaxFileSize = BufferSize(FolderBytes() + 256);

@@ -3,7 +3,6 @@
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "files/FileBytes.h"
-#include "files/FileCommands.h"
 #include "files/LabelRead.h"
 #include "platform/Platform.h"
 
