@@ -1,6 +1,6 @@
 // kovrina-cli: renders, exports, converts and inspects labels and style libraries without a window.
 #include "cli/CliCommands.h"
-#include "platform/FormGeometry.h"
+#include "core/PainterSurface.h"
 
 #include <QFile>
 #include <QGuiApplication>

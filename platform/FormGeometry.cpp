@@ -70,13 +70,3 @@ void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips)
     const int top = (screen.height() - heightTwips) / 2;
     window->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
 }
-
-void InstallFontSubstitutions()
-{
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
-}

@@ -28,7 +28,3 @@ void FitLabelFont(QLabel* label, const QFont& font);
 // Centres a window of the given outer size in twips on the screen, as every dialog does when
 // it loads: left = (screen width - width) / 2, top = (screen height - height) / 2.
 void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips);
-
-// The faces the label styles and forms name are Windows faces; these map them to the IPA
-// faces with the same metrics, and set the application font.
-void InstallFontSubstitutions();

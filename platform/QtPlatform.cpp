@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "core/PainterSurface.h"
 #include "core/Version.h"
 #include "platform/FormGeometry.h"
 #include "platform/QtFontChooser.h"

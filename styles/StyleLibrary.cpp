@@ -66,9 +66,8 @@ QList<QString> SplitLines(const QByteArray& bytes)
 // from the person who edits the file.
 double FontSizeFrom(const QString& value)
 {
-    constexpr double FixedPointLimit = 922337203685477.0;
     const double points = NumberAtStart(value);
-    return std::clamp(points, -FixedPointLimit, FixedPointLimit);
+    return std::clamp(points, -MaxFontSizePoints, MaxFontSizePoints);
 }
 
 // Every value turns the attribute on except one whose nearest whole number is -1. Numbers

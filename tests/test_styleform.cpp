@@ -2,6 +2,7 @@
 // life of the dialog between showings. Driven through its controls; never shown modally.
 #include "core/Document.h"
 #include "core/DrawLabel.h"
+#include "core/PainterSurface.h"
 #include "core/Preview.h"
 #include "core/RecordingSurface.h"
 #include "platform/FormGeometry.h"
@@ -201,7 +202,7 @@ private slots:
     {
         QFETCH(double, size);
         QFETCH(QString, text);
-        QCOMPARE(StyleFontSizeText(size), text);
+        QCOMPARE(SizeText(size), text);
     }
 
     void firstShowingPreviewsSlotZeroWithNothingSelected()
