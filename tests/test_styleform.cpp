@@ -8,6 +8,7 @@
 #include "platform/FormGeometry.h"
 #include "styles/StyleForm.h"
 #include "styles/StyleSample.h"
+#include "tests/support/LabelBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QGroupBox>
@@ -23,14 +24,6 @@
 #include <QtTest>
 
 namespace {
-
-void SetElement(LabelStyle& style, int index, ElementKind kind, const QStringList& values)
-{
-    StyleElement& e = style.Elements[static_cast<std::size_t>(index)];
-    e.Kind = kind;
-    for (int i = 0; i < values.size() && i < ElementValueCount; ++i)
-        e.Values[static_cast<std::size_t>(i)] = values[i];
-}
 
 // A face label: a frame, a circle and the title, all with the given mask.
 void FillStyle(LabelStyle& s, const QString& name, const QString& fontName, double size, const QString& mask)
