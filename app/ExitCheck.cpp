@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "core/Document.h"
 #include "files/FileCommands.h"
+#include "files/RecentFiles.h"
 #include "platform/Platform.h"
 
 bool ConfirmExit()
@@ -19,6 +20,7 @@ bool ConfirmExit()
             Platform().MessageBox(QStringLiteral("保存できませんでした"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
             return false;
         }
+        NoteRecentFile(app.Document.Path);
         TransferSettings(256);
         return true;
     case MsgAnswer::No:

@@ -2,6 +2,7 @@
 
 #include "app/ExitCheck.h"
 #include "app/HelpCommand.h"
+#include "app/RecentMenu.h"
 #include "app/VerInfo.h"
 #include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
@@ -160,6 +161,11 @@ void MainForm::BuildMenus()
     entry(menu_File, menu_Overwrite, "menu_Overwrite", QStringLiteral("上書き保存(&S)"), &OverwriteCommand,
           QKeySequence(Qt::CTRL | Qt::Key_S));
     entry(menu_File, menu_Save, "menu_Save", QStringLiteral("名前を付けて保存(&A)"), &SaveAsCommand);
+    border(menu_File, menu_BorderRecent, "menu_BorderRecent");
+    menu_Recent = menu_File->addMenu(QStringLiteral("最近使ったファイル(&R)"));
+    menu_Recent->setObjectName(QStringLiteral("menu_Recent"));
+    menu_Recent->menuAction()->setObjectName(QStringLiteral("menu_Recent"));
+    connect(menu_File, &QMenu::aboutToShow, this, [this] { FillRecentMenu(menu_Recent); });
     border(menu_File, menu_Border2, "menu_Border2");
     entry(menu_File, menu_End, "menu_End", QStringLiteral("終了(&X)"), &EndCommand);
 

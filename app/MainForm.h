@@ -49,6 +49,8 @@ public:
     QAction* menu_Open = nullptr;
     QAction* menu_Overwrite = nullptr;
     QAction* menu_Save = nullptr;
+    QAction* menu_BorderRecent = nullptr;
+    QMenu* menu_Recent = nullptr;   // recent files, filled each time the File menu opens
     QAction* menu_Border2 = nullptr;
     QAction* menu_End = nullptr;
     QMenu* menu_Edit = nullptr;

@@ -2,10 +2,14 @@
 
 #include "core/Document.h"
 #include "core/Version.h"
+#include "files/FileBytes.h"
+#include "platform/BoundedRead.h"
+#include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
 
+#include <QFileInfo>
 #include <QSize>
 
 namespace {
@@ -24,7 +28,7 @@ WindowPosition* SettingsWindow()
 
 QString SettingsFilePath()
 {
-    return ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".ini"));
+    return SettingsFileLocation();
 }
 
 void TransferSettings(std::int16_t mode)
@@ -33,6 +37,11 @@ void TransferSettings(std::int16_t mode)
     ProgramState& app = App();
     WindowPosition* window = settingsWindow;
     if (mode == 255) {
+        // A settings file that is there but cannot be read (a FIFO, a device, too large) is
+        // named; its values read 0 like a missing file's.
+        const FileRead check = CheckReadableFile(file, MaxSettingsFileBytes);
+        if (check.Outcome == ReadOutcome::Failed)
+            Platform().MessageBox(ReadFailureText(file, check.Reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         const QSize screen = Platform().ScreenTwips();
         if (window) {
             window->SetLeftTwips(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Left"), 0, file));
@@ -46,14 +55,22 @@ void TransferSettings(std::int16_t mode)
         app.Offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, file);
         return;
     }
-    // The result of each write is not examined: a settings file that cannot be written
-    // must not keep anyone from leaving.
-    const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
-    WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Version"), version, file);
-    if (window) {
-        WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Left"), QString::number(window->LeftTwips()), file);
-        WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(window->TopTwips()), file);
+    // A settings file that cannot be written must not keep anyone from leaving, but the lost
+    // calibration is told once, with the place and the reason. The keys go in one locked
+    // write, so that two instances leaving at once do not mix their values.
+    QString reason;
+    if (!FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
+        return;
     }
-    WritePrivateProfileStringA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X), file);
-    WritePrivateProfileStringA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y), file);
+    const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
+    QList<ProfileEntry> entries = {{QStringLiteral("Init"), QStringLiteral("Version"), version}};
+    if (window) {
+        entries.append({QStringLiteral("Init"), QStringLiteral("Main_Left"), QString::number(window->LeftTwips())});
+        entries.append({QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(window->TopTwips())});
+    }
+    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X)});
+    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y)});
+    if (!WritePrivateProfileStrings(entries, file))
+        ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
 }

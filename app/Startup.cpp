@@ -2,7 +2,11 @@
 
 #include "app/MainForm.h"
 #include "core/Document.h"
+#include "files/FileBytes.h"
 #include "files/FileCommands.h"
+#include "files/RecentFiles.h"
+#include "platform/BoundedRead.h"
+#include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
@@ -34,10 +38,18 @@ bool StartUp(const QString& commandLine)
     TransferSettings(255);
     mainForm->show();
 
-    const QString library = ProgramFolderPath(QStringLiteral("Kovrina.sty"));
+    // A user's own library comes first, so styles can be changed without root.
+    const QString library = LocateDataFile(QStringLiteral("Kovrina.sty"));
     if (!LoadStyleLibrary(library, App().Styles)) {
-        Platform().MessageBox(QStringLiteral("スタイル設定ファイル (") +
-                                  ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty")) +
+        // The not-found message below is the one the program has always shown; a library that
+        // is there but cannot be read (a FIFO, a device, a folder) is named first.
+        const FileRead check = CheckReadableFile(library, MaxStyleLibraryBytes);
+        if (check.Outcome == ReadOutcome::Failed)
+            Platform().MessageBox(ReadFailureText(library, check.Reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        const QString named = library == ProgramFolderPath(QStringLiteral("Kovrina.sty"))
+                                  ? ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty"))
+                                  : library;
+        Platform().MessageBox(QStringLiteral("スタイル設定ファイル (") + named +
                                   QStringLiteral(") が見つかりません．\r\n終了します．"),
                               MsgButtons::Ok, 1, MsgIcon::None);
         Platform().EndProgram();
@@ -47,7 +59,8 @@ bool StartUp(const QString& commandLine)
     const QString ending = commandLine.right(4);
     if (ending == QStringLiteral(".kvt") || ending == QStringLiteral(".KVT")) {
         // The loaded label has no path and counts as unsaved: leaving asks where to save it.
-        LoadLabelFile(commandLine);
+        if (LoadLabelFile(commandLine))
+            NoteRecentFile(commandLine);
     } else {
         NewDocument();
     }

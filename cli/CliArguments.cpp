@@ -2,12 +2,18 @@
 
 #include "core/Numbers.h"
 #include "files/LabelRead.h"
+#include "sheets/SheetFile.h"
+#include "sheets/SheetLayout.h"
 
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+constexpr int MaxSheetNumber = MaxSheets;
+constexpr int MaxSheetPosition = MaxSheetPositions;
+constexpr int MaxSheetCopies = MaxSheetLabelCount;
 
 struct OptionRule {
     const char* Name;
@@ -21,6 +27,14 @@ const OptionRule RenderOptions[] = {
     {"--trace", false},
 };
 const OptionRule ConvertOptions[] = {{"-o", true}, {"-d", true}};
+const OptionRule StylesOptions[] = {{"--write", true}, {"--style", true}};
+const OptionRule SheetOptions[] = {
+    {"-o", true},       {"--sheet", true},  {"--sheets", true}, {"--start", true},  {"--copies", true},
+    {"--library", true}, {"--style", true}, {"--offset", true}, {"--outline", false}, {"--trace", false},
+};
+const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true}};
+const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
+                                 {"-o", true},           {"--library", true}, {"--style", true}};
 
 template <std::size_t N>
 const OptionRule* FindOption(const OptionRule (&rules)[N], const QString& name)
@@ -38,6 +52,14 @@ const OptionRule* FindOption(CliCommand command, const QString& name)
         return FindOption(RenderOptions, name);
     if (command == CliCommand::Convert)
         return FindOption(ConvertOptions, name);
+    if (command == CliCommand::Styles)
+        return FindOption(StylesOptions, name);
+    if (command == CliCommand::Sheet)
+        return FindOption(SheetOptions, name);
+    if (command == CliCommand::Tracks)
+        return FindOption(TracksOptions, name);
+    if (command == CliCommand::New)
+        return FindOption(NewOptions, name);
     return nullptr;
 }
 
@@ -62,8 +84,48 @@ QString Bad(const QString& option, const QString& value, const QString& expected
     return QStringLiteral("%1 の値「%2」は使えません（%3）．").arg(option, value, expected);
 }
 
+QString TakeCommonOption(CliOptions& o, const QString& name, const QString& value);
+
 // One option's value into the options; an empty text when it is fine, else what is wrong.
 QString TakeOption(CliOptions& o, const QString& name, const QString& value)
+{
+    if (o.Command == CliCommand::Sheet) {
+        // Sheets and positions are numbered from 1; each label's count is what the sheet
+        // dialog offers.
+        if (name == QLatin1String("--sheet")) {
+            const auto n = WholeNumberIn(value, 1, MaxSheetNumber);
+            if (!n)
+                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetNumber));
+            o.Sheet = *n;
+            return QString();
+        }
+        if (name == QLatin1String("--sheets")) {
+            o.SheetsFile = value;
+            return QString();
+        }
+        if (name == QLatin1String("--start")) {
+            const auto n = WholeNumberIn(value, 1, MaxSheetPosition);
+            if (!n)
+                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetPosition));
+            o.Start = *n;
+            return QString();
+        }
+        if (name == QLatin1String("--copies")) {
+            const auto n = WholeNumberIn(value, 1, MaxSheetCopies);
+            if (!n)
+                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetCopies));
+            o.Copies = *n;
+            return QString();
+        }
+        if (name == QLatin1String("--outline")) {
+            o.Outline = true;
+            return QString();
+        }
+    }
+    return TakeCommonOption(o, name, value);
+}
+
+QString TakeCommonOption(CliOptions& o, const QString& name, const QString& value)
 {
     constexpr std::int64_t int32Min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t int32Max = std::numeric_limits<std::int32_t>::max();
@@ -71,6 +133,8 @@ QString TakeOption(CliOptions& o, const QString& name, const QString& value)
         o.Output = value;
     } else if (name == QLatin1String("-d")) {
         o.Folder = value;
+    } else if (name == QLatin1String("--write")) {
+        o.Output = value;
     } else if (name == QLatin1String("--library")) {
         o.Library = value;
     } else if (name == QLatin1String("--style")) {
@@ -78,6 +142,7 @@ QString TakeOption(CliOptions& o, const QString& name, const QString& value)
         if (!n)
             return Bad(name, value, QStringLiteral("1 から 99 の整数"));
         o.Style = *n;
+        o.StyleGiven = true;
     } else if (name == QLatin1String("--mode")) {
         const auto n = WholeNumberIn(value, Mode_PlainPaper, Mode_Sticker);
         if (!n)
@@ -110,6 +175,17 @@ QString TakeOption(CliOptions& o, const QString& name, const QString& value)
         o.Dpi = *n;
     } else if (name == QLatin1String("--trace")) {
         o.Trace = true;
+    } else if (name == QLatin1String("--durations")) {
+        o.Durations = true;
+    } else if (name == QLatin1String("--columns")) {
+        if (value != QLatin1String("even") && value != QLatin1String("fill"))
+            return Bad(name, value, QStringLiteral("even または fill"));
+        o.FillColumns = value == QLatin1String("fill");
+    } else if (name == QLatin1String("--per-column")) {
+        const auto n = WholeNumberIn(value, 1, 999);
+        if (!n)
+            return Bad(name, value, QStringLiteral("1 から 999 の整数"));
+        o.PerColumn = *n;
     }
     return QString();
 }
@@ -118,9 +194,16 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
 {
     switch (o.Command) {
     case CliCommand::Dump:
+        if (o.Inputs.size() != 1)
+            return QStringLiteral("ファイルを 1 つ指定して下さい．");
+        break;
     case CliCommand::Styles:
         if (o.Inputs.size() != 1)
             return QStringLiteral("ファイルを 1 つ指定して下さい．");
+        if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--write")))
+            return QStringLiteral("--style には --write が必要です．");
+        if (given.contains(QStringLiteral("--write")) && o.Output.isEmpty())
+            return QStringLiteral("--write の出力ファイル名が空です．");
         break;
     case CliCommand::Convert:
         if (o.Inputs.isEmpty())
@@ -146,6 +229,37 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
             return QStringLiteral("出力ファイル（-o）か --trace を指定して下さい．");
         if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
             return QStringLiteral("出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
+        break;
+    case CliCommand::Sheets:
+        if (o.Inputs.size() > 1)
+            return QStringLiteral("シート定義ファイルは 1 つだけ指定して下さい．");
+        break;
+    case CliCommand::Sheet:
+        if (o.Inputs.isEmpty())
+            return QStringLiteral("シートに並べるラベルファイルを指定して下さい．");
+        if (o.Sheet == 0)
+            return QStringLiteral("--sheet でシートの番号を指定して下さい．");
+        if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
+            return QStringLiteral("--style には --library が必要です．");
+        if (o.Trace && given.contains(QStringLiteral("-o")))
+            return QStringLiteral("--trace と -o は一緒に使えません．");
+        if (!o.Trace && !given.contains(QStringLiteral("-o")))
+            return QStringLiteral("出力ファイル（-o）か --trace を指定して下さい．");
+        if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
+            return QStringLiteral("出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
+        break;
+    case CliCommand::Tracks:
+    case CliCommand::New:
+        if (o.Inputs.isEmpty())
+            return QStringLiteral("曲目の読み込み元（CUE シート，音声ファイル，フォルダ，.txt，- で標準入力）を指定して下さい．");
+        if (o.Inputs.count(QStringLiteral("-")) > 1)
+            return QStringLiteral("標準入力（-）は一度だけ指定できます．");
+        if (given.contains(QStringLiteral("--per-column")) && !o.FillColumns)
+            return QStringLiteral("--per-column は --columns fill と一緒に使って下さい．");
+        if (o.Command == CliCommand::New && !given.contains(QStringLiteral("-o")))
+            return QStringLiteral("出力ファイル（-o）を指定して下さい．");
+        if (o.Command == CliCommand::New && !IsLabelFilePath(o.Output))
+            return QStringLiteral("-o の出力ファイル名は .KVT で終わる名前にして下さい．");
         break;
     case CliCommand::Help:
         break;
@@ -199,6 +313,14 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         o.Command = CliCommand::Convert;
     else if (command == QLatin1String("render"))
         o.Command = CliCommand::Render;
+    else if (command == QLatin1String("sheets"))
+        o.Command = CliCommand::Sheets;
+    else if (command == QLatin1String("sheet"))
+        o.Command = CliCommand::Sheet;
+    else if (command == QLatin1String("tracks"))
+        o.Command = CliCommand::Tracks;
+    else if (command == QLatin1String("new"))
+        o.Command = CliCommand::New;
     else {
         result.Error = QStringLiteral("「%1」というコマンドはありません．").arg(command);
         return result;
@@ -257,23 +379,43 @@ QString UsageText()
     return QStringLiteral(
         "使い方：\n"
         "  kovrina-cli dump ラベルファイル\n"
-        "  kovrina-cli styles スタイルファイル\n"
+        "  kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]\n"
         "  kovrina-cli convert 入力ファイル... (-o 出力.KVT | -d フォルダ)\n"
         "  kovrina-cli render ラベルファイル [--library スタイルファイル [--style 番号]]\n"
         "              [--mode 1|2] [--scale 倍率] [--offset X,Y] [--copies 部数]\n"
         "              [--dpi 解像度] (-o 出力.pdf|.png|.svg | --trace)\n"
+        "  kovrina-cli sheets [シート定義ファイル]\n"
+        "  kovrina-cli sheet ラベルファイル... --sheet 番号 [--sheets シート定義ファイル]\n"
+        "              [--start 位置] [--copies 枚数] [--library スタイルファイル --style 番号]\n"
+        "              [--offset X,Y] [--outline] (-o 出力.pdf|.png|.svg | --trace)\n"
+        "  kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]\n"
+        "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
+        "              [--durations] [--columns even|fill] [--per-column 曲数]\n"
         "  kovrina-cli --help\n"
         "\n"
         "コマンド：\n"
         "  dump     ラベルファイル（Ver5 の .KVT，Ver4 の .KVS）を読み込み，八つのテキストと\n"
         "           スタイルを JSON で出力します．\n"
         "  styles   スタイル定義ファイルを読み込み，スロット 0 から最後のスタイルまでを JSON で\n"
-        "           出力します．\n"
+        "           出力します．--write では，各スタイルを前の行から引き継ぐ値に頼らない形で\n"
+        "           書き直したファイルを書きます（--style では番号のスタイルだけを書き直し，\n"
+        "           ほかのバイトはそのまま残します）．\n"
         "  convert  ラベルファイルを読み込み，Ver5 のラベルファイルとして保存します．-d では\n"
         "           入力と同じ名前で拡張子を .KVT にしてフォルダに書きます．\n"
         "  render   ラベルを印刷と同じように描きます．PDF は 1 部 1 ページ，PNG は 1 ページ目，\n"
         "           SVG は 1 ページ目です（用紙は A4）．--trace では描画の呼び出しを 1 行ずつ\n"
         "           標準出力に書きます．\n"
+        "  sheets   シート定義ファイル（既定はプログラムと同じフォルダの Kovrina.sht）を読み込み，\n"
+        "           シートと各位置を JSON で出力します．\n"
+        "  sheet    ラベルを指定の順にシートの位置へ並べて，シール印刷と同じように描きます．\n"
+        "           PDF と SVG は 1 シート 1 ページ（SVG はページを縦に並べます），PNG は\n"
+        "           1 ページ目です．\n"
+        "  tracks   CUE シート（.cue），音声ファイルやそのフォルダ，曲目のテキスト（.txt，- は\n"
+        "           標準入力）から曲目を読み込み，ラベルに入るテキストと曲の一覧を JSON で\n"
+        "           出力します（null の欄は変わりません）．\n"
+        "  new      同じように曲目を読み込み，新規作成のラベルに入れて .KVT に保存します．\n"
+        "           スタイルはスタイルファイル（既定はプログラムの Kovrina.sty）の番号のもの\n"
+        "           （既定 1）です．\n"
         "\n"
         "render のオプション：\n"
         "  --library, --style  スタイルファイルの番号のスタイルで描きます（番号の既定は 1，\n"
@@ -283,6 +425,20 @@ QString UsageText()
         "  --offset   ラベルの位置，twip（既定は mode 1 で 500,1000，mode 2 で 0,0）．\n"
         "  --copies   部数（既定 1）．\n"
         "  --dpi      PNG の解像度（既定 300）．\n"
+        "\n"
+        "sheet のオプション：\n"
+        "  --sheet    シートの番号（1 から）．\n"
+        "  --start    最初のシートで使い始める位置（既定 1）．次のシートは位置 1 からです．\n"
+        "  --copies   各ラベルの枚数（1 から 999，既定 1）．\n"
+        "  --library, --style  すべてのラベルをスタイルファイルの番号のスタイルで描きます．\n"
+        "  --offset   印刷位置の調節，twip（既定 0,0）．\n"
+        "  --outline  使う位置の枠も描きます．\n"
+        "\n"
+        "tracks と new のオプション：\n"
+        "  --durations   曲名の後に曲の長さを付けます（01 タイトル 3:45）．\n"
+        "  --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます\n"
+        "                （既定 even）．\n"
+        "  --per-column  fill のときの 1 列の曲数（既定 20）．\n"
         "\n"
         "終了コード：0 成功，1 ファイルが読めない・正しくない・書けない，2 使い方の誤り．\n");
 }

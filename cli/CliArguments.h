@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class CliCommand { Help, Dump, Styles, Convert, Render };
+enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet, Tracks, New };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
@@ -15,12 +15,22 @@ struct CliOptions {
     QString Folder;                   // -d
     QString Library;                  // --library
     int Style = 1;                    // --style; the library's default style unless given
+    bool StyleGiven = false;
     PrintMode Mode = Mode_PlainPaper;
     float Scale = 1.0f;
     std::optional<PrintOffset> Offset;   // unset: the print command's offsets for the mode
     int Copies = 1;
     int Dpi = 300;
     bool Trace = false;
+    // sheet
+    int Sheet = 0;                    // --sheet, from 1; 0 when not given
+    QString SheetsFile;               // --sheets; the sheet file beside the program unless given
+    int Start = 1;                    // --start
+    bool Outline = false;             // --outline
+    // tracks and new: how the track list fills the Contents columns
+    bool Durations = false;           // --durations
+    bool FillColumns = false;         // --columns fill
+    int PerColumn = 20;               // --per-column
 };
 
 struct ParsedArguments {

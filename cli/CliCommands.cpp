@@ -31,6 +31,8 @@ int RunDump(CliSession& session)
 
 int RunStyles(CliSession& session)
 {
+    if (!session.Options.Output.isEmpty())
+        return RunStylesWrite(session);
     const QString& path = session.Options.Inputs.first();
     // A table of 100 styles is too large for the stack.
     const auto library = std::make_unique<StyleTable>();
@@ -114,6 +116,10 @@ int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
     case CliCommand::Styles: return RunStyles(session);
     case CliCommand::Convert: return RunConvert(session);
     case CliCommand::Render: return RunRender(session);
+    case CliCommand::Sheets: return RunSheets(session);
+    case CliCommand::Sheet: return RunSheet(session);
+    case CliCommand::Tracks: return RunTracks(session);
+    case CliCommand::New: return RunNew(session);
     case CliCommand::Help: break;
     }
     return Exit_Success;

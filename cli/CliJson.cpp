@@ -102,6 +102,12 @@ void JsonWriter::Value(bool flag)
     text_ += flag ? "true" : "false";
 }
 
+void JsonWriter::Null()
+{
+    BeforeItem();
+    text_ += "null";
+}
+
 void WriteTexts(JsonWriter& json, const LabelTexts& texts)
 {
     json.BeginObject();

@@ -26,6 +26,7 @@ public:
     void Value(std::int64_t number);
     void Value(double number);
     void Value(bool flag);
+    void Null();
 
     // The text so far; complete once every object and array is closed. Ends in a line feed.
     QByteArray Text() const { return text_ + '\n'; }

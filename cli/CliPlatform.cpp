@@ -1,6 +1,7 @@
 #include "cli/CliPlatform.h"
 
 #include "core/DrawingSurface.h"
+#include "platform/FileNames.h"
 
 #include <QFileDevice>
 #include <cstdlib>
@@ -28,7 +29,7 @@ void CliPlatform::Tell(const QString& subject, const QString& text)
 {
     QString line = QStringLiteral("kovrina-cli: ");
     if (!subject.isEmpty())
-        line += subject + QStringLiteral(": ");
+        line += ShownPath(subject) + QStringLiteral(": ");
     // One line a message, so that a script can pick the file out of each.
     line += QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' ')) +
             QLatin1Char('\n');

@@ -2,18 +2,20 @@
 // PNG or SVG file of an A4 page, or as the trace of the surface calls.
 #include "cli/CliCommands.h"
 #include "cli/CliSession.h"
-#include "cli/PendingOutput.h"
 #include "core/DrawLabel.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
 #include "files/LabelRead.h"
+#include "platform/SafeReplace.h"
+#include "styles/StyleLibrary.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <memory>
 
@@ -39,6 +41,12 @@ DrawResult DrawCopy(const RenderJob& job, DrawingSurface& surface)
     return DrawLabel(job.Texts, surface, job.Scale, job.Offset.X, job.Offset.Y, *job.Style, job.Mode);
 }
 
+// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
+QPageLayout PaperLayout()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 // One line of text of a failure: a reason of several lines stays on the one line.
 QString OneLine(QString text)
 {
@@ -48,12 +56,29 @@ QString OneLine(QString text)
     return text;
 }
 
+// What a high-resolution printer has: the print commands' figures.
+constexpr int PdfResolution = 1200;
+
+// The page of a PDF as the render writes it.
+void SetUpPdf(QPdfWriter& pdf)
+{
+    pdf.setResolution(PdfResolution);
+    pdf.setPageLayout(PaperLayout());
+}
+
 int Trace(CliSession& session, const RenderJob& job)
 {
+    // Texts are measured on a PDF page like the one a render writes, so the sizes and the
+    // shortened texts the trace shows are those of the PDF.
+    QBuffer nowhere;
+    QPdfWriter page(&nowhere);
+    SetUpPdf(page);
+    const DeviceTextMeasure measure(&page, page.resolution());
     for (int copy = 0; copy < session.Options.Copies; ++copy) {
         if (copy > 0)
             session.Out.write("NewPage\n");
         RecordingSurface surface;
+        surface.MeasureRule = measure;
         const DrawResult result = DrawCopy(job, surface);
         QByteArray text;
         for (const SurfaceCall& call : surface.Calls) {
@@ -70,12 +95,6 @@ int Trace(CliSession& session, const RenderJob& job)
     return Exit_Success;
 }
 
-// A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
-QPageLayout PaperLayout()
-{
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
-
 QSize PaperPixels(double dpi)
 {
     // In millimetres, which A4 is defined in: the size in inches is rounded to hundredths.
@@ -85,12 +104,13 @@ QSize PaperPixels(double dpi)
 
 // Draws the copies into the painter, one page each; false, with the failure, when a label
 // cannot be drawn.
-bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, QPrinter* printer, DrawResult* failure)
+bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, QPagedPaintDevice* pages,
+               DrawResult* failure)
 {
     for (int copy = 0; copy < copies; ++copy) {
         // A new page only when there is something to draw on it: no empty page at the end.
-        if (copy > 0 && printer)
-            printer->newPage();
+        if (copy > 0 && pages)
+            pages->newPage();
         // Black in the device's thinnest line, as the print commands draw on a printer.
         PainterSurface surface(painter, dpi, QColor(Qt::black));
         const DrawResult result = DrawCopy(job, surface);
@@ -104,25 +124,24 @@ bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, 
 
 enum class Written { Ok, DrawFailed, WriteFailed };
 
-Written WritePdf(const RenderJob& job, const QString& path, int copies, DrawResult* failure)
+// Every writer draws into the output device; whether its bytes all reached the disk is the
+// device's to say when it is committed, since the writers do not look at their writes.
+Written WritePdf(const RenderJob& job, QIODevice& output, int copies, DrawResult* failure)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(PaperLayout());
-    printer.setFullPage(true);
-    printer.setCreator(QStringLiteral("kovrina-cli"));
+    QPdfWriter pdf(&output);
+    SetUpPdf(pdf);
+    pdf.setCreator(QStringLiteral("kovrina-cli"));
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&pdf))
         return Written::WriteFailed;
-    const bool drawn = DrawPages(job, painter, printer.resolution(), copies, &printer, failure);
+    const bool drawn = DrawPages(job, painter, pdf.resolution(), copies, &pdf, failure);
     const bool ended = painter.end();
     if (!drawn)
         return Written::DrawFailed;
     return ended ? Written::Ok : Written::WriteFailed;
 }
 
-Written WritePng(const RenderJob& job, const QString& path, int dpi, DrawResult* failure)
+Written WritePng(const RenderJob& job, QIODevice& output, int dpi, DrawResult* failure)
 {
     QImage image(PaperPixels(dpi), QImage::Format_RGB32);
     if (image.isNull())
@@ -136,15 +155,22 @@ Written WritePng(const RenderJob& job, const QString& path, int dpi, DrawResult*
         if (!DrawPages(job, painter, dpi, 1, nullptr, failure))
             return Written::DrawFailed;
     }
-    return image.save(path, "PNG") ? Written::Ok : Written::WriteFailed;
+    // Encoded in memory, then written: the PNG library would print its own complaint of a
+    // failed write, and the tool's message says it better.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return Written::WriteFailed;
+    return output.write(png) == png.size() ? Written::Ok : Written::WriteFailed;
 }
 
-Written WriteSvg(const RenderJob& job, const QString& path, DrawResult* failure)
+Written WriteSvg(const RenderJob& job, QIODevice& output, DrawResult* failure)
 {
     // At 1440 dots an inch a dot is a twip: the picture's coordinates are the label's own.
     const QSize twips = PaperPixels(TwipsPerInch);
     QSvgGenerator svg;
-    svg.setFileName(path);
+    svg.setOutputDevice(&output);
     svg.setResolution(static_cast<int>(TwipsPerInch));
     svg.setSize(twips);
     svg.setViewBox(QRect(QPoint(0, 0), twips));
@@ -204,9 +230,9 @@ int RunRender(CliSession& session)
     if (options.Trace)
         return Trace(session, job);
 
-    PendingOutput pending(options.Output);
+    ReplacingFile output(options.Output);
     QString reason;
-    if (!pending.Prepare(&reason)) {
+    if (!output.Begin(&reason)) {
         session.Fail(options.Output, reason);
         return Exit_FileFailed;
     }
@@ -214,23 +240,26 @@ int RunRender(CliSession& session)
     const QString format = RenderFormatOf(options.Output);
     Written written = Written::WriteFailed;
     if (format == QLatin1String(".pdf"))
-        written = WritePdf(job, pending.WorkPath(), options.Copies, &failure);
+        written = WritePdf(job, output, options.Copies, &failure);
     else if (format == QLatin1String(".png"))
-        written = WritePng(job, pending.WorkPath(), options.Dpi, &failure);
+        written = WritePng(job, output, options.Dpi, &failure);
     else
-        written = WriteSvg(job, pending.WorkPath(), &failure);
+        written = WriteSvg(job, output, &failure);
     switch (written) {
     case Written::DrawFailed:
         // Nothing half drawn is left behind; an older output stays as it was.
         session.Fail(input, OneLine(DrawFailureMessage(failure)));
         return Exit_FileFailed;
     case Written::WriteFailed:
-        session.Fail(options.Output, QStringLiteral("書き込めませんでした．"));
+        // The device's own reason (a full disk) when it has one; the old file stays.
+        if (!output.WriteFailed(&reason))
+            reason = QStringLiteral("書き込めませんでした．");
+        session.Fail(options.Output, reason);
         return Exit_FileFailed;
     case Written::Ok:
         break;
     }
-    if (!pending.Commit(&reason)) {
+    if (!output.Commit(&reason)) {
         session.Fail(options.Output, reason);
         return Exit_FileFailed;
     }

@@ -28,19 +28,10 @@ void CliSession::Fail(const QString& file, const QString& reason)
 
 bool CliSession::CheckReadable(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        Fail(path, QStringLiteral("ファイルが見つかりません．"));
-        return false;
-    }
-    if (info.isDir()) {
-        Fail(path, QStringLiteral("フォルダです．ファイルを指定して下さい．"));
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(path, file.error() == QFileDevice::PermissionsError ? QStringLiteral("読み取りの権限がありません．")
-                                                                : QStringLiteral("ファイルを開けません．"));
+    // The readers make the same checks; here the reason is told before anything is read.
+    const FileRead check = CheckReadableFile(path, MaxLabelFileBytes);
+    if (!check.Ok()) {
+        Fail(path, check.Reason);
         return false;
     }
     return true;

@@ -35,5 +35,10 @@ bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead&
 
 int RunDump(CliSession& session);
 int RunStyles(CliSession& session);
+int RunStylesWrite(CliSession& session);
 int RunConvert(CliSession& session);
 int RunRender(CliSession& session);
+int RunSheets(CliSession& session);
+int RunSheet(CliSession& session);
+int RunTracks(CliSession& session);
+int RunNew(CliSession& session);

@@ -1,6 +1,7 @@
 // kovrina-cli: renders, exports, converts and inspects labels and style libraries without a window.
 #include "cli/CliCommands.h"
 #include "core/PainterSurface.h"
+#include "platform/FileNames.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -22,9 +23,10 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 int main(int argc, char* argv[])
 {
     // Taken before the application sees them: it would keep some for itself (-display, -session).
+    // A file name is the bytes given, UTF-8 or not: one that is not still opens.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << PathFromNative(argv[i]);
 
     // Fonts and painting need a GUI application, and that needs a platform: without a display
     // it is the offscreen one, so the tool runs in scripts and over ssh.

@@ -1,6 +1,7 @@
 #include "core/DrawLabel.h"
 
 #include "core/Numbers.h"
+#include "core/TextBox.h"
 #include "core/Version.h"
 
 #include <QStringList>
@@ -283,13 +284,24 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
         return false;
     }
 
-    const double points = *size > 0 ? static_cast<double>(*size) : RoundHalfEven(style.Font.Size);
+    double points = *size > 0 ? static_cast<double>(*size) : RoundHalfEven(style.Font.Size);
+    const bool isBold = SwitchOn(*bold, style.Font.Bold);
+    const bool isItalic = SwitchOn(*italic, style.Font.Italic);
+    QStringList lines = CutLines(output);
+    // Without a box in value 8 the text is printed as it comes, however far it runs.
+    double pitchShare = 1.0;
+    if (const std::optional<TextBox> box = ReadTextBox(in.Text(8))) {
+        const TextFont font{style.Font.Name, 0.0f, isBold, isItalic};
+        FittedText fitted = FitTextBox(lines, points, font, scale, *pitch, *box, surface);
+        points = fitted.Points;
+        pitchShare = fitted.PitchShare;
+        lines = std::move(fitted.Lines);
+    }
     surface.SetFontSize(static_cast<float>(points) * scale);
     surface.SetFontName(style.Font.Name);
-    surface.SetFontBold(SwitchOn(*bold, style.Font.Bold));
-    surface.SetFontItalic(SwitchOn(*italic, style.Font.Italic));
+    surface.SetFontBold(isBold);
+    surface.SetFontItalic(isItalic);
 
-    const QStringList lines = CutLines(output);
     double step = 0.0;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         if (k == 0) {
@@ -298,7 +310,7 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
         } else {
             if (k == 1) {
                 if (*pitch >= 0) {
-                    step = static_cast<double>(*pitch) * static_cast<double>(scale);
+                    step = static_cast<double>(*pitch) * static_cast<double>(scale) * pitchShare;
                 } else {
                     // One em of the font as the surface really set it, which already holds
                     // the scale.

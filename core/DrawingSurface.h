@@ -11,6 +11,25 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
+// A font as a text element asks for it, for measuring a text before it is printed.
+struct TextFont {
+    QString Name;
+    float Points = 9.0f;
+    bool Bold = false;
+    bool Italic = false;
+};
+
+// Twips. Width: how far the text advances; Height: the font's ascent and descent, the band a
+// printed line fills below its top-left corner.
+struct TextExtent {
+    double Width = 0.0;
+    double Height = 0.0;
+};
+
+// A stand-in for a surface without fonts: a full em for every character but the half-width
+// ones (Latin letters and half-width katakana), which take half; one em high.
+TextExtent FixedPitchExtent(const TextFont& font, const QString& text);
+
 class DrawingSurface {
 public:
     virtual ~DrawingSurface() = default;
@@ -35,6 +54,9 @@ public:
     // Draws the text on a transparent background at the current position, then moves the
     // position to the start of the next line.
     virtual void PrintLine(const QString& text) = 0;
+    // The text as PrintLine would set it in this font, with the face and size the surface
+    // would really use. Measuring leaves the current font and position alone.
+    virtual TextExtent MeasureText(const TextFont& font, const QString& text) const = 0;
 };
 
 // A surface that draws nothing: where drawing goes when there is nowhere to draw, so a caller
@@ -53,6 +75,10 @@ public:
     void SetFontBold(bool) override {}
     void SetFontItalic(bool) override {}
     void PrintLine(const QString&) override {}
+    TextExtent MeasureText(const TextFont& font, const QString& text) const override
+    {
+        return FixedPitchExtent(font, text);
+    }
 
 private:
     float size_ = 0;

@@ -48,6 +48,37 @@ QStaticText& ShapedText(const QFont& font, const QString& fontKey, const QString
     return *it;
 }
 
+// What a text measures is asked for again at every redraw, and for every size tried while a
+// text is fitted to its box.
+struct MeasureKey {
+    QString Name;
+    QString Text;
+    float Points = 0.0f;
+    bool Bold = false;
+    bool Italic = false;
+    double PixelsPerTwip = 0.0;
+    double DeviceDpi = 0.0;
+    bool operator==(const MeasureKey&) const = default;
+};
+
+size_t qHash(const MeasureKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.Name, k.Text, k.Points, k.Bold, k.Italic, k.PixelsPerTwip, k.DeviceDpi);
+}
+
+// The font a surface sets for these settings: Qt turns points into pixels at the device's own
+// dpi, the surface's dpi may differ from it (a preview image knows nothing of the screen), and
+// the surface's dpi is what counts.
+void SetSurfaceSize(QFont& font, float usablePoints, double pixelsPerTwip, double deviceDpi)
+{
+    font.setPointSizeF(static_cast<double>(usablePoints) * pixelsPerTwip * TwipsPerInch / deviceDpi);
+}
+
+double DeviceDpiOf(const QPaintDevice* device, double dpi)
+{
+    return device && device->logicalDpiY() > 0 ? device->logicalDpiY() : dpi;
+}
+
 QRectF Corners(double x1, double y1, double x2, double y2)
 {
     return QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
@@ -55,15 +86,41 @@ QRectF Corners(double x1, double y1, double x2, double y2)
 
 }  // namespace
 
+DeviceTextMeasure::DeviceTextMeasure(const QPaintDevice* device, double dpi)
+    : device_(device), pixelsPerTwip_(dpi / TwipsPerInch), deviceDpi_(DeviceDpiOf(device, dpi))
+{
+}
+
+TextExtent DeviceTextMeasure::operator()(const TextFont& font, const QString& text) const
+{
+    static QHash<MeasureKey, TextExtent> cache;
+    constexpr qsizetype Capacity = 8192;
+    MeasureKey key{font.Name, text, UsableSize(font.Points), font.Bold, font.Italic, pixelsPerTwip_, deviceDpi_};
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    QFont f;
+    f.setFamily(font.Name);
+    f.setBold(font.Bold);
+    f.setItalic(font.Italic);
+    SetSurfaceSize(f, key.Points, pixelsPerTwip_, deviceDpi_);
+    const QFontMetricsF metrics(device_ ? QFont(f, device_) : f);
+    const TextExtent extent{metrics.horizontalAdvance(text) / pixelsPerTwip_,
+                            (metrics.ascent() + metrics.descent()) / pixelsPerTwip_};
+    if (cache.size() >= Capacity)
+        cache.clear();
+    cache.insert(std::move(key), extent);
+    return extent;
+}
+
 PainterSurface::PainterSurface(QPainter& painter, double dpi, const QColor& foreground, double lineTwips)
-    : painter_(painter), pixelsPerTwip_(dpi / TwipsPerInch)
+    : painter_(painter), pixelsPerTwip_(dpi / TwipsPerInch), deviceDpi_(DeviceDpiOf(painter.device(), dpi)),
+      measure_(painter.device(), dpi)
 {
     painter_.save();
     base_ = painter_.worldTransform();
     painter_.scale(pixelsPerTwip_, pixelsPerTwip_);
     twips_ = painter_.worldTransform();
-    const QPaintDevice* device = painter_.device();
-    deviceDpi_ = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : dpi;
     const QPaintEngine* engine = painter_.paintEngine();
     raster_ = engine && engine->type() == QPaintEngine::Raster;
     painter_.setBackgroundMode(Qt::TransparentMode);
@@ -121,9 +178,7 @@ void PainterSurface::SetFontName(const QString& name)
 void PainterSurface::SetFontSize(float points)
 {
     points_ = UsableSize(points);
-    // Qt turns points into pixels at the device's own dpi; the surface's dpi may differ from it
-    // (a preview image knows nothing of the screen), and the surface's dpi is what counts.
-    font_.setPointSizeF(static_cast<double>(points_) * pixelsPerTwip_ * TwipsPerInch / deviceDpi_);
+    SetSurfaceSize(font_, points_, pixelsPerTwip_, deviceDpi_);
     FontChanged();
 }
 
@@ -160,6 +215,11 @@ void PainterSurface::UpdateMetrics() const
     ascent_ = metrics.ascent();
     lineSpacing_ = metrics.lineSpacing() / pixelsPerTwip_;
     metricsValid_ = true;
+}
+
+TextExtent PainterSurface::MeasureText(const TextFont& font, const QString& text) const
+{
+    return measure_(font, text);
 }
 
 // Text goes on in the device's pixels: glyphs drawn under the twips scale would be rendered at

@@ -11,6 +11,22 @@
 #include <QTransform>
 
 class QPainter;
+class QPaintDevice;
+
+// Measures texts as a PainterSurface on the device would set them: the same face, the same
+// size in the device's pixels. The command-line trace measures with a printer page's, so what
+// it shows is what the page holds.
+class DeviceTextMeasure {
+public:
+    // dpi as for the PainterSurface; the device is only asked for its own resolution.
+    DeviceTextMeasure(const QPaintDevice* device, double dpi);
+    TextExtent operator()(const TextFont& font, const QString& text) const;
+
+private:
+    const QPaintDevice* device_;
+    double pixelsPerTwip_;
+    double deviceDpi_;
+};
 
 // On paper one device pixel of a fine printer vanishes; a quarter point still shows as the
 // thin line the styles were drawn with.
@@ -38,6 +54,7 @@ public:
     void SetFontBold(bool on) override;
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
+    TextExtent MeasureText(const TextFont& font, const QString& text) const override;
 
 private:
     void FontChanged() { metricsValid_ = false; }
@@ -46,6 +63,7 @@ private:
     QPainter& painter_;
     double pixelsPerTwip_;
     double deviceDpi_;
+    DeviceTextMeasure measure_;
     bool raster_ = false;
     QTransform base_;
     QTransform twips_;

@@ -179,3 +179,8 @@ void RecordingSurface::PrintLine(const QString& text)
     c.Text = text;
     Calls.append(c);
 }
+
+TextExtent RecordingSurface::MeasureText(const TextFont& font, const QString& text) const
+{
+    return MeasureRule ? MeasureRule(font, text) : FixedPitchExtent(font, text);
+}

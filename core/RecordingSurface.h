@@ -49,6 +49,10 @@ public:
     // The size FontSize() reports for a size set; by default exactly the size set. A test can
     // stand in a device that offers only some sizes.
     std::function<float(float)> SizeRule;
+    // How texts measure; by default the fixed-pitch stand-in. The command-line trace measures
+    // as the printer page does (DeviceTextMeasure), so it shows the sizes and texts the page
+    // would hold.
+    std::function<TextExtent(const TextFont&, const QString&)> MeasureRule;
 
     QStringList Lines() const;
     void Clear() { Calls.clear(); FontSizeReads = 0; }
@@ -65,6 +69,7 @@ public:
     void SetFontBold(bool on) override;
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
+    TextExtent MeasureText(const TextFont& font, const QString& text) const override;
 
 private:
     float size_ = 9.0f;

@@ -2,9 +2,11 @@
 
 #include "core/Cp932.h"
 #include "core/Version.h"
+#include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 float WindowsVersionNumber()
@@ -41,8 +43,20 @@ void WriteErrorLog(int errorNumber)
     block += QStringLiteral("エラーが発生した場合，このファイルも作者までお送り下さい．") + crlf;
     block += QString(64, u'-') + crlf;
 
-    QFile log(ProgramFolderPath(QStringLiteral("Error")));
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append))
+    // A log that cannot be written is told once; the caller goes on to report the error
+    // itself and end, so nothing waits on the log.
+    const QString path = ErrorLogLocation();
+    QString reason;
+    if (!FolderTakesWrites(QFileInfo(path).absolutePath(), true, &reason)) {
+        ReportUnwritableOnce(OwnFile::ErrorLog, path, reason);
         return;
-    log.write(ToCp932(block));
+    }
+    QFile log(path);
+    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        ReportUnwritableOnce(OwnFile::ErrorLog, path, QStringLiteral("ファイルを開けませんでした．（") + log.errorString() + QStringLiteral("）"));
+        return;
+    }
+    const QByteArray bytes = ToCp932(block);
+    if (log.write(bytes) != bytes.size() || !log.flush())
+        ReportUnwritableOnce(OwnFile::ErrorLog, path, QStringLiteral("書き込みに失敗しました．（") + log.errorString() + QStringLiteral("）"));
 }

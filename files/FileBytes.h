@@ -1,18 +1,23 @@
 #pragma once
 // Whole files in and out, with the reason of a failure in words the user reads.
 #include "core/Spaces.h"
+#include "platform/BoundedRead.h"
 
 #include <QByteArray>
 #include <QString>
 
-enum class ReadOutcome { Read, Missing, Failed };
+// No real label file comes near this; a larger one is refused ("ファイルが大きすぎます．")
+// rather than held in memory.
+constexpr qint64 MaxLabelFileBytes = 64 * 1024 * 1024;
 
-// Reads the whole file. Missing: there is nothing of that name. Failed: there is, but it
-// cannot be read (a folder, no permission, a read error); *reason says why, in Japanese.
+// Reads a whole label file through ReadBoundedFile, refusing one beyond MaxLabelFileBytes;
+// with a limit, only the file's first limit bytes. Missing: there is nothing of that name.
+// Failed: there is, but it cannot be read (a folder, a FIFO or device, no permission, too
+// large, a read error); *reason says why, in Japanese.
 ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit = -1);
 
-// Puts bytes in place as the whole file at path: they go to a temporary file in the same
-// folder first, which replaces the old file only when every byte was written. On failure the
+// Puts bytes in place as the whole file at path, through ReplacingFile: a temporary file in
+// the same folder replaces the old file only when every byte was written. On failure the
 // old file is as it was and *reason says why.
 bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason);
 

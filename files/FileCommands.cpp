@@ -5,7 +5,9 @@
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
+#include "files/RecentFiles.h"
 #include "files/Version4Import.h"
+#include "platform/FileNames.h"
 #include "platform/Platform.h"
 
 #include <QStringList>
@@ -96,7 +98,7 @@ bool WriteLabelFile(const QString& path)
 
 QString SaveFailureText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイルを保存できませんでした．\r\n") + path + QStringLiteral("\r\n") + reason;
+    return QStringLiteral("ファイルを保存できませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
 }
 
 QString UnstorableQuestion(const QString& unstorable)
@@ -118,8 +120,13 @@ bool OpenLabelFile()
     dialog.MaxFileSize = BufferSize(FolderBytes() + 1024);
     if (!ShowFileDialog(DialogKindShown::Open))
         return false;
+    return OpenLabelPath(TrimSpaces(dialog.FileName));
+}
+
+bool OpenLabelPath(const QString& path)
+{
     DocumentState& document = App().Document;
-    document.Path = TrimSpaces(dialog.FileName);
+    document.Path = path;
     if (document.Path.isEmpty() || !FileExists(document.Path))
         return false;
 
@@ -185,24 +192,35 @@ bool SaveLabelFile(bool overwrite)
     return true;
 }
 
+bool AgreeToOpen()
+{
+    return App().Document.Saved != VbFalse ||
+           Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
+                                 MsgButtons::OkCancel, 2, MsgIcon::None) == MsgAnswer::Ok;
+}
+
 void OpenCommand()
 {
-    DocumentState& document = App().Document;
-    if (document.Saved == VbFalse &&
-        Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
-                              MsgButtons::OkCancel, 2, MsgIcon::None) != MsgAnswer::Ok)
+    if (!AgreeToOpen())
         return;
+    DocumentState& document = App().Document;
     document.Saved = ToVbBool(OpenLabelFile());
+    if (document.Saved == VbTrue)
+        NoteRecentFile(document.Path);
 }
 
 void OverwriteCommand()
 {
-    if (SaveLabelFile(true))
+    if (SaveLabelFile(true)) {
         App().Document.Saved = VbTrue;
+        NoteRecentFile(App().Document.Path);
+    }
 }
 
 void SaveAsCommand()
 {
-    if (SaveLabelFile(false))
+    if (SaveLabelFile(false)) {
         App().Document.Saved = VbTrue;
+        NoteRecentFile(App().Document.Path);
+    }
 }

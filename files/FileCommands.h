@@ -8,6 +8,8 @@ void InitFileDialogBuffer();
 // Shows the Open dialog and reads the chosen file (".KVT" as a label file, ".KVS" imported).
 // True when a file was read into the window. Sets Path to the chosen name.
 bool OpenLabelFile();
+// What Open does with the chosen name: sets Path to it and reads the file by its ending.
+bool OpenLabelPath(const QString& path);
 
 // Reads a version-5 label file (ReadLabelFile) and puts it into the eight fields and slot 0.
 // True when it was read; a file of another kind gives false without a message. Sets neither
@@ -23,6 +25,10 @@ QString SaveFailureText(const QString& path, const QString& reason);
 // asks for. True when the file was written; does not set Saved.
 bool SaveLabelFile(bool overwrite);
 
+// The Open command's question before unsaved work is replaced; true to go on.
+bool AgreeToOpen();
+
+// The commands also put the file they opened or saved first in the recent files.
 void OpenCommand();
 void OverwriteCommand();
 void SaveAsCommand();

@@ -142,7 +142,7 @@ QString ReadTerminatedString(QByteArrayView bytes, std::int32_t& position)
     if (!zero)
         return QString();
     const qsizetype length = static_cast<const char*>(zero) - begin;
-    // Files are at most 2^31 - 2 bytes (ReadWholeFile), so the next position fits.
+    // Files are at most 64 MB (ReadWholeFile), so the next position fits.
     position = static_cast<std::int32_t>(start + length + 2);
     return Decode(QByteArrayView(begin, length));
 }

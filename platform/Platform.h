@@ -3,6 +3,7 @@
 // the printer, the shell, keystrokes and the queries the program makes of its system.
 // The real one is QtPlatform; tests install a scripted stand-in that answers from a queue
 // and records every call, so no test ever waits on a modal window.
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -33,6 +34,9 @@ public:
     // with the reason in ErrorText.
     virtual bool EndDoc() = 0;
     virtual QString ErrorText() const = 0;
+    // Where the drawing origin lies on the paper, twips from the paper's top-left corner: the
+    // corner of the printable area on a printer that cannot draw up to the paper's edge.
+    virtual QPoint OriginOnPaper() const { return {}; }
 };
 
 class PlatformServices {

@@ -1,9 +1,15 @@
 #include "platform/Profile.h"
 
 #include "core/Cp932.h"
+#include "platform/BoundedRead.h"
+#include "platform/FileNames.h"
+#include "platform/SafeReplace.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <limits>
 #include <vector>
 
@@ -122,14 +128,77 @@ Found Find(const QByteArray& bytes, const std::vector<Line>& lines, const QByteA
     return found;
 }
 
+// A missing file reads as empty; a FIFO, a device or an oversized file is not read at all.
 bool ReadAll(const QString& file, QByteArray* bytes)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = f.readAll();
-    return true;
+    FileRead read = ReadBoundedFile(file, MaxSettingsFileBytes);
+    *bytes = std::move(read.Bytes);
+    return read.Outcome != ReadOutcome::Failed;
 }
+
+// The file with the key set to value: in place, at the end of its section, or in a new
+// section at the end.
+QByteArray WithValue(const QByteArray& bytes, const QByteArray& sectionBytes, const QByteArray& keyBytes,
+                     const QByteArray& valueBytes)
+{
+    const std::vector<Line> lines = SplitLines(bytes);
+    const Found found = Find(bytes, lines, sectionBytes, keyBytes);
+    QByteArray out;
+    if (found.Key) {
+        out = bytes.left(found.ValueStart);
+        out += valueBytes;
+        out += bytes.mid(found.KeyLine.TextEnd);
+    } else if (found.Section) {
+        out = bytes.left(found.SectionEnd);
+        if (!out.isEmpty() && !out.endsWith('\n'))
+            out += "\r\n";
+        out += keyBytes + '=' + valueBytes + "\r\n";
+        out += bytes.mid(found.SectionEnd);
+    } else {
+        out = bytes;
+        if (!out.isEmpty() && !out.endsWith('\n'))
+            out += "\r\n";
+        out += '[' + sectionBytes + "]\r\n" + keyBytes + '=' + valueBytes + "\r\n";
+    }
+    return out;
+}
+
+// Two instances leaving at once must not interleave their read-modify-writes. The lock is
+// taken on the settings file's folder, not on the file: the file is replaced by a new one
+// on every write (a lock on the old one would not hold off the next writer), and a lock
+// file beside it would need a folder that takes new files, which a read-only program folder
+// does not. A lock not had within five seconds is given up on: leaving is never blocked.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& file)
+    {
+        QByteArray folder = NativePath(file);
+        const qsizetype slash = folder.lastIndexOf('/');
+        folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : folder.left(slash);
+        fd_ = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0)
+            return;
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                break;
+            ::usleep(10000);
+        }
+        ::close(fd_);
+        fd_ = -1;
+    }
+    ~FolderLock()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);   // closing the only descriptor of the lock releases it
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -179,40 +248,19 @@ std::int32_t GetPrivateProfileIntA(const QString& section, const QString& key, s
 bool WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
                                 const QString& file)
 {
-    QByteArray bytes;
-    if (QFile::exists(file) && !ReadAll(file, &bytes))
-        return false;
-    const QByteArray sectionBytes = ToCp932(section);
-    const QByteArray keyBytes = ToCp932(key);
-    const QByteArray valueBytes = ToCp932(value);
-    const std::vector<Line> lines = SplitLines(bytes);
-    const Found found = Find(bytes, lines, sectionBytes, keyBytes);
+    return WritePrivateProfileStrings({{section, key, value}}, file);
+}
 
-    QByteArray out;
-    if (found.Key) {
-        out = bytes.left(found.ValueStart);
-        out += valueBytes;
-        out += bytes.mid(found.KeyLine.TextEnd);
-    } else if (found.Section) {
-        out = bytes.left(found.SectionEnd);
-        if (!out.isEmpty() && !out.endsWith('\n'))
-            out += "\r\n";
-        out += keyBytes + '=' + valueBytes + "\r\n";
-        out += bytes.mid(found.SectionEnd);
-    } else {
-        out = bytes;
-        if (!out.isEmpty() && !out.endsWith('\n'))
-            out += "\r\n";
-        out += '[' + sectionBytes + "]\r\n" + keyBytes + '=' + valueBytes + "\r\n";
-    }
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
+bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file)
+{
+    const FolderLock lock(file);
+    QByteArray bytes;
+    if (!ReadAll(file, &bytes))
         return false;
-    // commit does not look at a failure of its last flush (a full disk) and would put a cut
-    // file in place of the settings: flush first and give up on the old file's side.
-    if (save.write(out) != out.size() || !save.flush()) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    for (const ProfileEntry& entry : entries)
+        bytes = WithValue(bytes, ToCp932(entry.Section), ToCp932(entry.Key), ToCp932(entry.Value));
+    // A program folder that takes no new file (read-only) with a settings file that may be
+    // written: the file is updated in place rather than the settings being lost.
+    QString reason;
+    return ReplaceFileContents(file, bytes, &reason, WhenFolderLocked::UpdateInPlace);
 }

@@ -2,8 +2,12 @@
 // The settings file: a private-profile (INI) file of code page 932 bytes. Our own reader and
 // writer, because the file must keep every byte it does not change: comments, foreign keys,
 // the order of sections and keys, CR LF line ends and Shift-JIS texts.
+#include <QList>
 #include <QString>
 #include <cstdint>
+
+// A settings file is some hundred bytes; beyond this it is not read and not rewritten.
+constexpr qint64 MaxSettingsFileBytes = 4 * 1024 * 1024;
 
 // The value of the key as a signed whole number: an optional "-", then decimal digits, up to
 // the first other character ("1965.5" reads 1965). A missing file, section or key gives
@@ -21,3 +25,14 @@ QString GetPrivateProfileStringA(const QString& section, const QString& key, con
 // byte of the file stays as it was. False when the file could not be written.
 bool WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
                                 const QString& file);
+
+struct ProfileEntry {
+    QString Section;
+    QString Key;
+    QString Value;
+};
+
+// Sets the keys in their order, as that many calls of WritePrivateProfileStringA would, in
+// one read-modify-write of the file under a lock: two instances writing at once each write
+// all their keys, never a mixture. False when the file could not be written.
+bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file);

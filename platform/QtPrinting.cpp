@@ -2,11 +2,15 @@
 
 #include "core/DrawingSurface.h"
 #include "core/PainterSurface.h"
+#include "platform/FileNames.h"
+#include "platform/SafeReplace.h"
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -42,6 +46,7 @@ public:
     void SetFontBold(bool on) override;
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
+    TextExtent MeasureText(const TextFont& font, const QString& text) const override;
 
 private:
     QtPrinter& owner_;
@@ -82,17 +87,30 @@ public:
         page_.reset();
         if (painter_.isActive()) {
             painter_.end();
-            if (ok && printer_.printerState() == QPrinter::Error) {
+            if (ok && !pdf_ && printer_.printerState() == QPrinter::Error) {
                 error_ = QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした．").arg(DeviceName());
                 ok = false;
             }
         }
+        // A failed or abandoned document leaves the old file as it was.
+        if (!EndPdfFile(ok))
+            ok = false;
         if (ok)
             error_.clear();
         return ok;
     }
 
     QString ErrorText() const override { return error_; }
+
+    // A PDF is drawn from the paper's corner (full page); a printer from the corner of its
+    // printable area, which the page layout's margins give.
+    QPoint OriginOnPaper() const override
+    {
+        if (printer_.outputFormat() == QPrinter::PdfFormat)
+            return {};
+        const QRectF paint = printer_.pageLayout().paintRect(QPageLayout::Point);
+        return QPoint(qRound(paint.left() * 20.0), qRound(paint.top() * 20.0));
+    }
 
     // The page the next call draws on: the document begins with the first call, and a page
     // ended by NewPage is followed by the next only now that there is something for it.
@@ -108,7 +126,7 @@ public:
             }
         } else if (pageEnded_) {
             pageEnded_ = false;
-            if (!printer_.newPage()) {
+            if (!(pdf_ ? pdf_->newPage() : printer_.newPage())) {
                 failed_ = true;
                 error_ = QStringLiteral("プリンタ「%1」で次のページを始められませんでした．").arg(DeviceName());
                 return nowhere_;
@@ -133,9 +151,12 @@ private:
             error_ = QStringLiteral("出力するファイルの名前がありません．");
             return false;
         }
-        if (!painter_.begin(&printer_)) {
+        if (pdf && !BeginPdfFile())
+            return false;
+        if (!painter_.begin(pdf_ ? static_cast<QPaintDevice*>(pdf_.get()) : &printer_)) {
             error_ = pdf ? QStringLiteral("ファイル「%1」に書き込めませんでした．").arg(printer_.outputFileName())
                          : QStringLiteral("プリンタ「%1」を使えませんでした．").arg(printer_.printerName());
+            EndPdfFile();
             return false;
         }
         // Black ink in the device's thinnest line, as the labels were drawn for.
@@ -143,7 +164,48 @@ private:
         return true;
     }
 
+    // A print to a PDF file is drawn into a writer over the one safe replace of every output,
+    // with the printer's page and resolution: the printer's own file output does not look at
+    // its writes, so a full disk would leave a cut file in place of a good one, and a kill a
+    // half-written one.
+    bool BeginPdfFile()
+    {
+        file_ = std::make_unique<ReplacingFile>(printer_.outputFileName());
+        QString reason;
+        if (!file_->Begin(&reason)) {
+            error_ = QStringLiteral("ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + reason;
+            file_.reset();
+            return false;
+        }
+        pdf_ = std::make_unique<QPdfWriter>(file_.get());
+        QPageLayout layout = printer_.pageLayout();
+        layout.setMode(printer_.fullPage() ? QPageLayout::FullPageMode : QPageLayout::StandardMode);
+        pdf_->setPageLayout(layout);
+        pdf_->setResolution(printer_.resolution());
+        pdf_->setTitle(printer_.docName());
+        pdf_->setCreator(printer_.creator());
+        return true;
+    }
+
+    // Puts the finished file in place; false, with the reason, when a write failed.
+    bool EndPdfFile(bool keep = false)
+    {
+        pdf_.reset();
+        if (!file_)
+            return true;
+        bool ok = true;
+        QString reason;
+        if (keep && !file_->Commit(&reason)) {
+            error_ = QStringLiteral("ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + reason;
+            ok = false;
+        }
+        file_.reset();
+        return ok;
+    }
+
     QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<ReplacingFile> file_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
     std::unique_ptr<DrawingSurface> page_;
     PageGate gate_{*this};
@@ -166,6 +228,8 @@ float PageGate::FontSize() const { return owner_.Page().FontSize(); }
 void PageGate::SetFontBold(bool on) { owner_.Page().SetFontBold(on); }
 void PageGate::SetFontItalic(bool on) { owner_.Page().SetFontItalic(on); }
 void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
+// A text is measured on the page it is printed on, which begins that page if nothing did yet.
+TextExtent PageGate::MeasureText(const TextFont& font, const QString& text) const { return owner_.Page().MeasureText(font, text); }
 
 QtPrinter& ProcessPrinter()
 {

@@ -3,8 +3,8 @@
 #include "core/Cp932.h"
 #include "core/LabelModel.h"
 #include "core/Numbers.h"
+#include "platform/BoundedRead.h"
 
-#include <QFile>
 #include <QList>
 #include <algorithm>
 #include <array>
@@ -168,14 +168,15 @@ struct Reader {
 
 bool LoadStyleLibrary(const QString& path, StyleTable& table)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO, a device or a file beyond the limit is refused, never read without end.
+    const FileRead read = ReadBoundedFile(path, MaxStyleLibraryBytes);
+    if (!read.Ok())
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    file.close();
+    return ReadStyleLibrary(read.Bytes, table);
+}
 
+bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table)
+{
     const QList<QString> lines = SplitLines(bytes);
     qsizetype i = 0;
     while (i < lines.size() && lines[i].isEmpty())

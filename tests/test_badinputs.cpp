@@ -5,10 +5,13 @@
 #include "app/Startup.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
+#include "files/FileBytes.h"
 #include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/Version4Import.h"
+#include "platform/FileNames.h"
 #include "platform/Profile.h"
+#include "platform/SystemReason.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/LabelBytes.h"
@@ -20,6 +23,8 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +85,43 @@ private:
     rlimit old_{};
     void (*previous_)(int) = nullptr;
 };
+
+// Ends the test program should a read never return (a FIFO that waits for a writer,
+// /dev/zero read to its end): a hang becomes a failure, not a stuck suite.
+class Deadline {
+public:
+    explicit Deadline(unsigned seconds) { alarm(seconds); }
+    ~Deadline() { alarm(0); }
+};
+
+// What stands at name in place of a file: a FIFO, or a link to a device.
+enum class Special { Fifo, LinkToZero, LinkToUrandom, LinkToNull };
+
+void MakeSpecial(const QString& path, Special kind)
+{
+    const QByteArray native = NativePath(path);
+    switch (kind) {
+    case Special::Fifo: QCOMPARE(mkfifo(native.constData(), 0644), 0); break;
+    case Special::LinkToZero: QCOMPARE(symlink("/dev/zero", native.constData()), 0); break;
+    case Special::LinkToUrandom: QCOMPARE(symlink("/dev/urandom", native.constData()), 0); break;
+    case Special::LinkToNull: QCOMPARE(symlink("/dev/null", native.constData()), 0); break;
+    }
+}
+
+void AddSpecialRows()
+{
+    QTest::addColumn<Special>("kind");
+    QTest::newRow("a FIFO") << Special::Fifo;
+    QTest::newRow("a link to /dev/zero") << Special::LinkToZero;
+    QTest::newRow("a link to /dev/urandom") << Special::LinkToUrandom;
+    QTest::newRow("a link to /dev/null") << Special::LinkToNull;
+}
+
+bool IsSymLink(const QString& path)
+{
+    struct stat info {};
+    return lstat(NativePath(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
 
 QStringList FilesIn(const QString& folder)
 {
@@ -371,7 +413,7 @@ private slots:
         QTest::newRow("a folder in place of the file") << QStringLiteral("dir.KVT") << QStringLiteral("同じ名前のフォルダがあります．") << 0;
         QTest::newRow("a path under a regular file") << QStringLiteral("old.KVT/new.KVT") << QStringLiteral("保存先のフォルダがありません．")
                                                      << 0;
-        QTest::newRow("a full disk") << QStringLiteral("old.KVT") << QStringLiteral("書き込みに失敗しました．（") + qt_error_string(EFBIG) + QStringLiteral("）") << 40;
+        QTest::newRow("a full disk") << QStringLiteral("old.KVT") << WithSystemReason(QStringLiteral("書き込みに失敗しました．"), EFBIG) << 40;
     }
     void failedSaveKeepsTheOldFile()
     {
@@ -405,6 +447,127 @@ private slots:
         QCOMPARE(m.Icon, MsgIcon::Exclamation);
         // The label is still there to be saved elsewhere.
         QCOMPARE(CurrentTexts()[Field_Title], QString(200, u'x'));
+    }
+
+    // Each reader of outside bytes refuses what is not a regular file, at once: before, a FIFO
+    // waited for a writer forever and /dev/zero was read until memory ran out.
+    void labelFileThatIsNoRegularFile_data() { AddSpecialRows(); }
+    void labelFileThatIsNoRegularFile()
+    {
+        QFETCH(Special, kind);
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        SetFieldText(Field_Title, QStringLiteral("mine"));
+        MakeSpecial(app.PathOf("x.KVT"), kind);
+        MakeSpecial(app.PathOf("x.KVS"), kind);
+        const Deadline deadline(10);
+        QVERIFY(!LoadLabelFile(app.PathOf("x.KVT")));
+        QVERIFY(!ImportVersion4File(app.PathOf("x.KVS")));
+        QCOMPARE(app.Platform.Messages.size(), 2);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("x.KVT") +
+                                                    QStringLiteral("\r\n通常のファイルではありません．"));
+        QVERIFY(app.Platform.Messages[1].Text.endsWith(QStringLiteral("通常のファイルではありません．")));
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("mine"));
+    }
+
+    void styleLibraryAndSettingsThatAreNoRegularFile_data() { AddSpecialRows(); }
+    void styleLibraryAndSettingsThatAreNoRegularFile()
+    {
+        QFETCH(Special, kind);
+        AppFixture app;
+        MakeSpecial(app.PathOf("Kovrina.sty"), kind);
+        MakeSpecial(app.PathOf("Kovrina.ini"), kind);
+        const Deadline deadline(10);
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
+        QCOMPARE(App().Styles.Count, 0);
+        QCOMPARE(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Left"), 7, app.PathOf("Kovrina.ini")), 7);
+        // Nor is it replaced by a plain file: the link or the FIFO stays what it was.
+        QVERIFY(!WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Left"), QStringLiteral("1"),
+                                            app.PathOf("Kovrina.ini")));
+        QCOMPARE(IsSymLink(app.PathOf("Kovrina.ini")), kind != Special::Fifo);
+    }
+
+    // At start-up: a settings file that is no regular file is named and its values read 0; a
+    // style library that is none is named, then the usual not-found message ends the program.
+    // Before, the window stayed black for ever.
+    void startUpWithFilesThatAreNoRegularFiles()
+    {
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        MakeSpecial(app.PathOf("Kovrina.ini"), Special::Fifo);
+        {
+            const Deadline deadline(10);
+            QVERIFY(StartUp(QString()));
+        }
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("Kovrina.ini") +
+                                                    QStringLiteral("\r\n通常のファイルではありません．"));
+        QCOMPARE(app.Platform.Messages[0].Icon, MsgIcon::Exclamation);
+        QCOMPARE(MainWindow()->LeftTwips(), 0);
+        DestroyMainWindow();
+
+        QVERIFY(QFile::remove(app.PathOf("Kovrina.sty")));
+        MakeSpecial(app.PathOf("Kovrina.sty"), Special::LinkToZero);
+        app.Platform.Messages.clear();
+        {
+            const Deadline deadline(10);
+            QVERIFY(!StartUp(QString()));
+        }
+        QCOMPARE(app.Platform.Messages.size(), 3);
+        QCOMPARE(app.Platform.Messages[1].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("Kovrina.sty") +
+                                                    QStringLiteral("\r\n通常のファイルではありません．"));
+        QVERIFY(app.Platform.Messages[2].Text.endsWith(QStringLiteral("が見つかりません．\r\n終了します．")));
+        QCOMPARE(app.Platform.EndProgramCalls, 1);
+    }
+
+    // No real label file is near 64 MB: a larger one is refused before it is read.
+    void labelFileBeyond64MegabytesIsRefused()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        app.WriteFile("big.KVT", LabelFileBytes({"big"}, QByteArray()));
+        QVERIFY(QFile::resize(app.PathOf("big.KVT"), MaxLabelFileBytes + 1));
+        QVERIFY(!LoadLabelFile(app.PathOf("big.KVT")));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("big.KVT") +
+                                                    QStringLiteral("\r\nファイルが大きすぎます．"));
+        QVERIFY(CurrentTexts()[Field_Title].isEmpty());
+        // At the limit it is still a label file.
+        QVERIFY(QFile::resize(app.PathOf("big.KVT"), MaxLabelFileBytes));
+        QVERIFY(LoadLabelFile(app.PathOf("big.KVT")));
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("big"));
+    }
+
+    // A save through a symbolic link writes the link's target and keeps the link; a device
+    // or a link to one is refused, where before it was replaced by a plain file.
+    void saveWritesThroughALinkAndRefusesADevice()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        QVERIFY(QDir(app.Platform.Folder).mkdir("real"));
+        app.WriteFile("real/disc.KVT", "old");
+        QVERIFY(QFile::link(QStringLiteral("real/disc.KVT"), app.PathOf("link.KVT")));
+        SetFieldText(Field_Title, QStringLiteral("new"));
+        App().Document.Path = app.PathOf("link.KVT");
+        OverwriteCommand();
+        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(IsSymLink(app.PathOf("link.KVT")));
+        QVERIFY(LoadLabelFile(app.PathOf("real/disc.KVT")));
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("new"));
+        QCOMPARE(FilesIn(app.PathOf("real")), QStringList{"disc.KVT"});
+
+        MakeSpecial(app.PathOf("null.KVT"), Special::LinkToNull);
+        App().Document.Path = app.PathOf("null.KVT");
+        App().Document.Saved = VbFalse;
+        OverwriteCommand();
+        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(IsSymLink(app.PathOf("null.KVT")));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを保存できませんでした．\r\n") + app.PathOf("null.KVT") +
+                                                    QStringLiteral("\r\n通常のファイルではないので，書き込みません．"));
     }
 
     void failedSaveAtExitKeepsTheProgramOpen()

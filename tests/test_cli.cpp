@@ -471,6 +471,71 @@ private slots:
         QVERIFY(run.Out.isEmpty());
     }
 
+    // A title with a box: the trace measures as the PDF page does, so the size it sets and the
+    // shortened text it prints are those the PDF holds. Kana are narrower than an em in the
+    // library's proportional face, so a fixed-pitch measure would show other sizes and cuts.
+    void traceOfABoxedTitleIsWhatThePdfHolds_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("shrunk") << u"千と千尋の神隠しサウンドトラック"_qs << false;
+        QTest::newRow("at the floor, shortened") << u"千と千尋の神隠しサウンドトラックとイメージアルバムとボーカル集"_qs << true;
+    }
+
+    void traceOfABoxedTitleIsWhatThePdfHolds()
+    {
+        QFETCH(QString, title);
+        QFETCH(bool, shortened);
+        QStringList texts = LabelTextsV5;
+        texts[0] = title;
+        QStringList style = LabelStyleV5.mid(0, 8);
+        style[2] = QStringLiteral("ＭＳ Ｐゴシック");
+        style += {"4", "3", "0", "0", "-1", "12", "1", "0", "{TIT}", "2676"};
+        WriteBytes(Path("boxed.KVT"), Version5File(texts, style));
+        const CliRun trace = RunProgram({"render", Path("boxed.KVT"), "--trace"});
+        QCOMPARE(trace.Status, Exit_Success);
+        const QStringList lines = Lines(trace.Out);
+        // The header sets two sizes and prints two lines; the title's come next.
+        const QStringList sizes = lines.filter(QRegularExpression(u"^FontSize "_qs));
+        const QStringList printed = lines.filter(QRegularExpression(u"^PrintLine "_qs));
+        QCOMPARE(sizes.size(), 3);
+        QCOMPARE(printed.size(), 3);
+        const float size = sizes[2].mid(9).toFloat();
+        const QString drawn = QJsonDocument::fromJson(("[" + printed[2].mid(10) + "]").toUtf8()).array()[0].toString();
+        QVERIFY2(size < 12.0f && size >= 7.2f, qPrintable(sizes[2]));
+        QCOMPARE(drawn.endsWith(u"…"_qs), shortened);
+        QCOMPARE(shortened, qFuzzyCompare(size, 7.2f));
+
+        QCOMPARE(RunProgram({"render", Path("boxed.KVT"), "-o", Path("boxed.pdf")}).Status, Exit_Success);
+        QProcess pdftotext;
+        pdftotext.start(u"pdftotext"_qs, {u"-bbox"_qs, Path("boxed.pdf"), u"-"_qs});
+        QVERIFY(pdftotext.waitForFinished(30000));
+        const QString xml = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        static const QRegularExpression word(
+            uR"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_qs);
+        // The PDF's words of the title's line, which the text tool splits where the script changes.
+        QString line;
+        QRectF box;
+        for (auto it = word.globalMatch(xml); it.hasNext();) {
+            const auto m = it.next();
+            const QRectF w(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            if (line.isEmpty() && !m.captured(5).startsWith(title.left(1)))
+                continue;
+            if (!line.isEmpty() && qAbs(w.top() - box.top()) > 0.5)
+                break;
+            line += m.captured(5);
+            box = box.isNull() ? w : box.united(w);
+        }
+        QCOMPARE(line, drawn);
+        // A word's box is one em high; the line stays within the 2676 twips of the box.
+        QVERIFY2(qAbs(box.height() - size) < 0.1, qPrintable(QString::number(box.height())));
+        QVERIFY2(box.width() <= 2676 / 20.0 + 0.1, qPrintable(QString::number(box.width())));
+        // Not smaller than it needs to be: one twip-step larger would not fit.
+        if (!shortened)
+            QVERIFY2(box.width() * (size + 0.05) / size > 2676 / 20.0, qPrintable(QString::number(box.width())));
+    }
+
     void pdfHasOnePageACopy()
     {
         WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));

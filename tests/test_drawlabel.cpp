@@ -2,6 +2,8 @@
 #include "core/DrawLabel.h"
 #include "core/RecordingSurface.h"
 #include "core/Version.h"
+#include "core/Cp932.h"
+#include "styles/StyleLibrary.h"
 
 #include <QtTest>
 #include <cmath>
@@ -104,6 +106,11 @@ private slots:
     void figures();
     void texts_data();
     void texts();
+    void textBoxes_data();
+    void textBoxes();
+    void textBoxIgnored_data();
+    void textBoxIgnored();
+    void textBoxCarriedOver();
     void failures_data();
     void failures();
     void headerAtScale1();
@@ -278,6 +285,153 @@ void TestDrawLabel::texts()
     const Run run = Draw(style, scale, QPoint(0, 0), 2, onlyOp);
     QVERIFY2(run.Result.Ok, qPrintable(run.Result.Reason));
     QCOMPARE(run.Lines, expected);
+}
+
+// Texts with a box in value 8 on the fixed-pitch stand-in: a full-width character is one em
+// (20 twips a point), a Latin one half.
+void TestDrawLabel::textBoxes_data()
+{
+    QTest::addColumn<QStringList>("style");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("onlyOp");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString kana = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ");
+    const QString sizeAndText = QStringLiteral("FontSize|PrintLine");
+    QTest::newRow("a short title is unchanged")
+        << QStringList{"TEX 3|100|200|-1|12|0|0|{TIT}|2000"} << 1.0f << u"Abc"_qs << QString()
+        << QStringList{"FontSize 12", "FontName \"ＭＳ Ｐゴシック\"", "FontBold 0", "FontItalic 0",
+                       "CurrentX 100", "CurrentY 200", "PrintLine \"Abc\""};
+    QTest::newRow("a long title shrinks to the size at which it fits")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|2000"} << 1.0f << kana.left(10) << sizeAndText
+        << QStringList{"FontSize 10", "PrintLine \"" + kana.left(10) + "\""};
+    QTest::newRow("a fit one twip short of a whole point")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|1990"} << 1.0f << kana.left(10) << sizeAndText
+        << QStringList{"FontSize 9.95", "PrintLine \"" + kana.left(10) + "\""};
+    QTest::newRow("the box is scaled with the label")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|2000"} << 0.5f << kana.left(10) << sizeAndText
+        << QStringList{"FontSize 5", "PrintLine \"" + kana.left(10) + "\""};
+    QTest::newRow("a very long title stops at 60 % and ends in …")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|2000"} << 1.0f << kana << sizeAndText
+        << QStringList{"FontSize 7.2", "PrintLine \"" + kana.left(12) + "…\""};
+    QTest::newRow("the floor is 4 points for small texts")
+        << QStringList{"TEX 3|0|0|-1|6|0|0|{TIT}|1000"} << 1.0f << kana << sizeAndText
+        << QStringList{"FontSize 4", "PrintLine \"" + kana.left(11) + "…\""};
+    QTest::newRow("a text already below 4 points does not grow")
+        << QStringList{"TEX 3|0|0|-1|3|0|0|{TIT}|300"} << 1.0f << kana << sizeAndText
+        << QStringList{"FontSize 3", "PrintLine \"" + kana.left(4) + "…\""};
+    QTest::newRow("blanks before the cut go, the … follows the text")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1200"} << 1.0f << u"ああ　　　　　　　　いいい"_qs << sizeAndText
+        << QStringList{"FontSize 6", "PrintLine \"ああ…\""};
+    QTest::newRow("every line takes the size of the widest; only the one too wide is cut")
+        << QStringList{"TEX 3|0|0|100|10|0|0|{TIT}|1000"} << 1.0f << kana.left(8) + "\r\nab\r\n" + kana
+        << sizeAndText
+        << QStringList{"FontSize 6", "PrintLine \"" + kana.left(8) + "\"", "PrintLine \"ab\"",
+                       "PrintLine \"" + kana.left(7) + "…\""};
+    QTest::newRow("WxH: size and pitch shrink together until the lines fit")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{TIT}|3000x1000"} << 1.0f << u"t1\nt2\nt3\nt4\nt5\nt6\nt7\nt8"_qs
+        << u"FontSize|CurrentY"_qs
+        << QStringList{"FontSize 6.25", "CurrentY 0", "CurrentY 125", "CurrentY 250", "CurrentY 375",
+                       "CurrentY 500", "CurrentY 625", "CurrentY 750", "CurrentY 875"};
+    QTest::newRow("WxH: lines beyond the floor are left out, the last shown ends in …")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{TIT}|3000x1000"} << 1.0f
+        << u"t1\nt2\nt3\nt4\nt5\nt6\nt7\nt8\nt9\nt10\nt11\nt12"_qs << u"FontSize|CurrentY|PrintLine"_qs
+        << QStringList{"FontSize 6",
+                       "CurrentY 0", "PrintLine \"t1\"", "CurrentY 120", "PrintLine \"t2\"",
+                       "CurrentY 240", "PrintLine \"t3\"", "CurrentY 360", "PrintLine \"t4\"",
+                       "CurrentY 480", "PrintLine \"t5\"", "CurrentY 600", "PrintLine \"t6\"",
+                       "CurrentY 720", "PrintLine \"t7\"", "CurrentY 840", "PrintLine \"t8…\""};
+    QTest::newRow("WxH at the default pitch: the em shrinks with the size")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|3000x1000"} << 1.0f << u"a\nb\nc\nd\ne\nf\ng\nh"_qs
+        << u"FontSize|CurrentY"_qs
+        << QStringList{"FontSize 6.25", "CurrentY 0", "CurrentY 125", "CurrentY 250", "CurrentY 375",
+                       "CurrentY 500", "CurrentY 625", "CurrentY 750", "CurrentY 875"};
+    QTest::newRow("WxH: a width shrink keeps the pitch when the lines fit the height")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{TIT}|1000x3000"} << 1.0f << kana.left(8) + "\n" + kana.left(2)
+        << u"FontSize|CurrentY"_qs << QStringList{"FontSize 6.25", "CurrentY 0", "CurrentY 200"};
+    QTest::newRow("a box smaller than one line still shows the first, with …")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{TIT}|3000x10"} << 1.0f << u"a\nb"_qs << sizeAndText
+        << QStringList{"FontSize 6", "PrintLine \"a…\""};
+    QTest::newRow("an empty text prints nothing, as without a box")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{SUB}|1000x10"} << 1.0f << u"x"_qs << QString()
+        << QStringList{"FontSize 10", "FontName \"ＭＳ Ｐゴシック\"", "FontBold 0", "FontItalic 0"};
+    QTest::newRow("a decimal box with blanks")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}| 2000.0 x 5000 "} << 1.0f << kana.left(10) << sizeAndText
+        << QStringList{"FontSize 10", "PrintLine \"" + kana.left(10) + "\""};
+}
+
+void TestDrawLabel::textBoxes()
+{
+    QFETCH(QStringList, style);
+    QFETCH(float, scale);
+    QFETCH(QString, title);
+    QFETCH(QString, onlyOp);
+    QFETCH(QStringList, expected);
+    LabelTexts texts = SampleTexts();
+    texts[Field_Title] = title;
+    texts[Field_SubTitle].clear();
+    const Run run = Draw(style, scale, QPoint(0, 0), 2, onlyOp, texts);
+    QVERIFY2(run.Result.Ok, qPrintable(run.Result.Reason));
+    QCOMPARE(run.Lines, expected);
+}
+
+// A value 8 that is no box leaves the element exactly as it draws without one.
+void TestDrawLabel::textBoxIgnored_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a word") << u"abc"_qs;
+    QTest::newRow("a unit after the number") << u"2000mm"_qs;
+    QTest::newRow("zero") << u"0"_qs;
+    QTest::newRow("negative") << u"-2000"_qs;
+    QTest::newRow("an exponent") << u"2e3"_qs;
+    QTest::newRow("a height without a width") << u"x2000"_qs;
+    QTest::newRow("a width without its height") << u"2000x"_qs;
+    QTest::newRow("a zero height") << u"2000x0"_qs;
+    QTest::newRow("a capital X") << u"2000X3000"_qs;
+    QTest::newRow("three parts") << u"2000x3000x10"_qs;
+    QTest::newRow("a full-width x") << u"2000ｘ3000"_qs;
+}
+
+void TestDrawLabel::textBoxIgnored()
+{
+    QFETCH(QString, value);
+    LabelTexts texts = SampleTexts();
+    texts[Field_Title] = QStringLiteral("あいうえおかきくけこさしすせそたちつてと");
+    const QString element = u"TEX 3|100|200|300|12|0|0|{TIT}\r\n{LB1}"_qs;
+    const Run plain = Draw({element}, 0.8f, QPoint(500, 1000), 1, {}, texts);
+    const Run boxed = Draw({element + u"|"_qs + value}, 0.8f, QPoint(500, 1000), 1, {}, texts);
+    QVERIFY(boxed.Result.Ok);
+    QCOMPARE(boxed.Lines, plain.Lines);
+    QVERIFY(boxed.Lines.contains(u"PrintLine \""_qs + texts[Field_Title] + u"\""_qs));
+}
+
+// The style file keeps an element's values from the line before: a box written once stays on
+// the later text lines until a line gives an empty value 8.
+void TestDrawLabel::textBoxCarriedOver()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"carry.sty"_qs);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ToCp932(u"KOVRINA STYLE FILE\r\n"
+                           "STYLENAME = carry\r\n"
+                           "TEX = 3|0|0|-1|12|0|0|{TIT}|2000\r\n"
+                           "TEX = 3|0|300|-1|12|0|0|{TIT}\r\n"
+                           "LIN = 3|0|0|1|1\r\n"
+                           "TEX = 3|0|600|-1|12|0|0|{TIT}\r\n"
+                           "TEX = 3|0|900|-1|12|0|0|{TIT}|\r\n"
+                           "TEX = 3|0|1200|-1|12|0|0|{TIT}\r\n"_qs));
+    file.close();
+    const auto table = std::make_unique<StyleTable>();
+    QVERIFY(LoadStyleLibrary(path, *table));
+    LabelTexts texts = SampleTexts();
+    texts[Field_Title] = QStringLiteral("あいうえおかきくけこ");
+    RecordingSurface s;
+    QVERIFY(DrawLabel(texts, s, 1.0f, 0, 0, table->Slots[1], Mode_Sticker).Ok);
+    QCOMPARE(s.Lines().filter(u"FontSize"_qs),
+             (QStringList{"FontSize 10", "FontSize 10", "FontSize 10", "FontSize 12", "FontSize 12"}));
 }
 
 // A value that cannot be read stops the drawing at its element; what came before stays.

@@ -372,6 +372,9 @@ private slots:
         QStringList expectedFiles{"d.kvt"};
         if (!written.isEmpty() && !expectedFiles.contains(written))
             expectedFiles << written;
+        // A saved file goes first in the recent files, which live in the settings file.
+        if (saved)
+            expectedFiles << QStringLiteral("Kovrina.ini");
         files.sort();
         expectedFiles.sort();
         QCOMPARE(files, expectedFiles);

@@ -145,7 +145,8 @@ private slots:
         QStringList file;
         for (QAction* a : form.menu_File->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, (QStringList{"menu_New", "-", "menu_Open", "menu_Overwrite", "menu_Save", "-", "menu_End"}));
+        QCOMPARE(file, (QStringList{"menu_New", "-", "menu_Open", "menu_Overwrite", "menu_Save", "-", "menu_Recent", "-",
+                                    "menu_End"}));
     }
 
     void typingInAnyFieldMarksUnsaved_data()

@@ -119,6 +119,7 @@ private slots:
     void textTopLeftAtPosition();
     void fontSettingsHoldTogether();
     void sizeReportedBack();
+    void measuredAsDrawn();
     void previewPicture();
 };
 
@@ -284,6 +285,33 @@ void TestPainterSurface::fontSettingsHoldTogether()
     const QImage bold = draw(true);
     QVERIFY(InkCount(bold) > InkCount(plain) * 1.1);
     QVERIFY(qAbs(InkBox(bold).height() - InkBox(plain).height()) <= 2);
+}
+
+// A text measures what it covers when printed, in the face and size really set; measuring
+// changes neither the font nor the position of the next line.
+void TestPainterSurface::measuredAsDrawn()
+{
+    QImage image = WhiteImage(800, 200);
+    QPainter painter(&image);
+    PainterSurface s(painter, TestDpi, Qt::black);
+    s.SetFontName(u"ＭＳ Ｐゴシック"_qs);
+    s.SetFontSize(20.0f);
+    s.SetCurrentX(100);
+    s.SetCurrentY(100);
+    const TextFont font{u"ＭＳ Ｐゴシック"_qs, 20.0f, false, false};
+    const QString text = u"千と千尋のサウンドトラック"_qs;
+    const TextExtent wide = s.MeasureText(TextFont{font.Name, 30.0f, true, false}, text);
+    const TextExtent extent = s.MeasureText(font, text);
+    s.PrintLine(text);
+    painter.end();
+    const QRect ink = InkBox(image);
+    // 10 twips a pixel; kana are narrower than an em in this face.
+    QVERIFY2(qAbs(ink.left() + ink.width() - 10 - extent.Width / 10.0) < 6, qPrintable(QString::number(extent.Width)));
+    QVERIFY(extent.Width < 13 * 400.0 * 0.9);
+    QVERIFY2(qAbs(extent.Height - 400.0) < 40.0, qPrintable(QString::number(extent.Height)));
+    QVERIFY(ink.top() >= 10 && ink.bottom() <= 10 + extent.Height / 10.0);
+    QVERIFY(wide.Width > extent.Width * 1.4);
+    QCOMPARE(s.FontSize(), 20.0f);
 }
 
 void TestPainterSurface::sizeReportedBack()

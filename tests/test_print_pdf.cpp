@@ -3,11 +3,13 @@
 #include "core/Document.h"
 #include "platform/QtPrinting.h"
 #include "printing/InitPrinter.h"
+#include "platform/SystemReason.h"
 #include "printing/PrintCommands.h"
 #include "tests/support/OpenLabel.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -198,6 +202,41 @@ private slots:
         PrintOpenLabelOnSticker();
         QCOMPARE(platform.Messages.size(), 1);
         QCOMPARE(PdfPages(pdf_), 1);
+    }
+
+    // A print to a PDF file on a full disk (a file size limit here) fails and says so; the
+    // file that was there stays byte for byte, and nothing else is left in its folder. Before,
+    // a cut PDF took its place without a word.
+    void fullDiskKeepsTheOldFileAndIsTold()
+    {
+        const QByteArray old = "the good file that was there";
+        {
+            QFile file(pdf_);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        ScriptedPlatform platform;
+        platform.PrinterStandIn = &QtDefaultPrinter();
+        platform.DialogAnswers = {ScriptedPlatform::Accept()};
+        {
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit = saved;
+            limit.rlim_cur = 1024;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            PrintOpenLabelOnSticker();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previous);
+        }
+        QCOMPARE(platform.Messages.size(), 1);
+        QCOMPARE(platform.Messages[0].Text, QStringLiteral("印刷できませんでした．\r\nファイル「%1」に書き込めませんでした．").arg(pdf_) +
+                                                WithSystemReason(QStringLiteral("書き込みに失敗しました．"), EFBIG));
+        QCOMPARE(platform.Messages[0].Icon, MsgIcon::Exclamation);
+        QFile file(pdf_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
     }
 
 private:

@@ -5,8 +5,44 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Starts work in a child process. As root the child may first become the user nobody, so
+// that permission bits count as they do for a user.
+pid_t Spawn(const std::function<bool()>& work, bool asUser = false)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (asUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        _exit(work() ? 0 : 1);
+    }
+    return pid;
+}
+
+// The child's exit status: 0 when its work returned true.
+int Wait(pid_t pid)
+{
+    int status = 0;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ino_t InodeOf(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+}  // namespace
 
 class TestProfile : public QObject {
     Q_OBJECT
@@ -150,6 +186,67 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(Read(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);   // no temporary file left
+    }
+
+    // A read-only program folder with a settings file the user may write: the file is
+    // updated in place (before, the settings were silently not written).
+    void readOnlyFolderWithAWritableFileIsUpdatedInPlace()
+    {
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                      QFile::ExeOther));
+        const QString folder = dir.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = folder + QStringLiteral("/Kovrina.ini");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("; mine\r\n[Init]\r\nMain_Left=100\r\n");
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        const ino_t before = InodeOf(path);
+        const int status = Wait(Spawn([&] {
+            return WritePrivateProfileStrings({{"Init", "Main_Left", "2500"}, {"Printer", "Locate_X", "-30"}}, path);
+        }, true));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(status, 0);
+        QCOMPARE(Read(path), QByteArray("; mine\r\n[Init]\r\nMain_Left=2500\r\n[Printer]\r\nLocate_X=-30\r\n"));
+        QCOMPARE(InodeOf(path), before);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Kovrina.ini"});
+    }
+
+    // Two instances writing at once: each write of several keys is one locked
+    // read-modify-write, so no write loses a key the other wrote, and the shared keys always
+    // hold one writer's values, whole. Before, a key was lost or two windows' values mixed.
+    void twoWritersAtOnceNeverMixTheirKeys()
+    {
+        const QString path = dir.filePath(QStringLiteral("Kovrina.ini"));
+        constexpr int Writes = 60;
+        const auto writer = [&](const QString& name) {
+            return Spawn([&] {
+                for (int i = 0; i < Writes; ++i) {
+                    const QString value = name + QString::number(i);
+                    if (!WritePrivateProfileStrings({{"Init", "Main_Left", value},
+                                                     {"Own", name + QString::number(i), value},
+                                                     {"Init", "Main_Top", value},
+                                                     {"Printer", "Locate_X", value}},
+                                                    path))
+                        return false;
+                }
+                return true;
+            });
+        };
+        const pid_t first = writer(QStringLiteral("1"));
+        const pid_t second = writer(QStringLiteral("2"));
+        QCOMPARE(Wait(first), 0);
+        QCOMPARE(Wait(second), 0);
+        for (const char* name : {"1", "2"}) {
+            for (int i = 0; i < Writes; ++i)
+                QVERIFY2(GetPrivateProfileIntA("Own", name + QString::number(i), -1, path) >= 0, name);
+        }
+        const int left = GetPrivateProfileIntA("Init", "Main_Left", 0, path);
+        QCOMPARE(GetPrivateProfileIntA("Init", "Main_Top", 0, path), left);
+        QCOMPARE(GetPrivateProfileIntA("Printer", "Locate_X", 0, path), left);
     }
 };
 

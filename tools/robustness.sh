@@ -25,7 +25,8 @@ run_dir=$root/build-fuzz/fuzz-run
 rm -rf "$run_dir"
 mkdir -p "$run_dir"
 failed=()
-for target in fuzz_stylelibrary fuzz_labelfile fuzz_version4 fuzz_profile fuzz_cp932 fuzz_drawlabel; do
+# Every fuzz/fuzz_*.cpp is a target.
+for target in $(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//'); do
   # New inputs go to a scratch folder, never into the seeds of the repository.
   mkdir -p "$run_dir/$target/corpus" "$run_dir/$target/artifacts"
   echo "== $target: seed corpus, then ${fuzz_seconds} s of fuzzing"

@@ -2,15 +2,26 @@
 
 #include "app/Startup.h"
 #include "core/Document.h"
+#include "platform/FilePlaces.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
+namespace {
+const char* const UserVariables[] = {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "HOME"};
+}
+
 AppFixture::AppFixture()
 {
     DestroyMainWindow();
     ResetProgramState();
+    ForgetUnwritableReports();
+    for (const char* variable : UserVariables)
+        savedEnvironment_.append({variable, qEnvironmentVariableIsSet(variable) ? qgetenv(variable) : QByteArray()});
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(UserPath("config")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(UserPath("state")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(UserPath("data")));
 }
 
 AppFixture::~AppFixture()
@@ -18,6 +29,18 @@ AppFixture::~AppFixture()
     DestroyMainWindow();
     App().Fields = nullptr;
     ResetProgramState();
+    ForgetUnwritableReports();
+    for (const auto& [variable, value] : savedEnvironment_) {
+        if (value.isNull())
+            qunsetenv(variable.constData());
+        else
+            qputenv(variable.constData(), value);
+    }
+}
+
+QString AppFixture::UserPath(const QString& relative) const
+{
+    return UserHome.path() + QLatin1Char('/') + relative;
 }
 
 QString AppFixture::PathOf(const QString& name) const

@@ -4,13 +4,20 @@
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QTemporaryDir>
 
 struct AppFixture {
     AppFixture();
     ~AppFixture();
 
     ScriptedPlatform Platform;
+    // The user's own folders ($XDG_CONFIG_HOME, $XDG_STATE_HOME, $XDG_DATA_HOME) point into a
+    // fresh folder of the test's, so nothing of the real user's files is read or written;
+    // the variables are put back afterwards.
+    QTemporaryDir UserHome;
+    QString UserPath(const QString& relative) const;
 
     QString PathOf(const QString& name) const;
     void WriteFile(const QString& name, const QByteArray& bytes) const;
@@ -18,6 +25,9 @@ struct AppFixture {
 
     // A small style library: style 1 "One" with two elements, style 2 "Two" without.
     static QByteArray SmallLibrary();
+
+private:
+    QList<QPair<QByteArray, QByteArray>> savedEnvironment_;
 };
 
 // The texts a test types into a field one character at a time, as a keyboard would,

@@ -54,6 +54,7 @@ private:
         void SetFontBold(bool on) override { owner_.Page().SetFontBold(on); }
         void SetFontItalic(bool on) override { owner_.Page().SetFontItalic(on); }
         void PrintLine(const QString& text) override { owner_.Page().PrintLine(text); }
+        TextExtent MeasureText(const TextFont& font, const QString& text) const override { return owner_.Page().MeasureText(font, text); }
 
     private:
         RecordingPrinter& owner_;

@@ -1,0 +1,160 @@
+// tracks and new: a track list read from CUE sheets, audio files, folders or typed lists,
+// printed as the texts the import sets, or made into a new label file.
+#include "cli/CliCommands.h"
+#include "cli/CliJson.h"
+#include "cli/CliSession.h"
+#include "files/LabelRead.h"
+#include "platform/Platform.h"
+#include "tracks/TrackFill.h"
+#include "tracks/TrackSources.h"
+#include "tracks/TrackText.h"
+
+#include <QFile>
+#include <memory>
+
+namespace {
+
+// A typed list of even a thousand tracks is a few tens of kilobytes.
+constexpr qint64 MaxStandardInput = 1 << 20;
+
+const char* const ImportedFieldNames[] = {"Title", "SubTitle", "Time", "Source", "Artist",
+                                          "Contents1", "Contents2", "Contents3"};
+
+FillOptions FillOptionsOf(const CliOptions& options)
+{
+    FillOptions fill;
+    fill.Durations = options.Durations;
+    fill.FillColumns = options.FillColumns;
+    fill.PerColumn = options.PerColumn;
+    return fill;
+}
+
+// The sources in the order given; "-" is a typed list on standard input.
+bool ReadSources(CliSession& session, TrackReading& reading)
+{
+    QStringList run;
+    auto flush = [&] {
+        if (!run.isEmpty())
+            AppendReading(reading, ReadTrackSources(run));
+        run.clear();
+    };
+    for (const QString& input : session.Options.Inputs) {
+        if (input != QLatin1String("-")) {
+            run << input;
+            continue;
+        }
+        flush();
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            reading.Failures.push_back({input, QStringLiteral("標準入力を読めません．")});
+            continue;
+        }
+        const QByteArray bytes = in.read(MaxStandardInput + 1);
+        if (bytes.size() > MaxStandardInput) {
+            reading.Failures.push_back({input, QStringLiteral("曲目のテキストにしては大きすぎます．")});
+            continue;
+        }
+        AppendReading(reading, ReadPastedText(DecodeTrackText(bytes)));
+    }
+    flush();
+    for (const TrackReadFailure& failure : reading.Failures)
+        session.Fail(failure.Path, failure.Reason);
+    if (!reading.Ok())
+        return false;
+    if (reading.List.Tracks.empty()) {
+        session.Fail(session.Options.Inputs.join(u' '), QStringLiteral("曲が見つかりませんでした．"));
+        return false;
+    }
+    return true;
+}
+
+// A new label of a program that has just started: the texts New leaves (the artist a new
+// program holds is empty too).
+LabelTexts NewLabelTexts()
+{
+    LabelTexts texts;
+    texts[Field_Time] = QStringLiteral("74:00");
+    texts[Field_Source] = QStringLiteral("CD");
+    return texts;
+}
+
+}  // namespace
+
+int RunTracks(CliSession& session)
+{
+    TrackReading reading;
+    if (!ReadSources(session, reading))
+        return Exit_FileFailed;
+    const ImportedTexts texts = FillTexts(reading.List, FillOptionsOf(session.Options));
+
+    JsonWriter json;
+    json.BeginObject();
+    json.Key("texts");
+    json.BeginObject();
+    for (int field : {Field_Title, Field_Artist, Field_Time, Field_Contents1, Field_Contents2, Field_Contents3}) {
+        json.Key(ImportedFieldNames[field]);
+        if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
+            json.Value(*text);
+        else
+            json.Null();
+    }
+    json.EndObject();
+    json.Key("tracks");
+    json.BeginArray();
+    std::int64_t number = 0;
+    for (const TrackEntry& track : reading.List.Tracks) {
+        json.BeginObject(true);
+        json.Key("number");
+        json.Value(++number);
+        json.Key("title");
+        json.Value(track.Title);
+        json.Key("performer");
+        json.Value(track.Performer);
+        json.Key("seconds");
+        if (track.Seconds)
+            json.Value(*track.Seconds);
+        else
+            json.Null();
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("skipped");
+    json.BeginArray();
+    for (const QString& path : reading.Skipped)
+        json.Value(path);
+    json.EndArray();
+    json.EndObject();
+    session.Out.write(json.Text());
+    return Exit_Success;
+}
+
+int RunNew(CliSession& session)
+{
+    const CliOptions& options = session.Options;
+    TrackReading reading;
+    if (!ReadSources(session, reading))
+        return Exit_FileFailed;
+
+    // The style a new label gets: the program's own library unless one is named.
+    const QString libraryPath = options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty")) : options.Library;
+    // A table of 100 styles and a label are too large for the stack.
+    const auto library = std::make_unique<StyleTable>();
+    if (!session.ReadLibrary(libraryPath, *library))
+        return Exit_FileFailed;
+    if (options.Style > library->Count) {
+        session.Fail(libraryPath,
+                     QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．").arg(options.Style).arg(library->Count));
+        return Exit_FileFailed;
+    }
+    const auto label = std::make_unique<LabelFileRead>();
+    label->Status = LabelReadStatus::Read;
+    label->Kind = LabelFileKind::Version5;
+    label->Style = library->Slots[static_cast<std::size_t>(options.Style)];
+    label->Texts = NewLabelTexts();
+    const ImportedTexts texts = FillTexts(reading.List, FillOptionsOf(options));
+    for (int field = 0; field < LabelFieldCount; ++field) {
+        if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
+            label->Texts[field] = *text;
+    }
+    return WriteLabel(session, options.Output, *label) ? Exit_Success : Exit_FileFailed;
+}

@@ -1,0 +1,189 @@
+#include "core/TextBox.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Ellipsis = QStringLiteral("…");
+
+// Sizes are tried in whole twips, the steps a printer page sets them in.
+constexpr double TwipsPerPoint = 20.0;
+constexpr double FloorShare = 0.6;
+constexpr double FloorPoints = 4.0;
+
+class Fitter {
+public:
+    Fitter(const TextFont& font, float scale, const TextBox& box, const DrawingSurface& surface)
+        : font_(font), scale_(scale), surface_(surface),
+          width_(box.Width * static_cast<double>(scale)), height_(box.Height * static_cast<double>(scale))
+    {
+    }
+
+    double Points(int twips) const { return twips == ownTwips_ ? ownPoints_ : twips / TwipsPerPoint; }
+
+    void SetOwn(double points, int twips)
+    {
+        ownPoints_ = points;
+        ownTwips_ = twips;
+    }
+
+    TextExtent Measure(int twips, const QString& text) const
+    {
+        TextFont f = font_;
+        f.Points = static_cast<float>(Points(twips)) * scale_;
+        return surface_.MeasureText(f, text);
+    }
+
+    bool Fits(int twips, const QString& text) const { return Measure(twips, text).Width <= width_; }
+
+    bool AllFit(int twips, const QStringList& lines) const
+    {
+        return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return Fits(twips, l); });
+    }
+
+    double Widest(int twips, const QStringList& lines) const
+    {
+        double w = 0.0;
+        for (const QString& l : lines)
+            w = std::max(w, Measure(twips, l).Width);
+        return w;
+    }
+
+    // The largest size in [low, high] for which fits holds, low when none does; the guess is
+    // tried first, since widths and heights grow nearly in step with the size.
+    template <typename Test>
+    static int Largest(int low, int high, int guess, Test fits)
+    {
+        guess = std::clamp(guess, low, high);
+        if (fits(guess)) {
+            low = guess;
+        } else {
+            high = guess - 1;
+            if (high < low)
+                return low;
+        }
+        while (low < high) {
+            const int mid = low + (high - low + 1) / 2;
+            if (fits(mid))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        return low;
+    }
+
+    // The longest start of the text that, with "…" after it, fits the width.
+    QString Shortened(int twips, const QString& text, bool whole) const
+    {
+        auto candidate = [&](qsizetype n) {
+            QString s = text.left(n);
+            while (!s.isEmpty() && (s.back().isSpace()))
+                s.chop(1);
+            return s + Ellipsis;
+        };
+        qsizetype low = 0;
+        qsizetype high = whole ? text.size() : text.size() - 1;
+        while (low < high) {
+            const qsizetype mid = low + (high - low + 1) / 2;
+            if (Fits(twips, candidate(mid)))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        // A pair of surrogates is one character: never cut between them.
+        if (low > 0 && low < text.size() && text[low - 1].isHighSurrogate())
+            --low;
+        return candidate(low);
+    }
+
+    bool HasHeight() const { return height_ > 0.0; }
+    double WidthLimit() const { return width_; }
+    double HeightLimit() const { return height_; }
+
+private:
+    TextFont font_;
+    float scale_;
+    const DrawingSurface& surface_;
+    double width_;
+    double height_;
+    double ownPoints_ = 0.0;
+    int ownTwips_ = 0;
+};
+
+}  // namespace
+
+std::optional<TextBox> ReadTextBox(const QString& value)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^\s*(\d+(?:\.\d*)?|\.\d+)\s*(?:x\s*(\d+(?:\.\d*)?|\.\d+)\s*)?$)"));
+    const QRegularExpressionMatch m = form.match(value);
+    if (!m.hasMatch())
+        return std::nullopt;
+    TextBox box;
+    box.Width = m.captured(1).toDouble();
+    if (m.hasCaptured(2))
+        box.Height = m.captured(2).toDouble();
+    const bool heightOk = !m.hasCaptured(2) || (box.Height > 0.0 && std::isfinite(box.Height));
+    if (!(box.Width > 0.0 && std::isfinite(box.Width)) || !heightOk)
+        return std::nullopt;
+    return box;
+}
+
+FittedText FitTextBox(const QStringList& lines, double points, const TextFont& font, float scale,
+                      std::int32_t pitch, const TextBox& box, const DrawingSurface& surface)
+{
+    FittedText fitted{points, 1.0, lines};
+    if (lines.isEmpty() || !(points > 0.0))
+        return fitted;
+    Fitter fit(font, scale, box, surface);
+    const int own = static_cast<int>(std::lround(points * TwipsPerPoint));
+    fit.SetOwn(points, own);
+    const int floor = std::min(own, static_cast<int>(std::ceil(
+                                        std::max(points * FloorShare, FloorPoints) * TwipsPerPoint - 1e-9)));
+
+    // Width first: one size for every line of the element.
+    int size = own;
+    if (!fit.AllFit(own, lines)) {
+        const double widest = fit.Widest(own, lines);
+        const int estimate = static_cast<int>(std::floor(own * fit.WidthLimit() / widest));
+        size = Fitter::Largest(floor, own - 1, estimate, [&](int t) { return fit.AllFit(t, lines); });
+    }
+
+    // Then the height, with the pitch shrinking in proportion to the size.
+    qsizetype shown = lines.size();
+    if (fit.HasHeight()) {
+        const int widthSize = size;
+        const double scaledPitch = static_cast<double>(pitch) * static_cast<double>(scale);
+        auto step = [&](int t) {
+            if (pitch < 0)
+                return TwipsPerPoint * fit.Points(t) * static_cast<double>(scale);
+            return scaledPitch * t / widthSize;
+        };
+        auto blockHeight = [&](int t, qsizetype n) {
+            return static_cast<double>(n - 1) * step(t) + fit.Measure(t, QString()).Height;
+        };
+        const qsizetype n = lines.size();
+        if (blockHeight(size, n) > fit.HeightLimit()) {
+            const int estimate = static_cast<int>(std::floor(size * fit.HeightLimit() / blockHeight(size, n)));
+            size = Fitter::Largest(floor, widthSize - 1, estimate,
+                                   [&](int t) { return blockHeight(t, n) <= fit.HeightLimit(); });
+            while (shown > 1 && blockHeight(size, shown) > fit.HeightLimit())
+                --shown;
+            fitted.PitchShare = static_cast<double>(size) / widthSize;
+        }
+    }
+
+    fitted.Points = fit.Points(size);
+    fitted.Lines = lines.mid(0, shown);
+    for (qsizetype i = 0; i < fitted.Lines.size(); ++i) {
+        QString& line = fitted.Lines[i];
+        const bool last = i + 1 == fitted.Lines.size();
+        if (last && shown < lines.size())
+            line = fit.Shortened(size, line, true);
+        else if (!fit.Fits(size, line))
+            line = fit.Shortened(size, line, false);
+    }
+    return fitted;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The box a text element may give in its value 8: the texts shrink to fit it, and what still
+// does not fit is shortened with "…".
+#include "core/DrawingSurface.h"
+
+#include <QStringList>
+#include <optional>
+
+// Style twips. Height 0: no limit downwards.
+struct TextBox {
+    double Width = 0.0;
+    double Height = 0.0;
+};
+
+// "W" or "WxH", positive decimal numbers; anything else, the empty text included, is no box.
+std::optional<TextBox> ReadTextBox(const QString& value);
+
+struct FittedText {
+    double Points = 0.0;       // style points, before the scale
+    double PitchShare = 1.0;   // the share of the line pitch left when the height shrank the size
+    QStringList Lines;
+};
+
+// The largest size, at most points and at least the floor (60 % of points, not below 4 points),
+// at which every line fits the box's width and, when it has one, the lines fit its height at
+// the pitch. Lines still too wide at the floor are shortened; lines beyond the height are left
+// out and the last one shown ends in "…". font.Points is ignored: sizes come from points and
+// scale, as the renderer sets them. pitch is in style twips; a negative pitch is one em.
+FittedText FitTextBox(const QStringList& lines, double points, const TextFont& font, float scale,
+                      std::int32_t pitch, const TextBox& box, const DrawingSurface& surface);

@@ -1,0 +1,27 @@
+#pragma once
+// The recent files: the last label files opened or saved, newest first, kept in the settings
+// file's section [Recent] as File1 to File8. They are read from the file each time and
+// written back at once, so a second window and a run that ends without the exit check keep
+// the same list.
+#include <QString>
+#include <QStringList>
+
+constexpr int RecentFileLimit = 8;
+
+// The list as stored, newest first, without empty or repeated entries.
+QStringList RecentFiles();
+// Puts the file first (as an absolute path), drops it further down and keeps the newest
+// RecentFileLimit.
+void NoteRecentFile(const QString& path);
+void ForgetRecentFile(const QString& path);
+
+// How a path stands in the settings file: the path itself in code page 932 when that holds it
+// exactly and the profile reader gives it back unchanged; otherwise "file://" and the path as
+// UTF-8, percent-encoded, which plain code page 932 text never starts with, since a stored
+// path is absolute.
+QString RecentValueOf(const QString& path);
+QString RecentPathOf(const QString& value);
+
+// Choosing an entry of the menu: a file that is gone is reported and dropped; otherwise the
+// Open command's question and then the file is read as Open reads it.
+void OpenRecentCommand(const QString& path);

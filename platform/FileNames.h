@@ -1,0 +1,22 @@
+#pragma once
+// File names as the system holds them: bytes, mostly UTF-8. A name that is not valid UTF-8
+// (an old Shift-JIS name copied from another system) must still open, so every byte that
+// UTF-8 cannot decode is carried in the QString as a lone low surrogate U+DC80..U+DCFF and
+// turned back into that byte when the file is opened.
+#include <QByteArray>
+#include <QString>
+
+// The bytes the system gets for the name.
+QByteArray NativePath(const QString& path);
+
+// The name of the bytes; undecodable bytes become U+DC80 + byte, so NativePath gives them back.
+QString PathFromNative(QByteArrayView bytes);
+
+// The name as a message shows it: a line feed or another control character, a byte that is
+// not UTF-8, a character that turns the writing direction, each escaped ("\n", "\x1B",
+// "\x82", "\u202E"), so that one message can never look like two or hide a part of the name.
+QString ShownPath(const QString& path);
+
+// True when the name holds a character Qt put in place of bytes it could not decode (U+FFFD):
+// a name from a dialog or a folder listing that no longer names the file on the disk.
+bool HasLostBytes(const QString& path);

@@ -1,0 +1,98 @@
+#include "platform/FilePlaces.h"
+
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString ProgramSubfolder = QStringLiteral("kovrina");
+
+// A relative value is not a place at all: the XDG rules say to ignore it, and using it would
+// put the settings wherever the program happened to be started from.
+QString XdgFolder(const char* variable, const QString& fallbackUnderHome)
+{
+    const QString value = qEnvironmentVariable(variable);
+    const QString base = !value.isEmpty() && QDir::isAbsolutePath(value)
+                             ? value
+                             : QDir::homePath() + QLatin1Char('/') + fallbackUnderHome;
+    return QDir::cleanPath(base) + QLatin1Char('/') + ProgramSubfolder;
+}
+
+QString WithSystemText(const QString& japanese, const QString& systemText)
+{
+    if (systemText.isEmpty())
+        return japanese;
+    return japanese + QStringLiteral("（") + systemText + QStringLiteral("）");
+}
+
+bool reportedSettings = false;
+bool reportedErrorLog = false;
+
+}  // namespace
+
+QString UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")); }
+QString UserStateFolder() { return XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state")); }
+QString UserDataFolder() { return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")); }
+
+bool FolderTakesWrites(const QString& folder, bool make, QString* reason)
+{
+    if (make && !QFileInfo(folder).isDir())
+        QDir().mkpath(folder);   // what went wrong shows in the trial file below
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir()) {
+        *reason = QStringLiteral("フォルダの代わりにファイルがあります．");
+        return false;
+    }
+    QTemporaryFile trial(folder + QStringLiteral("/.kovrina-XXXXXX"));
+    if (!trial.open()) {
+        *reason = WithSystemText(QStringLiteral("フォルダに書き込めません．"), trial.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString SettingsFileLocation()
+{
+    const QString name = Platform().ProgramName() + QStringLiteral(".ini");
+    QString reason;
+    if (FolderTakesWrites(Platform().ProgramFolder(), false, &reason))
+        return ProgramFolderPath(name);
+    return UserConfigFolder() + QLatin1Char('/') + name;
+}
+
+QString ErrorLogLocation()
+{
+    QString reason;
+    if (FolderTakesWrites(Platform().ProgramFolder(), false, &reason))
+        return ProgramFolderPath(QStringLiteral("Error"));
+    return UserStateFolder() + QStringLiteral("/Error");
+}
+
+QString LocateDataFile(const QString& name)
+{
+    const QString own = UserDataFolder() + QLatin1Char('/') + name;
+    if (QFileInfo::exists(own))
+        return own;
+    return ProgramFolderPath(name);
+}
+
+void ReportUnwritableOnce(OwnFile file, const QString& path, const QString& reason)
+{
+    bool& reported = file == OwnFile::Settings ? reportedSettings : reportedErrorLog;
+    if (reported)
+        return;
+    reported = true;
+    const QString what = file == OwnFile::Settings ? QStringLiteral("設定ファイルを保存できませんでした．")
+                                                   : QStringLiteral("エラーログを書き込めませんでした．");
+    Platform().MessageBox(what + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") + reason, MsgButtons::Ok, 1,
+                          MsgIcon::Exclamation);
+}
+
+void ForgetUnwritableReports()
+{
+    reportedSettings = false;
+    reportedErrorLog = false;
+}

@@ -1,0 +1,334 @@
+#include "platform/SafeReplace.h"
+
+#include "platform/FileNames.h"
+#include "platform/SystemReason.h"
+
+#include <QRandomGenerator>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int MaxLinkHops = 40;
+
+// Follows symbolic links to the name they end at, so the link itself is kept and its target
+// replaced. A name that does not exist (a new file, the target of a dangling link) ends it.
+bool FollowLinks(QByteArray path, QByteArray* resolved, int* error)
+{
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(path.constData(), &info) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) {
+                *resolved = path;
+                return true;
+            }
+            *error = errno;
+            return false;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            *resolved = path;
+            return true;
+        }
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(path.constData(), buffer, sizeof buffer);
+        if (length < 0) {
+            *error = errno;
+            return false;
+        }
+        QByteArray next(buffer, static_cast<qsizetype>(length));
+        if (!next.startsWith('/')) {
+            const qsizetype slash = path.lastIndexOf('/');
+            next.prepend(slash < 0 ? QByteArray() : path.left(slash + 1));
+        }
+        path = next;
+    }
+    *error = ELOOP;
+    return false;
+}
+
+QByteArray HiddenName(const QByteArray& folder, const QByteArray& name)
+{
+    const quint32 tag = QRandomGenerator::global()->generate();
+    return folder + "/." + name + '.' + QByteArray::number(tag, 36) + ".part";
+}
+
+void SyncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+unsigned NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666u & ~static_cast<unsigned>(mask);
+}
+
+bool WriteAll(int fd, const char* data, qint64 length, qint64 offset, int* error)
+{
+    while (length > 0) {
+        const ssize_t done = offset < 0 ? ::write(fd, data, static_cast<size_t>(length))
+                                        : ::pwrite(fd, data, static_cast<size_t>(length), offset);
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            *error = errno;
+            return false;
+        }
+        if (done == 0) {
+            *error = ENOSPC;
+            return false;
+        }
+        data += done;
+        length -= done;
+        if (offset >= 0)
+            offset += done;
+    }
+    return true;
+}
+
+// The whole file rewritten in its own place: for a file whose folder takes no new name.
+// Space is reserved before the first byte changes, so a full disk leaves the file as it was.
+bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* reason)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), errno);
+        return false;
+    }
+    int error = 0;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+        return false;
+    } else if (bytes.size() > info.st_size) {
+        const int reserved = ::posix_fallocate(fd, 0, bytes.size());
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            error = reserved;
+    }
+    if (error == 0 && WriteAll(fd, bytes.constData(), bytes.size(), 0, &error)) {
+        if (::ftruncate(fd, bytes.size()) != 0 || ::fsync(fd) != 0)
+            error = errno;
+    }
+    ::close(fd);
+    if (error != 0) {
+        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(const QString& target) : target_(target) {}
+
+ReplacingFile::~ReplacingFile()
+{
+    Discard();
+}
+
+bool ReplacingFile::Begin(QString* reason)
+{
+    folderLocked_ = false;
+    QByteArray path;
+    int error = 0;
+    if (target_.isEmpty() || !FollowLinks(NativePath(target_), &path, &error)) {
+        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), error == 0 ? ENOENT : error);
+        return false;
+    }
+    resolved_ = PathFromNative(path);
+    const qsizetype slash = path.lastIndexOf('/');
+    folder_ = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    name_ = path.mid(slash + 1);
+
+    struct stat info {};
+    const int folderError = ::stat(folder_.constData(), &info) != 0 ? errno : S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (folderError != 0) {
+        if (folderError == ENOENT || folderError == ENOTDIR)
+            *reason = QStringLiteral("保存先のフォルダがありません．");
+        else
+            *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), folderError);
+        return false;
+    }
+    if (name_.isEmpty()) {
+        *reason = QStringLiteral("同じ名前のフォルダがあります．");
+        return false;
+    }
+    targetExists_ = ::stat(path.constData(), &info) == 0;
+    if (!targetExists_ && errno != ENOENT) {
+        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), errno);
+        return false;
+    }
+    if (targetExists_) {
+        if (S_ISDIR(info.st_mode)) {
+            *reason = QStringLiteral("同じ名前のフォルダがあります．");
+            return false;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+            return false;
+        }
+        targetMode_ = info.st_mode & 07777;
+        targetOwner_ = info.st_uid;
+        targetGroup_ = info.st_gid;
+    }
+
+    fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)) {
+        // This file system makes no nameless files: a hidden named one, removed on failure.
+        QByteArray pattern = folder_ + "/." + name_ + ".XXXXXX";
+        fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd_ >= 0)
+            namedTemporary_ = pattern;
+    }
+    if (fd_ < 0) {
+        const int createError = errno;
+        folderLocked_ = targetExists_ && (createError == EACCES || createError == EPERM) &&
+                        ::access(path.constData(), W_OK) == 0;
+        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), createError);
+        return false;
+    }
+    writeError_ = 0;
+    committed_ = false;
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+qint64 ReplacingFile::writeData(const char* data, qint64 length)
+{
+    if (fd_ < 0 || writeError_ != 0)
+        return -1;
+    int error = 0;
+    if (!WriteAll(fd_, data, length, -1, &error)) {
+        writeError_ = error;
+        setErrorString(SystemReason(error));
+        return -1;
+    }
+    return length;
+}
+
+bool ReplacingFile::WriteFailed(QString* reason) const
+{
+    if (writeError_ == 0)
+        return false;
+    *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), writeError_);
+    return true;
+}
+
+bool ReplacingFile::seek(qint64 position)
+{
+    if (fd_ < 0 || ::lseek(fd_, position, SEEK_SET) < 0)
+        return false;
+    return QIODevice::seek(position);
+}
+
+qint64 ReplacingFile::size() const
+{
+    struct stat info {};
+    return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? info.st_size : 0;
+}
+
+bool ReplacingFile::Commit(QString* reason)
+{
+    if (fd_ < 0) {
+        *reason = QStringLiteral("ファイルを作れませんでした．");
+        return false;
+    }
+    // A write that failed at any point (a full disk) fails the whole output: a writer that
+    // does not look at its results must not get a cut file put in place.
+    if (writeError_ == 0 && ::fsync(fd_) != 0)
+        writeError_ = errno;
+    if (writeError_ != 0) {
+        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), writeError_);
+        Discard();
+        return false;
+    }
+    ::fchmod(fd_, targetExists_ ? targetMode_ : NewFileMode());
+    if (targetExists_ && ::geteuid() == 0 && ::fchown(fd_, targetOwner_, targetGroup_) != 0) {
+        // Root writing someone's file: the owner stays where it can; nothing else depends on it.
+    }
+    if (!PutInPlace(reason)) {
+        Discard();
+        return false;
+    }
+    committed_ = true;
+    QIODevice::close();
+    ::close(fd_);
+    fd_ = -1;
+    SyncFolder(folder_);
+    return true;
+}
+
+bool ReplacingFile::PutInPlace(QString* reason)
+{
+    const QByteArray target = folder_ + '/' + name_;
+    int error = 0;
+    if (!namedTemporary_.isEmpty()) {
+        if (::rename(namedTemporary_.constData(), target.constData()) == 0) {
+            namedTemporary_.clear();
+            return true;
+        }
+        error = errno;
+    } else {
+        // Giving a nameless file a name needs its /proc entry (AT_EMPTY_PATH needs privileges).
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        if (!targetExists_) {
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+                return true;
+            error = errno;
+        }
+        if (targetExists_ || error == EEXIST) {
+            // A name of its own first, then one rename over the old file: never a moment
+            // without a whole file at the target.
+            error = EEXIST;
+            for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+                const QByteArray hidden = HiddenName(folder_, name_);
+                if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, hidden.constData(), AT_SYMLINK_FOLLOW) != 0) {
+                    error = errno;
+                    continue;
+                }
+                if (::rename(hidden.constData(), target.constData()) == 0)
+                    return true;
+                error = errno;
+                ::unlink(hidden.constData());
+            }
+        }
+    }
+    *reason = WithSystemReason(QStringLiteral("ファイルを置き換えられませんでした．"), error);
+    return false;
+}
+
+void ReplacingFile::Discard()
+{
+    if (isOpen())
+        QIODevice::close();
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!committed_ && !namedTemporary_.isEmpty()) {
+        ::unlink(namedTemporary_.constData());
+        namedTemporary_.clear();
+    }
+}
+
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason, WhenFolderLocked locked)
+{
+    ReplacingFile file(path);
+    if (!file.Begin(reason)) {
+        if (locked == WhenFolderLocked::UpdateInPlace && file.FolderTakesNoFile())
+            return UpdateInPlace(NativePath(file.ResolvedTarget()), bytes, reason);
+        return false;
+    }
+    file.write(bytes);
+    return file.Commit(reason);
+}

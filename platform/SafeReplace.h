@@ -1,0 +1,74 @@
+#pragma once
+// The one way every output of the program is written: label files, the settings file, the
+// exported PDF, SVG and PNG files, prints to a PDF file, and later outputs of the same kind.
+//
+// The bytes go to a nameless temporary file in the target's folder (a named hidden one where
+// the file system cannot make nameless files); every write is checked, the data are synced,
+// and only then does the file take the target's place, in one rename. A full disk, a killed
+// process or a failed write leave the old file byte for byte and nothing else behind.
+// A symbolic link is written through: its target is replaced and the link stays. A device,
+// FIFO or socket is never replaced by a plain file: the write is refused.
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+class ReplacingFile : public QIODevice {
+public:
+    explicit ReplacingFile(const QString& target);
+    ~ReplacingFile() override;   // an output that was not committed is discarded
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Checks the target and makes the temporary file; the device is then open for writing.
+    // False, with the reason in Japanese, when the output cannot be written there.
+    bool Begin(QString* reason);
+    // Puts the written file in place: with the permissions of the file it replaces (a new
+    // file gets what the umask gives), after checking that every write went through.
+    bool Commit(QString* reason);
+    // Drops what was written; the old file stays.
+    void Discard();
+    // True, with the reason, when a write has failed: the output can no longer be committed.
+    bool WriteFailed(QString* reason) const;
+
+    // The file that will be replaced: the target with its links followed.
+    const QString& ResolvedTarget() const { return resolved_; }
+    // After a failed Begin: the target is a writable regular file, but its folder refused
+    // the temporary file (no permission to add a name to it).
+    bool FolderTakesNoFile() const { return folderLocked_; }
+
+    bool isSequential() const override { return false; }
+    bool seek(qint64 position) override;
+    qint64 size() const override;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override;
+
+private:
+    bool PutInPlace(QString* reason);
+
+    QString target_;
+    QString resolved_;
+    QByteArray folder_;
+    QByteArray name_;
+    QByteArray namedTemporary_;   // only where no nameless file could be made
+    int fd_ = -1;
+    int writeError_ = 0;
+    bool targetExists_ = false;
+    bool folderLocked_ = false;
+    bool committed_ = false;
+    unsigned targetMode_ = 0;
+    unsigned targetOwner_ = 0;
+    unsigned targetGroup_ = 0;
+};
+
+enum class WhenFolderLocked {
+    Fail,            // the output is refused: the safe way, for every file the user chose
+    UpdateInPlace,   // an existing, writable file is rewritten whole in place and synced
+};
+
+// Writes bytes as the whole file at path through a ReplacingFile. With UpdateInPlace, a file
+// whose folder takes no new file (a read-only program folder with a writable settings file)
+// is updated in place instead: space is reserved first, so a full disk changes nothing.
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason,
+                         WhenFolderLocked locked = WhenFolderLocked::Fail);

@@ -1,0 +1,266 @@
+#include "sheets/SheetFile.h"
+
+#include "core/Cp932.h"
+#include "core/Numbers.h"
+#include "platform/BoundedRead.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+const QString HeaderText = QStringLiteral("KOVRINA SHEET FILE");
+constexpr int ValueCount = 11;
+
+// A sheet file is a few kilobytes; anything this large is not one, and reading it whole
+// would only cost memory.
+constexpr qint64 MaxSheetFileBytes = 4 * 1024 * 1024;
+
+// The blanks of the file are spaces and tabs; the ideographic space is text, as in the
+// style library.
+bool IsFileBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString TrimBlanks(QStringView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && IsFileBlank(s[begin]))
+        ++begin;
+    while (end > begin && IsFileBlank(s[end - 1]))
+        --end;
+    return s.mid(begin, end - begin).toString();
+}
+
+bool IsCommentLine(const QString& line)
+{
+    for (QChar c : line) {
+        if (!IsFileBlank(c))
+            return c == u'#';
+    }
+    return false;
+}
+
+// A line ends at CR, optionally followed by LF; CR and LF never occur inside a CP932
+// double-byte character, so the bytes can be cut before they are decoded.
+QList<QString> SplitLines(const QByteArray& bytes)
+{
+    QList<QString> lines;
+    qsizetype start = 0;
+    const qsizetype n = bytes.size();
+    while (start < n) {
+        const qsizetype cr = bytes.indexOf('\r', start);
+        if (cr < 0) {
+            lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start)));
+            break;
+        }
+        lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start, cr - start)));
+        start = cr + 1;
+        if (start < n && bytes[start] == '\n')
+            ++start;
+    }
+    return lines;
+}
+
+// Paper sizes by name, in twips: JIS B5 is 182 x 257 mm, Letter 8.5 x 11 inches.
+struct NamedPaper {
+    const char* Name;
+    std::int32_t Width;
+    std::int32_t Height;
+};
+constexpr NamedPaper NamedPapers[] = {
+    {"A4", A4WidthTwips, A4HeightTwips},
+    {"B5", 10318, 14570},
+    {"LETTER", 12240, 15840},
+};
+
+struct Reader {
+    SheetFileRead& result;
+    QString key;
+    std::array<QString, ValueCount> values;
+    int line = 0;
+    // Set by a SHEETNAME line beyond the 99th: that sheet and every line after it are
+    // passed over rather than added to the 99th.
+    bool full = false;
+
+    void Problem(const QString& text) { result.Problems.append({line, text}); }
+
+    // The same rules as the style library: a line overwrites the key and the values it
+    // gives; the values it does not reach keep what earlier lines put there, and a line
+    // without "=" applies the previous line's key and values once more.
+    void DataLine(const QString& text)
+    {
+        const qsizetype eq = text.indexOf(u'=');
+        if (eq >= 0) {
+            key = TrimBlanks(QStringView(text).first(eq));
+            values[0] = TrimBlanks(QStringView(text).sliced(eq + 1));
+        }
+        for (int j = 0; j < ValueCount; ++j) {
+            const QString v = values[static_cast<std::size_t>(j)];
+            const qsizetype bar = v.indexOf(u'|');
+            if (bar < 0)
+                break;
+            values[static_cast<std::size_t>(j)] = TrimBlanks(QStringView(v).first(bar));
+            if (j + 1 < ValueCount)
+                values[static_cast<std::size_t>(j + 1)] = TrimBlanks(QStringView(v).sliced(bar + 1));
+        }
+        Apply();
+    }
+
+    const QString& Value(int i) const { return values[static_cast<std::size_t>(i)]; }
+
+    std::optional<std::int32_t> Number(int i)
+    {
+        const auto n = StrictNumber(Value(i));
+        const auto whole = n ? RoundToInt32(*n) : std::nullopt;
+        if (!whole)
+            Problem(QStringLiteral("%1 の %2 番目の値「%3」が数ではありません．").arg(key).arg(i + 1).arg(Value(i)));
+        return whole;
+    }
+
+    SheetStock* Current()
+    {
+        if (result.Sheets.isEmpty()) {
+            Problem(QStringLiteral("%1 が最初の SHEETNAME より前にあります．").arg(key));
+            return nullptr;
+        }
+        return &result.Sheets.last();
+    }
+
+    void Apply()
+    {
+        if (full)
+            return;
+        if (key == u"SHEETNAME") {
+            if (result.Sheets.size() >= MaxSheets) {
+                Problem(QStringLiteral("シートは %1 枚までです．ここから後は読みません．").arg(MaxSheets));
+                full = true;
+                return;
+            }
+            SheetStock sheet;
+            sheet.Name = Value(0);
+            result.Sheets.append(sheet);
+        } else if (key == u"COMMENT") {
+            if (SheetStock* sheet = Current())
+                sheet->Comment = Value(0);
+        } else if (key == u"PAPER") {
+            if (SheetStock* sheet = Current())
+                Paper(*sheet);
+        } else if (key == u"LABELS") {
+            if (SheetStock* sheet = Current())
+                Labels(*sheet);
+        } else {
+            Problem(QStringLiteral("「%1」というキーはありません．").arg(key));
+        }
+    }
+
+    void Paper(SheetStock& sheet)
+    {
+        for (const NamedPaper& paper : NamedPapers) {
+            if (Value(0).compare(QLatin1String(paper.Name), Qt::CaseInsensitive) == 0) {
+                sheet.PaperWidth = paper.Width;
+                sheet.PaperHeight = paper.Height;
+                return;
+            }
+        }
+        const auto width = Number(0);
+        const auto height = width ? Number(1) : std::nullopt;
+        if (!width || !height)
+            return;
+        if (*width <= 0 || *height <= 0) {
+            Problem(QStringLiteral("PAPER の幅と高さは 0 より大きくして下さい．"));
+            return;
+        }
+        sheet.PaperWidth = *width;
+        sheet.PaperHeight = *height;
+    }
+
+    void Labels(SheetStock& sheet)
+    {
+        std::array<std::int32_t, 8> n{};
+        for (int i = 0; i < 8; ++i) {
+            const auto v = Number(i);
+            if (!v)
+                return;
+            n[static_cast<std::size_t>(i)] = *v;
+        }
+        const auto [columns, rows, left, top, width, height, pitchX, pitchY] = n;
+        if (columns < 1 || rows < 1) {
+            Problem(QStringLiteral("LABELS の列と行の数は 1 以上にして下さい．"));
+            return;
+        }
+        if (width <= 0 || height <= 0) {
+            Problem(QStringLiteral("LABELS の幅と高さは 0 より大きくして下さい．"));
+            return;
+        }
+        for (std::int64_t row = 0; row < rows; ++row) {
+            for (std::int64_t column = 0; column < columns; ++column) {
+                if (sheet.Positions.size() >= MaxSheetPositions) {
+                    Problem(QStringLiteral("1 枚のシートの位置は %1 個までです．").arg(MaxSheetPositions));
+                    return;
+                }
+                const std::optional<std::int32_t> x = RoundToInt32(left + column * static_cast<double>(pitchX));
+                const std::optional<std::int32_t> y = RoundToInt32(top + row * static_cast<double>(pitchY));
+                if (!x || !y) {
+                    Problem(QStringLiteral("LABELS の位置が大きすぎます．"));
+                    return;
+                }
+                sheet.Positions.append({*x, *y, width, height});
+            }
+        }
+    }
+};
+
+}  // namespace
+
+SheetFileRead ParseSheetFile(const QByteArray& bytes)
+{
+    SheetFileRead result;
+    const QList<QString> lines = SplitLines(bytes);
+    qsizetype i = 0;
+    while (i < lines.size() && lines[i].isEmpty())
+        ++i;
+    if (i == lines.size() || TrimBlanks(lines[i]) != HeaderText) {
+        result.Reason = QStringLiteral("シート定義ファイルではありません（最初の行が「%1」ではありません）．").arg(HeaderText);
+        return result;
+    }
+    Reader reader{result, {}, {}};
+    for (++i; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        if (line.isEmpty() || IsCommentLine(line))
+            continue;
+        reader.line = static_cast<int>(i + 1);
+        reader.DataLine(line);
+    }
+    result.Ok = true;
+    return result;
+}
+
+SheetFileRead ReadSheetFile(const QString& path)
+{
+    const FileRead file = ReadBoundedFile(path, MaxSheetFileBytes);
+    if (!file.Ok()) {
+        SheetFileRead failed;
+        failed.Reason = file.Reason;
+        return failed;
+    }
+    return ParseSheetFile(file.Bytes);
+}
+
+QString SheetFileFailureMessage(const QString& path, const SheetFileRead& read)
+{
+    return QStringLiteral("シート定義ファイル (%1) を読み込めませんでした．\r\n%2").arg(path, read.Reason);
+}
+
+QString SheetFileProblemsMessage(const QString& path, const SheetFileRead& read)
+{
+    if (read.Problems.isEmpty())
+        return QString();
+    // A file broken on every line still gets one box that fits on the screen.
+    constexpr int ShownLines = 10;
+    QString text = QStringLiteral("シート定義ファイル (%1) に読めない行がありました．その行は使いません．").arg(path);
+    for (int i = 0; i < read.Problems.size() && i < ShownLines; ++i)
+        text += QStringLiteral("\r\n%1 行目：%2").arg(read.Problems[i].Line).arg(read.Problems[i].Text);
+    if (read.Problems.size() > ShownLines)
+        text += QStringLiteral("\r\nほかに %1 行．").arg(read.Problems.size() - ShownLines);
+    return text;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The sheet file: the sticker stock that labels are printed on, several labels a sheet. A
+// text file of the same form as the style library (code page 932, CR LF, KEY = v0|v1|...),
+// first line "KOVRINA SHEET FILE". Every length is twips measured on the paper.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+constexpr int MaxSheets = 99;
+// A sheet holds at most this many positions: a label's count goes to 999, and a grid of
+// absurd size must not cost the memory of millions of positions.
+constexpr int MaxSheetPositions = 999;
+
+inline const QString SheetFileName = QStringLiteral("Kovrina.sht");
+
+// One label position: its outline's top-left corner from the paper's corner, and its size.
+struct SheetPosition {
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    bool operator==(const SheetPosition&) const = default;
+};
+
+// A4 portrait, 210 x 297 mm.
+constexpr std::int32_t A4WidthTwips = 11906;
+constexpr std::int32_t A4HeightTwips = 16838;
+
+struct SheetStock {
+    QString Name;
+    QString Comment;
+    std::int32_t PaperWidth = A4WidthTwips;
+    std::int32_t PaperHeight = A4HeightTwips;
+    // Numbered from 1 in this order: row by row within a grid, grids in the order of their lines.
+    QList<SheetPosition> Positions;
+};
+
+// What the reader found wrong in one line; the rest of the file is still read.
+struct SheetFileProblem {
+    int Line = 0;     // 1-based line number in the file
+    QString Text;     // what is wrong, in Japanese
+};
+
+struct SheetFileRead {
+    bool Ok = false;
+    QString Reason;   // why the file could not be read at all, when not Ok
+    QList<SheetStock> Sheets;
+    QList<SheetFileProblem> Problems;
+};
+
+// Reads the sheet file at path. Not Ok when the file is missing, cannot be read or does not
+// begin with the header line.
+SheetFileRead ReadSheetFile(const QString& path);
+// The same from the file's bytes.
+SheetFileRead ParseSheetFile(const QByteArray& bytes);
+
+// The message for a file that could not be read, naming it.
+QString SheetFileFailureMessage(const QString& path, const SheetFileRead& read);
+// The one message for the lines the reader passed over, naming the file and each line; empty
+// when there were none.
+QString SheetFileProblemsMessage(const QString& path, const SheetFileRead& read);

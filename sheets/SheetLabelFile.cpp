@@ -1,0 +1,17 @@
+#include "sheets/SheetLabelFile.h"
+
+#include "files/LabelRead.h"
+
+SheetLabelFileRead ReadSheetLabelFile(const QString& path)
+{
+    LabelFileRead file = ReadAnyLabelFile(path);
+    SheetLabelFileRead read;
+    read.Ok = file.Ok();
+    if (!read.Ok) {
+        read.Reason = file.Reason.isEmpty() ? QStringLiteral("ファイルが見つかりません．") : file.Reason;
+        return read;
+    }
+    read.Texts = std::move(file.Texts);
+    read.Style = std::move(file.Style);
+    return read;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Reading one label file of the sheet's list into values of its own: the open document, the
+// fields and slot 0 stay as they are.
+#include "core/LabelModel.h"
+
+#include <QString>
+
+struct SheetLabelFileRead {
+    bool Ok = false;
+    QString Reason;      // why not, in Japanese, when not Ok
+    LabelTexts Texts;
+    LabelStyle Style;
+};
+
+// A ".KVT" file as a label file, a ".KVS" file imported, by the last four characters in any
+// case, as the Open command tells them.
+SheetLabelFileRead ReadSheetLabelFile(const QString& path);

@@ -1,0 +1,55 @@
+#pragma once
+// The pages of a sheet print: every placed label drawn by the one renderer in sticker mode
+// at its position on the paper, with its outline when asked. The printer, the preview and
+// the command-line tool all draw the pages through DrawSheetPage.
+#include "core/DrawLabel.h"
+#include "sheets/SheetFile.h"
+#include "sheets/SheetLayout.h"
+
+#include <QPoint>
+#include <vector>
+
+struct SheetLabel {
+    QString Name;        // for messages: the file's name, or the open label's caption
+    LabelTexts Texts;
+    LabelStyle Style;
+    int Count = 1;       // 1 to 999
+};
+
+struct SheetJob {
+    SheetStock Sheet;
+    std::vector<SheetLabel> Labels;
+    // One style for every label, or nullptr for each label's own.
+    const LabelStyle* StyleForAll = nullptr;
+    int Start = 1;                 // 1-based position on the first sheet
+    PrintOffset Offset;            // the calibration, correcting the printer's own error
+    // Where the device's drawing origin lies on the paper, twips from its corner: positions
+    // are measured on the paper, so a printer that draws from the corner of its printable
+    // area has that corner taken off every position.
+    QPoint Origin;
+    bool Outline = false;          // each used position's outline, for a trial on plain paper
+};
+
+// The labels' counts in list order.
+QList<int> SheetCounts(const SheetJob& job);
+SheetRun LayoutSheetJob(const SheetJob& job);
+
+struct SheetDrawn {
+    bool Ok = true;
+    int Label = -1;      // the label that failed, when not Ok
+    DrawResult Draw;
+};
+
+// The offsets handed to the renderer for a label at that position: the style's (0, 0) is the
+// label's top-left corner.
+QPoint SheetLabelOffset(const SheetJob& job, const SheetPosition& position);
+
+// Draws one page of the run. Stops at the first label that cannot be drawn.
+SheetDrawn DrawSheetPage(const SheetJob& job, const SheetPageLayout& page, DrawingSurface& surface);
+
+// Every page drawn where nothing shows: the failure a print would meet, found before anything
+// is sent to a printer.
+SheetDrawn CheckSheetJob(const SheetJob& job, const SheetRun& run);
+
+// The message naming the label that could not be drawn.
+QString SheetDrawFailureMessage(const SheetJob& job, const SheetDrawn& drawn);

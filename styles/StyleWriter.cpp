@@ -1,0 +1,214 @@
+#include "styles/StyleWriter.h"
+
+#include "core/Cp932.h"
+#include "styles/StyleForm.h"
+
+#include <algorithm>
+
+namespace {
+
+const char* const KeyOfKind[] = {"", "LIN", "BOX", "CIR", "TEX"};
+
+struct LineWriter {
+    StyleBlockText& out;
+
+    void Line(const char* key, const QStringList& values)
+    {
+        if (!out.Problem.isEmpty())
+            return;
+        for (const QString& value : values) {
+            const QString problem = ValueProblem(value);
+            if (!problem.isEmpty()) {
+                out.Problem = QStringLiteral("%1: %2").arg(QLatin1String(key), problem);
+                return;
+            }
+        }
+        const Cp932Encoding encoded = EncodeCp932(values.join(u'|'));
+        for (QChar c : encoded.Unmappable)
+            if (!out.Unmappable.contains(c))
+                out.Unmappable += c;
+        out.Bytes += key;
+        out.Bytes += " = ";
+        out.Bytes += encoded.Bytes;
+        out.Bytes += "\r\n";
+    }
+};
+
+// A switch of the style's font is off only at -1; every other number turns it on.
+QString SwitchText(bool on) { return on ? QStringLiteral("1") : QStringLiteral("-1"); }
+
+// The library's lines as byte ranges, each with its end of line: CR, optionally followed by LF.
+// Keys, "=", "#" and the blank are ASCII, and no trail byte of a double-byte character is one
+// of them, so the bytes can be read without decoding.
+struct ByteLine {
+    qsizetype Begin;
+    qsizetype End;      // before the line end
+    qsizetype Next;     // after it
+};
+
+QList<ByteLine> Lines(const QByteArray& bytes)
+{
+    QList<ByteLine> lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype cr = bytes.indexOf('\r', start);
+        if (cr < 0) {
+            lines.append({start, bytes.size(), bytes.size()});
+            break;
+        }
+        qsizetype next = cr + 1;
+        if (next < bytes.size() && bytes[next] == '\n')
+            ++next;
+        lines.append({start, cr, next});
+        start = next;
+    }
+    return lines;
+}
+
+QByteArray Trimmed(QByteArrayView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == ' ')
+        ++begin;
+    while (end > begin && text[end - 1] == ' ')
+        --end;
+    return text.sliced(begin, end - begin).toByteArray();
+}
+
+}  // namespace
+
+int UsedValueCount(int kind)
+{
+    switch (kind) {
+    case Kind_LIN:
+    case Kind_BOX:
+        return 5;
+    case Kind_CIR:
+        return 6;
+    case Kind_TEX:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+bool SameDrawnStyle(const LabelStyle& a, const LabelStyle& b)
+{
+    if (a.Name != b.Name || a.Comment != b.Comment || a.Font.Name != b.Font.Name || a.Font.Size != b.Font.Size ||
+        a.Font.Bold != b.Font.Bold || a.Font.Italic != b.Font.Italic)
+        return false;
+    const int count = a.ElementCount();
+    if (count != b.ElementCount())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const StyleElement& x = a.Elements[static_cast<std::size_t>(i)];
+        const StyleElement& y = b.Elements[static_cast<std::size_t>(i)];
+        if (x.Kind != y.Kind)
+            return false;
+        for (int v = 0; v < UsedValueCount(x.Kind); ++v)
+            if (x.Values[static_cast<std::size_t>(v)] != y.Values[static_cast<std::size_t>(v)])
+                return false;
+    }
+    return true;
+}
+
+bool SameStoredStyle(const LabelStyle& a, const LabelStyle& b)
+{
+    if (!SameDrawnStyle(a, b))
+        return false;
+    for (int i = 0; i < a.ElementCount(); ++i) {
+        const auto& x = a.Elements[static_cast<std::size_t>(i)].Values;
+        const auto& y = b.Elements[static_cast<std::size_t>(i)].Values;
+        if (!std::equal(x.begin(), x.begin() + StoredValueCount, y.begin()))
+            return false;
+    }
+    return true;
+}
+
+QString ValueProblem(const QString& value)
+{
+    if (value.contains(u'|'))
+        return QStringLiteral("「|」は書けません．");
+    if (value.contains(u'\r'))
+        return QStringLiteral("改行（CR）は書けません．");
+    if (value.startsWith(u' ') || value.endsWith(u' '))
+        return QStringLiteral("前後の空白は読み込むときに取り除かれます．");
+    return QString();
+}
+
+StyleBlockText StyleBlockLines(const LabelStyle& style)
+{
+    StyleBlockText out;
+    LineWriter writer{out};
+    writer.Line("STYLENAME", {style.Name});
+    writer.Line("COMMENT", {style.Comment});
+    writer.Line("FONTNAME", {style.Font.Name});
+    writer.Line("FONTSIZE", {SizeText(style.Font.Size)});
+    writer.Line("FONTBOLD", {SwitchText(style.Font.Bold)});
+    writer.Line("FONTITALIC", {SwitchText(style.Font.Italic)});
+    const int count = style.ElementCount();
+    for (int i = 0; i < count; ++i) {
+        const StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
+        // Every value the element stores, the ones its kind never draws with too: then the line
+        // reads back exactly, whatever line stands before it.
+        QStringList values;
+        for (int v = 0; v < StoredValueCount; ++v)
+            values << element.Values[static_cast<std::size_t>(v)];
+        writer.Line(KeyOfKind[element.Kind], values);
+    }
+    if (!out.Problem.isEmpty())
+        out.Bytes.clear();
+    return out;
+}
+
+QList<StyleBlockSpan> StyleBlockSpans(const QByteArray& library)
+{
+    QList<StyleBlockSpan> spans;
+    const QList<ByteLine> lines = Lines(library);
+    qsizetype i = 0;
+    while (i < lines.size() && lines[i].Begin == lines[i].End)
+        ++i;
+    // The header line is not data.
+    QByteArray key;
+    for (++i; i < lines.size(); ++i) {
+        const QByteArrayView line = QByteArrayView(library).sliced(lines[i].Begin, lines[i].End - lines[i].Begin);
+        const QByteArray trimmed = Trimmed(line);
+        if (line.isEmpty() || trimmed.startsWith('#'))
+            continue;
+        // A line without "=" applies the key of the line before it once more.
+        const qsizetype eq = line.indexOf('=');
+        if (eq >= 0)
+            key = Trimmed(line.first(eq));
+        if (key == "STYLENAME") {
+            if (spans.size() == MaxLibraryStyles)
+                break;
+            spans.append({lines[i].Begin, lines[i].Next});
+        } else if (!spans.isEmpty()) {
+            spans.last().End = lines[i].Next;
+        }
+    }
+    return spans;
+}
+
+QByteArray WithStyleBlock(const QByteArray& library, int index, const QByteArray& block)
+{
+    const QList<StyleBlockSpan> spans = StyleBlockSpans(library);
+    if (index >= 1 && index <= spans.size()) {
+        const StyleBlockSpan span = spans[index - 1];
+        return library.first(span.Begin) + block + library.sliced(span.End);
+    }
+    QByteArray result = library;
+    if (!result.isEmpty() && !result.endsWith('\r') && !result.endsWith('\n'))
+        result += "\r\n";
+    return result + "\r\n" + block;
+}
+
+QByteArray WithoutStyleBlock(const QByteArray& library, int index)
+{
+    const QList<StyleBlockSpan> spans = StyleBlockSpans(library);
+    if (index < 1 || index > spans.size())
+        return library;
+    const StyleBlockSpan span = spans[index - 1];
+    return library.first(span.Begin) + library.sliced(span.End);
+}

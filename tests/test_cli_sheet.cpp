@@ -1,0 +1,269 @@
+// kovrina-cli sheets and sheet: the sheet file as JSON, and labels of several files placed on
+// sheets, in process and as the built program.
+#include "cli/CliCommands.h"
+#include "core/Cp932.h"
+#include "sheets/SheetFile.h"
+#include "tests/support/AppFixture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct CliRun {
+    int Status = -1;
+    QByteArray Out;
+    QByteArray Err;
+    QString ErrText() const { return QString::fromUtf8(Err); }
+    QStringList OutLines() const { return QString::fromUtf8(Out).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    QJsonObject Json() const { return QJsonDocument::fromJson(Out).object(); }
+};
+
+CliRun RunInProcess(const QStringList& arguments)
+{
+    CliRun run;
+    QBuffer out(&run.Out);
+    QBuffer err(&run.Err);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    run.Status = RunCli(arguments, out, err);
+    return run;
+}
+
+CliRun RunProgram(const QStringList& arguments)
+{
+    CliRun run;
+    QProcess process;
+    process.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), arguments);
+    if (!process.waitForFinished(60000))
+        return run;
+    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray Version5File(const QString& title, const QStringList& elements)
+{
+    QByteArray bytes = "KOVRINAV500";
+    bytes += '\0';
+    const QStringList texts = {title, "", "74:00", "MD", "", "", "", ""};
+    const QStringList style = QStringList{"0", "0", "ＭＳ Ｐゴシック", "9", "False", "False", "0", "0"} + elements;
+    for (const QString& s : texts + style) {
+        bytes += ToCp932(s);
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+// A line from the label's corner on stickers, and the title; kind, then values 0 to 8.
+const QStringList CornerElements = {"1", "2", "0", "0", "10", "0", "", "", "", "",
+                                    "4", "2", "0", "0", "0", "9", "0", "0", "{TIT}", ""};
+// A circle whose start angle is beyond a full turn cannot be drawn.
+const QStringList BadElements = {"3", "2", "0", "0", "10", "400", "0", "", "", ""};
+
+const QByteArray Sheets =
+    "KOVRINA SHEET FILE\r\n"
+    "SHEETNAME = Two by one\r\n"
+    "COMMENT = 2 labels\r\n"
+    "PAPER = 6000|3000\r\n"
+    "LABELS = 2|1|100|200|2000|1000|3000|0\r\n"
+    "SHEETNAME = Grids\r\n"
+    "LABELS = 1|1|0|0|500|500|0|0\r\n"
+    "LABELS = 1|2|0|1000|500|100|0|200\r\n";
+
+int PdfPages(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+}  // namespace
+
+class CliSheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        Write("sheets.sht", Sheets);
+        Write("a.KVT", Version5File("A", CornerElements));
+        Write("b.KVT", Version5File("B", CornerElements));
+        Write("bad.KVT", Version5File("Bad", BadElements));
+    }
+
+    void sheetsAsJson()
+    {
+        const CliRun run = RunInProcess({"sheets", Path("sheets.sht")});
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(run.Err, QByteArray());
+        const QJsonObject json = run.Json();
+        QCOMPARE(json.value("Count").toInt(), 2);
+        const QJsonArray sheets = json.value("Sheets").toArray();
+        QCOMPARE(sheets.size(), 2);
+        const QJsonObject first = sheets[0].toObject();
+        QCOMPARE(first.keys(), QStringList({"Comment", "Name", "Paper", "Positions"}));
+        QCOMPARE(first.value("Name").toString(), QStringLiteral("Two by one"));
+        QCOMPARE(first.value("Comment").toString(), QStringLiteral("2 labels"));
+        QCOMPARE(first.value("Paper").toArray(), QJsonArray({6000, 3000}));
+        QCOMPARE(first.value("Positions").toArray(),
+                 QJsonArray({QJsonArray({100, 200, 2000, 1000}), QJsonArray({3100, 200, 2000, 1000})}));
+        const QJsonObject second = sheets[1].toObject();
+        QCOMPARE(second.value("Paper").toArray(), QJsonArray({A4WidthTwips, A4HeightTwips}));
+        QCOMPARE(second.value("Positions").toArray().size(), 3);
+        QCOMPARE(second.value("Positions").toArray()[2].toArray(), QJsonArray({0, 1200, 500, 100}));
+    }
+
+    void sheetsProblemsGoToTheErrorStream()
+    {
+        Write("odd.sht", "KOVRINA SHEET FILE\r\nSHEETNAME = A\r\nWIDTH = 3\r\nLABELS = 1|1|0|0|5|5|0|0\r\n");
+        const CliRun run = RunInProcess({"sheets", Path("odd.sht")});
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(run.ErrText(),
+                 QStringLiteral("kovrina-cli: %1: 3 行目：「WIDTH」というキーはありません．\n").arg(Path("odd.sht")));
+        QCOMPARE(run.Json().value("Sheets").toArray()[0].toObject().value("Positions").toArray().size(), 1);
+    }
+
+    void sheetsFailures()
+    {
+        const CliRun missing = RunInProcess({"sheets", Path("none.sht")});
+        QCOMPARE(missing.Status, Exit_FileFailed);
+        QCOMPARE(missing.ErrText(), QStringLiteral("kovrina-cli: %1: ファイルが見つかりません．\n").arg(Path("none.sht")));
+        Write("style.sty", "KOVRINA STYLE FILE\r\n");
+        const CliRun wrong = RunInProcess({"sheets", Path("style.sty")});
+        QCOMPARE(wrong.Status, Exit_FileFailed);
+        QVERIFY(wrong.ErrText().contains(QStringLiteral("シート定義ファイルではありません")));
+    }
+
+    void sheetsBesideTheProgram()
+    {
+        const CliRun run = RunProgram({"sheets"});
+        QCOMPARE(run.Status, Exit_Success);
+        const SheetFileRead shipped = ReadSheetFile(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht"));
+        QCOMPARE(run.Json().value("Count").toInt(), shipped.Sheets.size());
+        QCOMPARE(run.Json().value("Sheets").toArray()[0].toObject().value("Name").toString(), shipped.Sheets[0].Name);
+    }
+
+    void traceWithPageBreaks()
+    {
+        // Two positions: a from position 2, then b twice on the next sheet.
+        const CliRun run = RunInProcess({"sheet", Path("a.KVT"), Path("b.KVT"), "--sheets", Path("sheets.sht"), "--sheet",
+                                         "1", "--start", "2", "--copies", "1", "--offset", "5,-5", "--trace"});
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(run.Err, QByteArray());
+        const QStringList lines = run.OutLines();
+        QCOMPARE(lines.filter(QRegularExpression("^(DrawLine|PrintLine|NewPage|DrawBox)")),
+                 QStringList({"DrawLine 3105 195 3115 195", "PrintLine \"A\"", "NewPage", "DrawLine 105 195 115 195",
+                              "PrintLine \"B\""}));
+        QVERIFY(!lines.contains(QStringLiteral("FillBox")));
+    }
+
+    void outlineAndSecondGrid()
+    {
+        const CliRun run = RunInProcess({"sheet", Path("a.KVT"), "--sheets", Path("sheets.sht"), "--sheet", "2", "--start",
+                                         "2", "--copies", "2", "--outline", "--trace"});
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(run.OutLines().filter(QRegularExpression("^(DrawBox|DrawLine|NewPage)")),
+                 QStringList({"DrawBox 0 1000 500 1100", "DrawLine 0 1000 10 1000", "DrawBox 0 1200 500 1300",
+                              "DrawLine 0 1200 10 1200"}));
+    }
+
+    void oneLibraryStyleForAll()
+    {
+        Write("lib.sty", "KOVRINA STYLE FILE\r\nSTYLENAME = S\r\nBOX = 2|0|0|50|60\r\n");
+        const CliRun run = RunInProcess({"sheet", Path("a.KVT"), Path("b.KVT"), "--sheets", Path("sheets.sht"), "--sheet",
+                                         "1", "--library", Path("lib.sty"), "--trace"});
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(run.OutLines(), QStringList({"DrawBox 100 200 150 260", "DrawBox 3100 200 3150 260"}));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("start beyond the sheet") << QStringList{"--sheet", "1", "--start", "3"} << "--start 3：";
+        QTest::newRow("sheet beyond the count") << QStringList{"--sheet", "3"} << "--sheet 3：シートは 2 枚です．";
+        QTest::newRow("a zero count") << QStringList{"--sheet", "1", "--copies", "0"} << "--copies の値「0」";
+        QTest::newRow("no sheet number") << QStringList{} << "--sheet でシートの番号を指定して下さい．";
+        QTest::newRow("a zero sheet number") << QStringList{"--sheet", "0"} << "--sheet の値「0」";
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const CliRun run = RunInProcess(QStringList{"sheet", Path("a.KVT"), "--sheets", Path("sheets.sht"), "--trace"} +
+                                        arguments);
+        QCOMPARE(run.Status, Exit_Usage);
+        QVERIFY2(run.ErrText().contains(message), qPrintable(run.ErrText()));
+        QCOMPARE(run.Out, QByteArray());
+    }
+
+    void unreadableLabelStopsEverything()
+    {
+        Write("old.pdf", "old");
+        const CliRun run = RunInProcess({"sheet", Path("a.KVT"), Path("none.KVT"), "--sheets", Path("sheets.sht"),
+                                         "--sheet", "1", "-o", Path("old.pdf")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: %1: ファイルが見つかりません．\n").arg(Path("none.KVT")));
+        QCOMPARE(Read("old.pdf"), QByteArray("old"));
+    }
+
+    void drawFailureNamesTheLabel()
+    {
+        const QStringList common = {"sheet", Path("a.KVT"), Path("bad.KVT"), "--sheets", Path("sheets.sht"), "--sheet", "1"};
+        const CliRun trace = RunInProcess(common + QStringList{"--trace"});
+        QCOMPARE(trace.Status, Exit_FileFailed);
+        QVERIFY(trace.OutLines().last().startsWith(QStringLiteral("Failed 0 ")));
+        QVERIFY(trace.ErrText().startsWith(QStringLiteral("kovrina-cli: %1: ラベルスタイルの要素 0 を").arg(Path("bad.KVT"))));
+        const CliRun pdf = RunInProcess(common + QStringList{"-o", Path("out.pdf")});
+        QCOMPARE(pdf.Status, Exit_FileFailed);
+        QVERIFY(!QFile::exists(Path("out.pdf")));
+    }
+
+    void filesOnePagePerSheet()
+    {
+        const QStringList common = {"sheet", Path("a.KVT"), Path("b.KVT"), "--sheets", Path("sheets.sht"),
+                                    "--sheet", "1", "--copies", "3"};
+        const CliRun pdf = RunProgram(common + QStringList{"-o", Path("out.pdf")});
+        QCOMPARE(pdf.Status, Exit_Success);
+        QCOMPARE(PdfPages(Path("out.pdf")), 3);
+        const CliRun png = RunProgram(common + QStringList{"-o", Path("out.png")});
+        QCOMPARE(png.Status, Exit_Success);
+        const QImage image(Path("out.png"));
+        // The paper of 6000 x 3000 twips at 300 dpi.
+        QCOMPARE(image.size(), QSize(1250, 625));
+        const CliRun svg = RunProgram(common + QStringList{"-o", Path("out.svg")});
+        QCOMPARE(svg.Status, Exit_Success);
+        const QString text = QString::fromUtf8(Read("out.svg"));
+        QVERIFY2(text.contains(QStringLiteral("viewBox=\"0 0 6000 9000\"")), qPrintable(text.left(400)));
+    }
+
+private:
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    void Write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(Path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray Read(const QString& name) const
+    {
+        QFile f(Path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(CliSheetTest)
+#include "test_cli_sheet.moc"

@@ -1,0 +1,267 @@
+// kovrina-cli tracks and new: track lists as JSON, and new label files from them.
+#include "cli/CliCommands.h"
+#include "core/Document.h"
+#include "files/FileCommands.h"
+#include "styles/StyleLibrary.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/AudioFixtures.h"
+
+#include <QBuffer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct CliRun {
+    int Status = -1;
+    QByteArray Out;
+    QByteArray Err;
+    QString ErrText() const { return QString::fromUtf8(Err); }
+    QJsonObject Json() const { return QJsonDocument::fromJson(Out).object(); }
+};
+
+CliRun RunInProcess(const QStringList& arguments)
+{
+    CliRun run;
+    QBuffer out(&run.Out);
+    QBuffer err(&run.Err);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    run.Status = RunCli(arguments, out, err);
+    return run;
+}
+
+CliRun RunProgram(const QStringList& arguments, const QByteArray& input = QByteArray())
+{
+    CliRun run;
+    QProcess process;
+    process.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), arguments);
+    if (!process.waitForStarted(60000))
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000))
+        return run;
+    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bytes the program's own Save writes for a new label of the library's style, with the
+// texts set over it.
+QByteArray SavedNewLabel(const QString& library, int style, const QList<QPair<int, QString>>& texts, const QString& path)
+{
+    AppFixture app;
+    MemoryLabelFields fields;
+    App().Fields = &fields;
+    if (!LoadStyleLibrary(library, App().Styles))
+        return QByteArray();
+    NewDocument();
+    App().Styles.Slots[0] = App().Styles.Slots[static_cast<std::size_t>(style)];
+    for (const auto& [field, text] : texts)
+        SetFieldText(field, text);
+    App().Document.Path = path;
+    if (!SaveLabelFile(true))
+        return QByteArray();
+    App().Fields = nullptr;
+    return ReadBytes(path);
+}
+
+}  // namespace
+
+class TestCliTracks : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    // A folder of two tagged files of one album and a picture.
+    QString AlbumFolder()
+    {
+        const QString folder = Path("album");
+        QDir().mkpath(folder);
+        const QString album = QStringLiteral("夏の終わりに");
+        const QString artist = QStringLiteral("山田花子");
+        if (!CopyAudioFile(folder + "/02.flac", "silence-1.5s.flac", {QStringLiteral("風のうた"), QStringLiteral("鈴木一郎"), album, artist, "2", ""}) ||
+            !MakeAudioFile(folder + "/01.wav", WavBytes(2.0), {QStringLiteral("夜明け"), artist, album, artist, "1", ""}) ||
+            !MakeAudioFile(folder + "/03.mp3", Mp3Bytes(40), {QStringLiteral("海"), artist, album, artist, "3", ""}))
+            return QString();
+        WriteBytes(folder + "/cover.jpg", "\xFF\xD8 picture");
+        return folder;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+    }
+
+    void tracksPrintsTheTextsTheTracksAndWhatWasSkipped()
+    {
+        const QString folder = AlbumFolder();
+        QVERIFY(!folder.isEmpty());
+        const CliRun run = RunInProcess({"tracks", folder});
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        const QJsonObject json = run.Json();
+        QCOMPARE(json.keys(), QStringList({"skipped", "texts", "tracks"}));
+
+        const QJsonObject texts = json["texts"].toObject();
+        QCOMPARE(texts.keys(), QStringList({"Artist", "Contents1", "Contents2", "Contents3", "Time", "Title"}));
+        QCOMPARE(texts["Title"].toString(), QStringLiteral("夏の終わりに"));
+        QCOMPARE(texts["Artist"].toString(), QStringLiteral("山田花子"));
+        // 2 + 1.5 + 1.04 seconds, rounded up.
+        QCOMPARE(texts["Time"].toString(), QStringLiteral("0:05"));
+        QCOMPARE(texts["Contents1"].toString(), QStringLiteral("01 夜明け"));
+        QCOMPARE(texts["Contents2"].toString(), QStringLiteral("02 風のうた / 鈴木一郎"));
+        QCOMPARE(texts["Contents3"].toString(), QStringLiteral("03 海"));
+
+        const QJsonArray tracks = json["tracks"].toArray();
+        QCOMPARE(tracks.size(), 3);
+        const QJsonObject second = tracks[1].toObject();
+        QCOMPARE(second["number"].toInt(), 2);
+        QCOMPARE(second["title"].toString(), QStringLiteral("風のうた"));
+        QCOMPARE(second["performer"].toString(), QStringLiteral("鈴木一郎"));
+        QCOMPARE(second["seconds"].toDouble(), 1.5);
+        QCOMPARE(json["skipped"].toArray(), QJsonArray({folder + "/cover.jpg"}));
+    }
+
+    void tracksOptionsShapeTheContents()
+    {
+        WriteBytes(Path("list.txt"), QStringLiteral("1. 一 1:00\n2. 二\n3. 三 0:30\n").toUtf8());
+        const CliRun run = RunInProcess({"tracks", Path("list.txt"), "--durations", "--columns", "fill", "--per-column", "2"});
+        QCOMPARE(run.Status, Exit_Success);
+        const QJsonObject texts = run.Json()["texts"].toObject();
+        // Line ends inside a column are CR LF, as the label keeps them.
+        QCOMPARE(texts["Contents1"].toString(), QStringLiteral("01 一 1:00\r\n02 二"));
+        QCOMPARE(texts["Contents2"].toString(), QStringLiteral("03 三 0:30"));
+        QCOMPARE(texts["Contents3"].toString(), QString());
+        QCOMPARE(texts["Time"].toString(), QStringLiteral("1:30+"));
+        // A typed list knows no album: those fields stay as they are.
+        QVERIFY(texts["Title"].isNull());
+        QVERIFY(texts["Artist"].isNull());
+        QVERIFY(run.Json()["tracks"].toArray()[1].toObject()["seconds"].isNull());
+    }
+
+    void aDashReadsTheListFromStandardInput()
+    {
+        const QByteArray list = QStringLiteral("01 夜明け 3:00\r\n02 風のうた 4:00\r\n").toUtf8();
+        CliRun run = RunProgram({"tracks", "-"}, list);
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Json()["texts"].toObject()["Contents1"].toString(), QStringLiteral("01 夜明け"));
+        QCOMPARE(run.Json()["texts"].toObject()["Time"].toString(), QStringLiteral("7:00"));
+
+        // Shift-JIS on standard input reads as well.
+        run = RunProgram({"tracks", "-"}, QByteArray("1. \x96\xe9\x96\xbe\x82\xaf\n"));
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Json()["tracks"].toArray()[0].toObject()["title"].toString(), QStringLiteral("夜明け"));
+    }
+
+    void sourcesThatCannotBeReadAreNamedWithTheReason()
+    {
+        WriteBytes(Path("bad.cue"), "not a sheet at all\n");
+        QDir().mkpath(Path("pictures"));
+        WriteBytes(Path("pictures/a.jpg"), "\xFF\xD8");
+        CliRun run = RunInProcess({"tracks", Path("bad.cue"), Path("none.flac")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.Out.isEmpty());
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: %1: CUE シートとして読めませんでした．\n"
+                                               "kovrina-cli: %2: ファイルが見つかりません．\n")
+                                    .arg(Path("bad.cue"), Path("none.flac")));
+
+        run = RunInProcess({"tracks", Path("pictures")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: %1: 曲が見つかりませんでした．\n").arg(Path("pictures")));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no source") << QStringList{"tracks"} << "曲目の読み込み元";
+        QTest::newRow("standard input twice") << QStringList{"tracks", "-", "-"} << "標準入力（-）は一度だけ";
+        QTest::newRow("an unknown way to fill") << QStringList{"tracks", "a.cue", "--columns", "wide"} << "--columns の値「wide」";
+        QTest::newRow("per column without filling") << QStringList{"tracks", "a.cue", "--per-column", "5"} << "--columns fill と一緒に";
+        QTest::newRow("no tracks a column") << QStringList{"tracks", "a.cue", "--columns", "fill", "--per-column", "0"}
+                                            << "--per-column の値「0」";
+        QTest::newRow("new without an output") << QStringList{"new", "a.cue"} << "出力ファイル（-o）";
+        QTest::newRow("new into a file that is no label") << QStringList{"new", "a.cue", "-o", "x.pdf"} << ".KVT で終わる名前";
+        QTest::newRow("tracks writes no file") << QStringList{"tracks", "a.cue", "-o", "x.KVT"} << "-o というオプションはありません";
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const CliRun run = RunInProcess(arguments);
+        QCOMPARE(run.Status, Exit_Usage);
+        QVERIFY(run.Out.isEmpty());
+        QVERIFY2(run.ErrText().contains(message), qPrintable(run.ErrText()));
+    }
+
+    void newWritesWhatSaveWritesForANewLabel()
+    {
+        const QString folder = AlbumFolder();
+        QVERIFY(!folder.isEmpty());
+        const CliRun run = RunInProcess({"new", folder, "--durations", "-o", Path("new.KVT")});
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+
+        // The program's own library, style 1, a new label's texts and the import's over them.
+        const QByteArray expected = SavedNewLabel(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"), 1,
+                                                  {{Field_Title, QStringLiteral("夏の終わりに")},
+                                                   {Field_Artist, QStringLiteral("山田花子")},
+                                                   {Field_Time, QStringLiteral("0:05")},
+                                                   {Field_Contents1, QStringLiteral("01 夜明け 0:02")},
+                                                   {Field_Contents2, QStringLiteral("02 風のうた / 鈴木一郎 0:02")},
+                                                   {Field_Contents3, QStringLiteral("03 海 0:02")}},
+                                                  Path("saved.KVT"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ReadBytes(Path("new.KVT")), expected);
+        // The texts a new label has where the import sets nothing.
+        QVERIFY(expected.contains(QByteArray("\0CD\0", 4)));
+    }
+
+    void newTakesTheNamedLibrarysStyle()
+    {
+        WriteBytes(Path("small.sty"), AppFixture::SmallLibrary());
+        WriteBytes(Path("list.txt"), "1. One\n2. Two\n");
+        CliRun run = RunInProcess({"new", Path("list.txt"), "-o", Path("two.KVT"), "--library", Path("small.sty"), "--style", "2"});
+        QCOMPARE(run.Status, Exit_Success);
+        const QByteArray expected = SavedNewLabel(Path("small.sty"), 2,
+                                                  {{Field_Contents1, "01 One"}, {Field_Contents2, "02 Two"}, {Field_Contents3, ""}},
+                                                  Path("saved.KVT"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ReadBytes(Path("two.KVT")), expected);
+        // A new label's time stays where the list tells no length.
+        QVERIFY(expected.contains(QByteArray("\0" "74:00\0", 7)));
+
+        run = RunInProcess({"new", Path("list.txt"), "-o", Path("nine.KVT"), "--library", Path("small.sty"), "--style", "9"});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(!QFileInfo::exists(Path("nine.KVT")));
+        QVERIFY2(run.ErrText().contains(QStringLiteral("スタイル 9 はありません")), qPrintable(run.ErrText()));
+    }
+};
+
+QTEST_MAIN(TestCliTracks)
+#include "test_cli_tracks.moc"

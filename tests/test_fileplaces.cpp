@@ -1,0 +1,224 @@
+// Where the settings file, the error log and the style library are: beside the program when
+// its folder takes writes, else in the user's XDG folders; and a place that takes nothing is
+// told once.
+#include "app/Startup.h"
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "files/ErrorLog.h"
+#include "platform/FilePlaces.h"
+#include "tests/support/AppFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+const QString SettingsUnwritable = QStringLiteral("設定ファイルを保存できませんでした．\r\n");
+const QString LogUnwritable = QStringLiteral("エラーログを書き込めませんでした．\r\n");
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder below a plain file: nothing can ever be made there, for root neither.
+QString FolderBelowAFile(const AppFixture& app, const QString& name)
+{
+    WriteBytes(app.UserPath(name), "not a folder");
+    return app.UserPath(name) + QStringLiteral("/lib/kovrina");
+}
+
+}  // namespace
+
+class TestFilePlaces : public QObject {
+    Q_OBJECT
+private slots:
+    void places_data()
+    {
+        QTest::addColumn<QString>("folder");      // "writable", "read-only", "below a file", "/proc"
+        QTest::addColumn<QString>("xdg");         // "set", "unset", "relative"
+        QTest::addColumn<QString>("settings");    // expected, with <program> and <home> put in
+        QTest::addColumn<QString>("log");
+
+        QTest::newRow("writable folder keeps both beside the program")
+            << "writable" << "set" << "<program>/Kovrina.ini" << "<program>/Error";
+        QTest::newRow("writable folder, XDG unset: still beside the program")
+            << "writable" << "unset" << "<program>/Kovrina.ini" << "<program>/Error";
+        QTest::newRow("read-only folder uses the XDG folders")
+            << "read-only" << "set" << "<home>/config/kovrina/Kovrina.ini" << "<home>/state/kovrina/Error";
+        QTest::newRow("a file where the folder should be uses the XDG folders")
+            << "below a file" << "set" << "<home>/config/kovrina/Kovrina.ini" << "<home>/state/kovrina/Error";
+        QTest::newRow("a folder nobody can write uses the XDG folders")
+            << "/proc" << "set" << "<home>/config/kovrina/Kovrina.ini" << "<home>/state/kovrina/Error";
+        QTest::newRow("XDG unset: the defaults under the home folder")
+            << "below a file" << "unset" << "<home>/.config/kovrina/Kovrina.ini" << "<home>/.local/state/kovrina/Error";
+        QTest::newRow("a relative XDG value counts as unset")
+            << "/proc" << "relative" << "<home>/.config/kovrina/Kovrina.ini" << "<home>/.local/state/kovrina/Error";
+    }
+    void places()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, xdg);
+        QFETCH(QString, settings);
+        QFETCH(QString, log);
+
+        AppFixture app;
+        if (folder == QStringLiteral("read-only")) {
+            if (geteuid() == 0)
+                QSKIP("root writes into a read-only folder; the other rows cover a folder that takes no writes");
+            const QString ro = app.UserPath("ro");
+            QVERIFY(QDir().mkpath(ro));
+            QVERIFY(QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            app.Platform.Folder = ro;
+        } else if (folder == QStringLiteral("below a file")) {
+            app.Platform.Folder = FolderBelowAFile(app, "usr");
+        } else if (folder == QStringLiteral("/proc")) {
+            app.Platform.Folder = QStringLiteral("/proc");
+        }
+        const QString home = xdg == QStringLiteral("set") ? app.UserHome.path() : app.UserPath("home");
+        if (xdg != QStringLiteral("set")) {
+            qputenv("HOME", QFile::encodeName(home));
+            for (const char* variable : {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME"}) {
+                if (xdg == QStringLiteral("relative"))
+                    qputenv(variable, "relative/place");
+                else
+                    qunsetenv(variable);
+            }
+        }
+        const auto expand = [&](QString path) {
+            return path.replace(QStringLiteral("<program>"), app.Platform.Folder).replace(QStringLiteral("<home>"), home);
+        };
+        QCOMPARE(SettingsFileLocation(), expand(settings));
+        QCOMPARE(ErrorLogLocation(), expand(log));
+
+        // Both are really written there, their folders made as needed, and nothing is told.
+        App().Offset.X = 345;
+        TransferSettings(256);
+        WriteErrorLog(5);
+        QVERIFY(ReadBytes(expand(settings)).contains("Locate_X=345\r\n"));
+        QVERIFY(DecodeCp932(ReadBytes(expand(log))).contains(QStringLiteral("エラー番号：5\r\n")));
+        QCOMPARE(app.Platform.Messages.size(), 0);
+        if (folder == QStringLiteral("read-only"))
+            QFile::setPermissions(app.Platform.Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    void calibrationSurvivesARestartOfASystemWideInstall()
+    {
+        AppFixture app;
+        app.Platform.Folder = FolderBelowAFile(app, "usr");
+        WriteBytes(app.UserPath("data/kovrina/Kovrina.sty"), AppFixture::SmallLibrary());
+        QVERIFY(StartUp(QString()));
+        App().Offset.X = -120;
+        App().Offset.Y = 45;
+        QVERIFY(ConfirmExit());
+        QVERIFY(ReadBytes(app.UserPath("config/kovrina/Kovrina.ini")).contains("[Printer]\r\nLocate_X=-120\r\nLocate_Y=45\r\n"));
+
+        DestroyMainWindow();
+        ResetProgramState();
+        QVERIFY(StartUp(QString()));
+        QCOMPARE(App().Offset.X, -120);
+        QCOMPARE(App().Offset.Y, 45);
+        QCOMPARE(app.Platform.Messages.size(), 0);
+    }
+
+    void unwritableEverywhereIsToldOnceAndTheProgramGoesOn()
+    {
+        AppFixture app;
+        app.Platform.Folder = FolderBelowAFile(app, "usr");
+        WriteBytes(app.UserPath("data/kovrina/Kovrina.sty"), AppFixture::SmallLibrary());
+        const QString blocked = FolderBelowAFile(app, "blocked");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocked));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(blocked));
+        QVERIFY(StartUp(QString()));
+
+        QVERIFY(ConfirmExit());
+        TransferSettings(256);
+        WriteErrorLog(3);
+        WriteErrorLog(4);
+        QCOMPARE(app.Platform.Messages.size(), 2);
+        const MessageCall& settings = app.Platform.Messages[0];
+        QVERIFY(settings.Text.startsWith(SettingsUnwritable + blocked + QStringLiteral("/kovrina/Kovrina.ini\r\n")));
+        QVERIFY(settings.Text.size() > SettingsUnwritable.size() + blocked.size() + 22);   // a reason follows
+        QCOMPARE(settings.Buttons, MsgButtons::Ok);
+        QCOMPARE(settings.Icon, MsgIcon::Exclamation);
+        QCOMPARE(settings.Title, QStringLiteral("Kovrina"));
+        QVERIFY(app.Platform.Messages[1].Text.startsWith(LogUnwritable + blocked + QStringLiteral("/kovrina/Error\r\n")));
+        QCOMPARE(app.Platform.EndProgramCalls, 0);
+    }
+
+    void settingsFileThatCannotBeReplacedIsTold()
+    {
+        AppFixture app;
+        // A folder of the settings file's name: the folder takes writes, the file cannot be.
+        QVERIFY(QDir().mkpath(app.PathOf("Kovrina.ini")));
+        TransferSettings(256);
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text,
+                 SettingsUnwritable + app.PathOf("Kovrina.ini") + QStringLiteral("\r\n書き込みに失敗しました．"));
+    }
+
+    void styleLibrary_data()
+    {
+        QTest::addColumn<bool>("user");         // a library in $XDG_DATA_HOME/kovrina
+        QTest::addColumn<QByteArray>("userBytes");
+        QTest::addColumn<bool>("program");      // a library beside the program
+        QTest::addColumn<QString>("firstStyle");  // empty: the not-found message
+        QTest::addColumn<QString>("named");       // the path the message names
+
+        const QByteArray mine = "KOVRINA STYLE FILE\r\nSTYLENAME = Mine\r\n";
+        QTest::newRow("the user's library comes first") << true << mine << true << "Mine" << "";
+        QTest::newRow("beside the program when the user has none") << false << QByteArray() << true << "One" << "";
+        QTest::newRow("neither: the message names the place beside the program")
+            << false << QByteArray() << false << "" << "<program>/Kovrina.sty";
+        QTest::newRow("a broken library of the user's is named, not passed over")
+            << true << QByteArray("STYLENAME = Mine\r\n") << true << "" << "<user>/Kovrina.sty";
+    }
+    void styleLibrary()
+    {
+        QFETCH(bool, user);
+        QFETCH(QByteArray, userBytes);
+        QFETCH(bool, program);
+        QFETCH(QString, firstStyle);
+        QFETCH(QString, named);
+
+        AppFixture app;
+        if (user)
+            WriteBytes(app.UserPath("data/kovrina/Kovrina.sty"), userBytes);
+        if (program)
+            app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        const bool started = StartUp(QString());
+        QCOMPARE(started, !firstStyle.isEmpty());
+        if (started) {
+            QCOMPARE(App().Styles.Slots[1].Name, firstStyle);
+            QCOMPARE(app.Platform.Messages.size(), 0);
+            return;
+        }
+        named.replace(QStringLiteral("<program>"), app.Platform.Folder)
+            .replace(QStringLiteral("<user>"), app.UserPath("data/kovrina"));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text,
+                 QStringLiteral("スタイル設定ファイル (") + named + QStringLiteral(") が見つかりません．\r\n終了します．"));
+    }
+
+    void anyDataFileIsLookedForTheSameWay()
+    {
+        AppFixture app;
+        QCOMPARE(LocateDataFile("Kovrina.sht"), app.PathOf("Kovrina.sht"));
+        WriteBytes(app.UserPath("data/kovrina/Kovrina.sht"), "sheets");
+        QCOMPARE(LocateDataFile("Kovrina.sht"), app.UserPath("data/kovrina/Kovrina.sht"));
+    }
+};
+
+QTEST_MAIN(TestFilePlaces)
+#include "test_fileplaces.moc"

@@ -1,0 +1,410 @@
+// Sheets: the sheet file reader rule by rule, the placement of a label list on sheets, the
+// drawing of a sheet's page, and the reading of the list's label files beside the open one.
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "core/RecordingSurface.h"
+#include "sheets/SheetFile.h"
+#include "sheets/SheetLabelFile.h"
+#include "sheets/SheetLayout.h"
+#include "sheets/SheetPages.h"
+#include "tests/support/AppFixture.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QByteArray File(const QList<QByteArray>& lines)
+{
+    QByteArray out;
+    for (const QByteArray& line : lines)
+        out += line + "\r\n";
+    return out;
+}
+
+// "Name [WxH] l,t,w,h l,t,w,h" for each sheet, "; " between sheets; then " !" and the line
+// numbers of the problems.
+QString Describe(const SheetFileRead& read)
+{
+    if (!read.Ok)
+        return QStringLiteral("not read");
+    QStringList sheets;
+    for (const SheetStock& sheet : read.Sheets) {
+        QString text = QStringLiteral("%1 [%2x%3]").arg(sheet.Name).arg(sheet.PaperWidth).arg(sheet.PaperHeight);
+        if (!sheet.Comment.isEmpty())
+            text += QStringLiteral(" (%1)").arg(sheet.Comment);
+        for (const SheetPosition& p : sheet.Positions)
+            text += QStringLiteral(" %1,%2,%3,%4").arg(p.Left).arg(p.Top).arg(p.Width).arg(p.Height);
+        sheets << text;
+    }
+    QString text = sheets.join(QStringLiteral("; "));
+    if (!read.Problems.isEmpty()) {
+        QStringList lines;
+        for (const SheetFileProblem& problem : read.Problems)
+            lines << QString::number(problem.Line);
+        text += QStringLiteral(" !") + lines.join(QLatin1Char(','));
+    }
+    return text;
+}
+
+// A style of one line from the label's corner, drawn on sticker sheets only, and a text
+// drawn on plain paper only.
+std::unique_ptr<LabelStyle> CornerStyle(const QString& mask = QStringLiteral("2"))
+{
+    auto style = std::make_unique<LabelStyle>();
+    style->Elements[0].Kind = Kind_LIN;
+    style->Elements[0].Values[0] = mask;
+    style->Elements[0].Values[1] = QStringLiteral("0");
+    style->Elements[0].Values[2] = QStringLiteral("0");
+    style->Elements[0].Values[3] = QStringLiteral("10");
+    style->Elements[0].Values[4] = QStringLiteral("0");
+    style->Elements[1].Kind = Kind_TEX;
+    style->Elements[1].Values[0] = QStringLiteral("1");
+    style->Elements[1].Values[7] = QStringLiteral("{TIT}");
+    return style;
+}
+
+SheetLabel Label(const QString& name, int count, const LabelStyle& style)
+{
+    SheetLabel label;
+    label.Name = name;
+    label.Texts[Field_Title] = name;
+    label.Style = style;
+    label.Count = count;
+    return label;
+}
+
+SheetStock Stock(const QList<SheetPosition>& positions)
+{
+    SheetStock sheet;
+    sheet.Name = QStringLiteral("test");
+    sheet.Positions = positions;
+    return sheet;
+}
+
+QByteArray Version5File(const QStringList& texts, const QStringList& style)
+{
+    QByteArray bytes = "KOVRINAV500";
+    bytes += '\0';
+    for (const QString& s : texts + style) {
+        bytes += ToCp932(s);
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+}  // namespace
+
+class SheetsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reader_data();
+    void reader();
+    void readerMissingFile();
+    void problemsMessageNamesFileAndLines();
+    void shippedSheetFile();
+    void placement_data();
+    void placement();
+    void pageOffsetsAndOrigin();
+    void pageOutlineAndOneStyleForAll();
+    void drawFailureNamesTheLabel();
+    void labelFileReadLeavesOpenDocument();
+    void labelFileFailures_data();
+    void labelFileFailures();
+};
+
+void SheetsTest::reader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray h = "KOVRINA SHEET FILE";
+    QTest::newRow("header alone gives no sheets") << File({h}) << QString();
+    QTest::newRow("empty lines before the header are allowed")
+        << File({"", "", "  " + h + "  ", "SHEETNAME = A"}) << "A [11906x16838]";
+    QTest::newRow("a comment before the header is not a sheet file") << File({"# x", h}) << "not read";
+    QTest::newRow("the header in other letter case is not a sheet file") << File({"Kovrina Sheet File"}) << "not read";
+    QTest::newRow("the style header is not a sheet file") << File({"KOVRINA STYLE FILE"}) << "not read";
+    QTest::newRow("a grid is numbered row by row")
+        << File({h, "SHEETNAME = A", "COMMENT = c = d", "LABELS = 2|2|100|200|50|40|60|70"})
+        << "A [11906x16838] (c = d) 100,200,50,40 160,200,50,40 100,270,50,40 160,270,50,40";
+    QTest::newRow("a second grid follows the first")
+        << File({h, "SHEETNAME = A", "LABELS = 2|1|0|0|10|10|10|0", "LABELS = 1|2|0|500|30|5|0|5"})
+        << "A [11906x16838] 0,0,10,10 10,0,10,10 0,500,30,5 0,505,30,5";
+    QTest::newRow("named papers, any case")
+        << File({h, "SHEETNAME = A", "PAPER = B5", "SHEETNAME = B", "PAPER = letter", "SHEETNAME = C", "PAPER = A4"})
+        << "A [10318x14570]; B [12240x15840]; C [11906x16838]";
+    QTest::newRow("paper in twips") << File({h, "SHEETNAME = A", "PAPER = 1000|2000"}) << "A [1000x2000]";
+    QTest::newRow("paper that is no number is reported and stays A4")
+        << File({h, "SHEETNAME = A", "PAPER = big|2000", "LABELS = 1|1|0|0|5|5|0|0"}) << "A [11906x16838] 0,0,5,5 !3";
+    QTest::newRow("paper of no size is reported") << File({h, "SHEETNAME = A", "PAPER = 0|2000"}) << "A [11906x16838] !3";
+    QTest::newRow("an unknown key is reported and the rest still read")
+        << File({h, "SHEETNAME = A", "LABEL = 1|1|0|0|5|5|0|0", "SHEETNAME = B"}) << "A [11906x16838]; B [11906x16838] !3";
+    QTest::newRow("keys count their letter case")
+        << File({h, "SHEETNAME = A", "labels = 1|1|0|0|5|5|0|0"}) << "A [11906x16838] !3";
+    QTest::newRow("a value that is no number drops its line only")
+        << File({h, "SHEETNAME = A", "LABELS = 1|1|x|0|5|5|0|0", "LABELS = 1|1|7|0|5|5|0|0"})
+        << "A [11906x16838] 7,0,5,5 !3";
+    QTest::newRow("fractions round halves to even")
+        << File({h, "SHEETNAME = A", "LABELS = 1|1|2.5|3.5|5|5|0|0"}) << "A [11906x16838] 2,4,5,5";
+    QTest::newRow("keys before the first sheet are reported")
+        << File({h, "COMMENT = x", "LABELS = 1|1|0|0|5|5|0|0", "SHEETNAME = A"}) << "A [11906x16838] !2,3";
+    QTest::newRow("values a line does not give stay from the line before")
+        << File({h, "SHEETNAME = A", "LABELS = 1|1|0|0|5|5|9|0", "LABELS = 2"})
+        << "A [11906x16838] 0,0,5,5 0,0,5,5 9,0,5,5";
+    QTest::newRow("a line without = applies the line before once more")
+        << File({h, "SHEETNAME = A", "LABELS = 1|1|3|0|5|5|0|0", "just text"}) << "A [11906x16838] 3,0,5,5 3,0,5,5";
+    QTest::newRow("no columns is reported") << File({h, "SHEETNAME = A", "LABELS = 0|1|0|0|5|5|0|0"}) << "A [11906x16838] !3";
+    QTest::newRow("no width is reported") << File({h, "SHEETNAME = A", "LABELS = 1|1|0|0|0|5|0|0"}) << "A [11906x16838] !3";
+    QTest::newRow("comments and empty lines are skipped, the last line needs no line end")
+        << QByteArray(h + "\r\n\r\n  # SHEETNAME = X\r\nSHEETNAME = A\r\nLABELS = 1|1|0|0|5|5|0|0") << "A [11906x16838] 0,0,5,5";
+    QTest::newRow("a lone LF stays in the value") << QByteArray(h + "\r\nSHEETNAME = A\nB\r\n") << "A\nB [11906x16838]";
+    QTest::newRow("names in code page 932")
+        << QByteArray(h + "\r\nSHEETNAME = " + ToCp932(QStringLiteral("面ラベル　")) + "\r\n") << "面ラベル　 [11906x16838]";
+}
+
+void SheetsTest::reader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(Describe(ParseSheetFile(bytes)), expected);
+}
+
+void SheetsTest::readerMissingFile()
+{
+    AppFixture app;
+    const QString path = app.PathOf(QStringLiteral("none.sht"));
+    const SheetFileRead read = ReadSheetFile(path);
+    QVERIFY(!read.Ok);
+    QCOMPARE(SheetFileFailureMessage(path, read),
+             QStringLiteral("シート定義ファイル (%1) を読み込めませんでした．\r\nファイルが見つかりません．").arg(path));
+    const SheetFileRead folder = ReadSheetFile(app.Platform.Folder);
+    QVERIFY(!folder.Ok);
+    QVERIFY(!folder.Reason.isEmpty());
+}
+
+void SheetsTest::problemsMessageNamesFileAndLines()
+{
+    QList<QByteArray> lines = {"KOVRINA SHEET FILE", "SHEETNAME = A"};
+    for (int i = 0; i < 12; ++i)
+        lines << "WHAT = 1";
+    lines << "SHEETNAME = B";
+    const SheetFileRead read = ParseSheetFile(File(lines));
+    QCOMPARE(read.Sheets.size(), 2);
+    const QString text = SheetFileProblemsMessage(QStringLiteral("/x/Kovrina.sht"), read);
+    QVERIFY(text.startsWith(QStringLiteral("シート定義ファイル (/x/Kovrina.sht) に読めない行がありました．")));
+    QVERIFY(text.contains(QStringLiteral("\r\n3 行目：「WHAT」というキーはありません．")));
+    QVERIFY(text.contains(QStringLiteral("\r\n12 行目：")));
+    QVERIFY(!text.contains(QStringLiteral("\r\n13 行目：")));
+    QVERIFY(text.endsWith(QStringLiteral("\r\nほかに 2 行．")));
+    QCOMPARE(SheetFileProblemsMessage(QStringLiteral("a"), ParseSheetFile(File({"KOVRINA SHEET FILE"}))), QString());
+}
+
+void SheetsTest::shippedSheetFile()
+{
+    const SheetFileRead read = ReadSheetFile(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht"));
+    QVERIFY(read.Ok);
+    QCOMPARE(Describe(SheetFileRead{true, {}, {}, read.Problems}), QString());
+    QVERIFY(read.Sheets.size() >= 6);
+    // Every position lies on its paper, and no two positions of a sheet overlap.
+    for (const SheetStock& sheet : read.Sheets) {
+        QVERIFY2(!sheet.Comment.isEmpty() && sheet.Comment.contains(QStringLiteral("mm")), qPrintable(sheet.Name));
+        QVERIFY(!sheet.Positions.isEmpty());
+        for (qsizetype i = 0; i < sheet.Positions.size(); ++i) {
+            const SheetPosition& p = sheet.Positions[i];
+            QVERIFY2(p.Left >= 0 && p.Top >= 0 && p.Left + p.Width <= sheet.PaperWidth &&
+                         p.Top + p.Height <= sheet.PaperHeight,
+                     qPrintable(sheet.Name));
+            for (qsizetype j = 0; j < i; ++j) {
+                const SheetPosition& q = sheet.Positions[j];
+                const bool apart = p.Left >= q.Left + q.Width || q.Left >= p.Left + p.Width ||
+                                   p.Top >= q.Top + q.Height || q.Top >= p.Top + p.Height;
+                QVERIFY2(apart, qPrintable(sheet.Name));
+            }
+        }
+    }
+    // The face labels of 52.5 x 37 mm, edge to edge, 4 x 8 on A4.
+    const SheetStock& face = read.Sheets[0];
+    QCOMPARE(face.Positions.size(), 32);
+    QCOMPARE(face.PaperWidth, A4WidthTwips);
+    QCOMPARE(face.Positions[1].Left - face.Positions[0].Left, face.Positions[0].Width);
+    QVERIFY(qAbs(face.Positions[0].Width - 2976) <= 1 && qAbs(face.Positions[0].Height - 2098) <= 1);
+}
+
+void SheetsTest::placement_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<int>("positions");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("expected");   // pages as "label@position ...", " | " between, then "next N"
+
+    QTest::newRow("one label once at the start") << QList<int>{1} << 4 << 1 << "0@0 next 2";
+    QTest::newRow("list order, each its count") << QList<int>{2, 1} << 6 << 1 << "0@0 0@1 1@2 next 4";
+    QTest::newRow("from the start position") << QList<int>{1, 1, 1} << 8 << 7 << "0@6 1@7 | 2@0 next 2";
+    QTest::newRow("later sheets start at position 1") << QList<int>{5} << 2 << 2 << "0@1 | 0@0 0@1 | 0@0 0@1 next 1";
+    QTest::newRow("a filled last sheet starts the next print on a new one") << QList<int>{2} << 2 << 1 << "0@0 0@1 next 1";
+    QTest::newRow("start at the last position") << QList<int>{1} << 3 << 3 << "0@2 next 1";
+    QTest::newRow("a start beyond the sheet places nothing") << QList<int>{1} << 3 << 4 << "next 4";
+    QTest::newRow("no positions place nothing") << QList<int>{1} << 0 << 1 << "next 1";
+}
+
+void SheetsTest::placement()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(int, positions);
+    QFETCH(int, start);
+    QFETCH(QString, expected);
+    const SheetRun run = PlaceLabels(counts, positions, start);
+    QStringList pages;
+    for (const SheetPageLayout& page : run.Pages) {
+        QStringList placed;
+        for (const SheetPlacement& p : page.Placements)
+            placed << QStringLiteral("%1@%2").arg(p.Label).arg(p.Position);
+        pages << placed.join(QLatin1Char(' '));
+    }
+    QString text = pages.join(QStringLiteral(" | "));
+    text += (text.isEmpty() ? QStringLiteral("next ") : QStringLiteral(" next ")) + QString::number(run.NextPosition);
+    QCOMPARE(text, expected);
+}
+
+void SheetsTest::pageOffsetsAndOrigin()
+{
+    const auto style = CornerStyle();
+    SheetJob job;
+    job.Sheet = Stock({{1000, 2000, 300, 200}, {5000, 2000, 300, 200}});
+    job.Labels.push_back(Label(QStringLiteral("a"), 3, *style));
+    job.Start = 2;
+    job.Offset = PrintOffset{30, -40};
+    job.Origin = QPoint(100, 200);
+    const SheetRun run = LayoutSheetJob(job);
+    QCOMPARE(run.Pages.size(), 2);
+    QStringList lines;
+    for (const SheetPageLayout& page : run.Pages) {
+        RecordingSurface surface;
+        QVERIFY(DrawSheetPage(job, page, surface).Ok);
+        lines << surface.Lines().join(QLatin1Char(';'));
+    }
+    // Sticker mode: no page header, no plain-paper text; the position on the paper, plus the
+    // calibration, less the printable area's corner.
+    QCOMPARE(lines, QStringList({QStringLiteral("DrawLine 4930 1760 4940 1760"),
+                                 QStringLiteral("DrawLine 930 1760 940 1760;DrawLine 4930 1760 4940 1760")}));
+    QCOMPARE(SheetLabelOffset(job, job.Sheet.Positions[0]), QPoint(930, 1760));
+}
+
+void SheetsTest::pageOutlineAndOneStyleForAll()
+{
+    const auto own = CornerStyle();
+    auto library = CornerStyle();
+    library->Elements[0].Values[3] = QStringLiteral("99");
+    SheetJob job;
+    job.Sheet = Stock({{0, 0, 300, 200}, {400, 0, 300, 200}});
+    job.Labels.push_back(Label(QStringLiteral("a"), 1, *own));
+    job.Labels.push_back(Label(QStringLiteral("b"), 1, *own));
+    job.Outline = true;
+    job.Offset = PrintOffset{5, 7};
+    const SheetRun run = LayoutSheetJob(job);
+    RecordingSurface surface;
+    QVERIFY(DrawSheetPage(job, run.Pages[0], surface).Ok);
+    QCOMPARE(surface.Lines(), QStringList({"DrawBox 5 7 305 207", "DrawLine 5 7 15 7", "DrawBox 405 7 705 207",
+                                           "DrawLine 405 7 415 7"}));
+    job.StyleForAll = library.get();
+    job.Outline = false;
+    surface.Clear();
+    QVERIFY(DrawSheetPage(job, run.Pages[0], surface).Ok);
+    QCOMPARE(surface.Lines(), QStringList({"DrawLine 5 7 104 7", "DrawLine 405 7 504 7"}));
+}
+
+void SheetsTest::drawFailureNamesTheLabel()
+{
+    const auto good = CornerStyle();
+    auto bad = CornerStyle();
+    bad->Elements[0].Kind = Kind_CIR;
+    bad->Elements[0].Values[4] = QStringLiteral("400");   // a start angle beyond a full turn
+    SheetJob job;
+    job.Sheet = Stock({{0, 0, 300, 200}});
+    job.Labels.push_back(Label(QStringLiteral("good.KVT"), 2, *good));
+    job.Labels.push_back(Label(QStringLiteral("bad.KVT"), 1, *bad));
+    const SheetRun run = LayoutSheetJob(job);
+    QCOMPARE(run.Pages.size(), 3);
+    const SheetDrawn drawn = CheckSheetJob(job, run);
+    QVERIFY(!drawn.Ok);
+    QCOMPARE(drawn.Label, 1);
+    QCOMPARE(drawn.Draw.Element, 0);
+    QVERIFY(SheetDrawFailureMessage(job, drawn)
+                .startsWith(QStringLiteral("ラベル「bad.KVT」を描けませんでした．何も印刷していません．\r\nラベルスタイルの要素 0 を")));
+    job.Labels.pop_back();
+    QVERIFY(CheckSheetJob(job, LayoutSheetJob(job)).Ok);
+}
+
+void SheetsTest::labelFileReadLeavesOpenDocument()
+{
+    AppFixture app;
+    MemoryLabelFields fields;
+    App().Fields = &fields;
+    SetFieldText(Field_Title, QStringLiteral("open label"));
+    App().Document = DocumentState{QStringLiteral("/open.KVT"), VbTrue};
+    App().Styles.Slots[0].Name = QStringLiteral("working");
+    App().Styles.Slots[0].Elements[0].Kind = Kind_BOX;
+    App().Styles.Slots[0].Elements[0].Values[1] = QStringLiteral("77");
+    fields.SetCaption(QStringLiteral("caption"));
+
+    app.WriteFile(QStringLiteral("list.kvt"),
+                  Version5File({"リスト", "Sub", "60:00", "MD", "Artist", "a\r\nb", "", ""},
+                               {"10", "20", "ＭＳ Ｐ明朝", "10.5", "True", "False", "0", "0",
+                                "1", "3", "0", "0", "1000", "0", "", "", "", ""}));
+    const SheetLabelFileRead read = ReadSheetLabelFile(app.PathOf(QStringLiteral("list.kvt")));
+    QVERIFY2(read.Ok, qPrintable(read.Reason));
+    QCOMPARE(read.Texts[Field_Title], QStringLiteral("リスト"));
+    QCOMPARE(read.Texts[Field_Contents1], QStringLiteral("a\r\nb"));
+    QCOMPARE(read.Style.OriginX, 10);
+    QCOMPARE(read.Style.Font.Name, QStringLiteral("ＭＳ Ｐ明朝"));
+    QCOMPARE(read.Style.Elements[0].Kind, Kind_LIN);
+    QCOMPARE(read.Style.ElementCount(), 1);
+
+    QCOMPARE(App().Fields, &fields);
+    QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("open label"));
+    QCOMPARE(CurrentTexts()[Field_Contents1], QString());
+    QCOMPARE(App().Document.Path, QStringLiteral("/open.KVT"));
+    QCOMPARE(App().Document.Saved, VbTrue);
+    QCOMPARE(fields.Caption(), QStringLiteral("caption"));
+    QCOMPARE(App().Styles.Slots[0].Elements[0].Kind, Kind_BOX);
+    QCOMPARE(App().Styles.Slots[0].Elements[0].Values[1], QStringLiteral("77"));
+    QCOMPARE(&Platform(), &app.Platform);
+    QCOMPARE(app.Platform.Messages.size(), 0);
+}
+
+void SheetsTest::labelFileFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "none.KVT" << QByteArray() << "ファイルが見つかりません．";
+    QTest::newRow("another ending") << "label.txt" << QByteArray("KOVRINAV500")
+                                    << "名前が .KVT でも .KVS でも終わらないので，ラベルファイルとして読みません．";
+    QTest::newRow("a version-5 name without the signature") << "x.KVT" << QByteArray("HELLO\0", 6)
+                                                           << "Kovrinaのファイルではありません．";
+    QTest::newRow("a version-4 name without the signature") << "x.kvs" << QByteArray(4000, 'x')
+                                                           << "Kovrinaのファイルではありません．";
+}
+
+void SheetsTest::labelFileFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    AppFixture app;
+    MemoryLabelFields fields;
+    App().Fields = &fields;
+    SetFieldText(Field_Title, QStringLiteral("kept"));
+    if (!bytes.isEmpty())
+        app.WriteFile(name, bytes);
+    const SheetLabelFileRead read = ReadSheetLabelFile(app.PathOf(name));
+    QVERIFY(!read.Ok);
+    QCOMPARE(read.Reason, reason);
+    QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("kept"));
+    QCOMPARE(app.Platform.Messages.size(), 0);
+    QCOMPARE(&Platform(), &app.Platform);
+}
+
+QTEST_MAIN(SheetsTest)
+#include "test_sheets.moc"

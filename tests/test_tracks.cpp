@@ -1,0 +1,500 @@
+// Track lists: typed lists, CUE sheets, audio files and folders, and how a list fills the label.
+#include "core/Cp932.h"
+#include "tests/support/AudioFixtures.h"
+#include "tracks/AudioFiles.h"
+#include "tracks/CueSheet.h"
+#include "tracks/TrackFill.h"
+#include "tracks/TrackSources.h"
+#include "tracks/TrackText.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QStringList Titles(const TrackList& list)
+{
+    QStringList titles;
+    for (const TrackEntry& t : list.Tracks)
+        titles << t.Title;
+    return titles;
+}
+
+QList<std::optional<double>> Lengths(const TrackList& list)
+{
+    QList<std::optional<double>> lengths;
+    for (const TrackEntry& t : list.Tracks)
+        lengths << t.Seconds;
+    return lengths;
+}
+
+TrackList ListOf(int count, std::optional<double> seconds = std::nullopt)
+{
+    TrackList list;
+    for (int i = 1; i <= count; ++i)
+        list.Tracks.push_back(TrackEntry{QStringLiteral("曲%1").arg(i), QString(), seconds});
+    return list;
+}
+
+// A sheet of three tracks on one file, the second with a performer of its own.
+QString JapaneseSheet(const QString& audioFile)
+{
+    return QStringLiteral("REM GENRE J-Pop\r\n"
+                          "PERFORMER \"山田花子\"\r\n"
+                          "TITLE \"夏の終わりに\"\r\n"
+                          "FILE \"%1\" WAVE\r\n"
+                          "  TRACK 01 AUDIO\r\n"
+                          "    TITLE \"夜明け\"\r\n"
+                          "    PERFORMER \"山田花子\"\r\n"
+                          "    INDEX 01 00:00:00\r\n"
+                          "  TRACK 02 AUDIO\r\n"
+                          "    TITLE \"風のうた\"\r\n"
+                          "    PERFORMER \"鈴木一郎\"\r\n"
+                          "    INDEX 00 00:01:00\r\n"
+                          "    INDEX 01 00:02:00\r\n"
+                          "  TRACK 03 AUDIO\r\n"
+                          "    TITLE \"ｻﾖﾅﾗ～また明日\"\r\n"
+                          "    INDEX 01 00:03:37\r\n")
+        .arg(audioFile);
+}
+
+}  // namespace
+
+class TestTracks : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+    }
+
+    // --- typed lists ---
+
+    void plainTextLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<std::optional<double>>("seconds");
+        const std::optional<double> none;
+        QTest::newRow("number with a point goes") << "1. 夜明け" << "夜明け" << none;
+        QTest::newRow("two-digit number and a blank go") << "01 夜明け" << "夜明け" << none;
+        QTest::newRow("number with a bracket goes") << "1) Intro" << "Intro" << none;
+        QTest::newRow("number with a hyphen goes") << "1-Intro" << "Intro" << none;
+        QTest::newRow("full-width number and point go") << "１．さくら" << "さくら" << none;
+        QTest::newRow("trailing m:ss is the length") << "01 夜明け 3:45" << "夜明け" << std::optional<double>(225);
+        QTest::newRow("trailing h:mm:ss is the length") << "組曲 1:02:03" << "組曲" << std::optional<double>(3723);
+        QTest::newRow("length in brackets") << "2. Song (4:05)" << "Song" << std::optional<double>(245);
+        QTest::newRow("length after a dash") << "Song - 4:00" << "Song" << std::optional<double>(240);
+        QTest::newRow("full-width length") << "さくら　４：０５" << "さくら" << std::optional<double>(245);
+        QTest::newRow("a number alone is a title") << "1999" << "1999" << none;
+        QTest::newRow("a number that is part of a word stays") << "7th Heaven" << "7th Heaven" << none;
+        QTest::newRow("a length alone is a title") << "3:45" << "3:45" << none;
+        QTest::newRow("seconds above 59 are no length") << "Song 3:75" << "Song 3:75" << none;
+        QTest::newRow("blanks around go") << "  　3) 海 2:10  " << "海" << std::optional<double>(130);
+    }
+
+    void plainTextLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, title);
+        QFETCH(std::optional<double>, seconds);
+        const TrackList list = ParsePlainText(line);
+        QCOMPARE(list.Tracks.size(), std::size_t{1});
+        QCOMPARE(list.Tracks[0].Title, title);
+        QCOMPARE(list.Tracks[0].Seconds, seconds);
+        QVERIFY(list.Album.isEmpty());
+    }
+
+    void plainTextSkipsBlankLinesAndTakesEveryLineEnd()
+    {
+        const TrackList list = ParsePlainText(QStringLiteral("\xFEFF" "1. 一\r\n\r\n2. 二\r3. 三\n   \n4. 四"));
+        QCOMPARE(Titles(list), QStringList({"一", "二", "三", "四"}));
+    }
+
+    void textBytesDecode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QStringLiteral("1. 夜明け ｱ①\n");
+        QTest::newRow("UTF-8") << text.toUtf8();
+        QTest::newRow("UTF-8 with its byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QTest::newRow("code page 932") << ToCp932(text);
+        QByteArray utf16("\xFF\xFE");
+        utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        QTest::newRow("UTF-16 with its byte-order mark") << utf16;
+    }
+
+    void textBytesDecode()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(DecodeTrackText(bytes), QStringLiteral("1. 夜明け ｱ①\n"));
+    }
+
+    void textFileIsReadInEitherCodePage()
+    {
+        WriteBytes(Path("list.txt"), ToCp932(QStringLiteral("01 夜明け 3:00\r\n02 風のうた 4:30\r\n")));
+        const TrackReading reading = ReadTrackSources({Path("list.txt")});
+        QVERIFY(reading.Ok());
+        QCOMPARE(Titles(reading.List), QStringList({"夜明け", "風のうた"}));
+        QCOMPARE(Lengths(reading.List), (QList<std::optional<double>>{180.0, 270.0}));
+    }
+
+    void textFileWithoutTracksFails()
+    {
+        WriteBytes(Path("empty.TXT"), "\r\n  \r\n");
+        const TrackReading reading = ReadTrackSources({Path("empty.TXT")});
+        QCOMPARE(reading.Failures.size(), std::size_t{1});
+        QCOMPARE(reading.Failures[0].Path, Path("empty.TXT"));
+        QCOMPARE(reading.Failures[0].Reason, QStringLiteral("曲目が 1 行もありません．"));
+    }
+
+    // --- spreading over the three columns ---
+
+    void spreadEvenly_data()
+    {
+        QTest::addColumn<int>("tracks");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("0") << 0 << QList<int>{0, 0, 0};
+        QTest::newRow("1") << 1 << QList<int>{1, 0, 0};
+        QTest::newRow("2") << 2 << QList<int>{1, 1, 0};
+        QTest::newRow("3") << 3 << QList<int>{1, 1, 1};
+        QTest::newRow("4") << 4 << QList<int>{2, 1, 1};
+        QTest::newRow("20") << 20 << QList<int>{7, 7, 6};
+        QTest::newRow("21") << 21 << QList<int>{7, 7, 7};
+        QTest::newRow("60") << 60 << QList<int>{20, 20, 20};
+        QTest::newRow("61") << 61 << QList<int>{21, 20, 20};
+    }
+
+    void spreadEvenly()
+    {
+        QFETCH(int, tracks);
+        QFETCH(QList<int>, counts);
+        const std::array<int, 3> spread = SpreadCounts(tracks, FillOptions{});
+        QCOMPARE((QList<int>{spread[0], spread[1], spread[2]}), counts);
+    }
+
+    void spreadFillingColumns_data()
+    {
+        QTest::addColumn<int>("tracks");
+        QTest::addColumn<int>("perColumn");
+        QTest::addColumn<QList<int>>("counts");
+        QTest::newRow("0") << 0 << 20 << QList<int>{0, 0, 0};
+        QTest::newRow("1") << 1 << 20 << QList<int>{1, 0, 0};
+        QTest::newRow("20 fill one column") << 20 << 20 << QList<int>{20, 0, 0};
+        QTest::newRow("21 start the second") << 21 << 20 << QList<int>{20, 1, 0};
+        QTest::newRow("60 fill all three") << 60 << 20 << QList<int>{20, 20, 20};
+        QTest::newRow("61: the overflow stays in the third") << 61 << 20 << QList<int>{20, 20, 21};
+        QTest::newRow("7 at 3 a column") << 7 << 3 << QList<int>{3, 3, 1};
+    }
+
+    void spreadFillingColumns()
+    {
+        QFETCH(int, tracks);
+        QFETCH(int, perColumn);
+        QFETCH(QList<int>, counts);
+        FillOptions options;
+        options.FillColumns = true;
+        options.PerColumn = perColumn;
+        const std::array<int, 3> spread = SpreadCounts(tracks, options);
+        QCOMPARE((QList<int>{spread[0], spread[1], spread[2]}), counts);
+    }
+
+    // --- the texts a list gives ---
+
+    void lengthIsRoundedUpToTheSecond_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole seconds") << 225.0 << "3:45";
+        QTest::newRow("a fraction rounds up") << 224.2 << "3:45";
+        QTest::newRow("zero") << 0.0 << "0:00";
+        QTest::newRow("minutes go past an hour") << 4440.0 << "74:00";
+        QTest::newRow("frames that sum to a whole second stay there") << (13.0 / 75 + 62.0 / 75 + 59.0) << "1:00";
+    }
+
+    void lengthIsRoundedUpToTheSecond()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(LengthText(seconds), text);
+    }
+
+    void fillSetsAlbumPerformerTimeAndColumns()
+    {
+        TrackList list;
+        list.Album = QStringLiteral("夏の終わりに");
+        list.AlbumPerformer = QStringLiteral("山田花子");
+        list.Tracks = {{QStringLiteral("夜明け"), QStringLiteral("山田花子"), 180.4},
+                       {QStringLiteral("風のうた"), QStringLiteral("鈴木一郎"), 200.0},
+                       {QStringLiteral("海"), QString(), 60.0},
+                       {QStringLiteral("さよなら"), QString(), 59.0}};
+        const ImportedTexts texts = FillTexts(list, FillOptions{});
+        QCOMPARE(texts[Field_Title], std::optional<QString>(QStringLiteral("夏の終わりに")));
+        QCOMPARE(texts[Field_Artist], std::optional<QString>(QStringLiteral("山田花子")));
+        QCOMPARE(texts[Field_Time], std::optional<QString>(QStringLiteral("8:20")));
+        QCOMPARE(texts[Field_Contents1], std::optional<QString>(QStringLiteral("01 夜明け\r\n02 風のうた / 鈴木一郎")));
+        QCOMPARE(texts[Field_Contents2], std::optional<QString>(QStringLiteral("03 海")));
+        QCOMPARE(texts[Field_Contents3], std::optional<QString>(QStringLiteral("04 さよなら")));
+        QVERIFY(!texts[Field_SubTitle]);
+        QVERIFY(!texts[Field_Source]);
+
+        FillOptions durations;
+        durations.Durations = true;
+        QCOMPARE(FillTexts(list, durations)[Field_Contents1],
+                 std::optional<QString>(QStringLiteral("01 夜明け 3:01\r\n02 風のうた / 鈴木一郎 3:20")));
+    }
+
+    void unknownLengthsMarkTheTotalAndNoneLeaveTheTime()
+    {
+        TrackList some = ListOf(2, 61.0);
+        some.Tracks.push_back(TrackEntry{QStringLiteral("長さ不明"), QString(), std::nullopt});
+        FillOptions durations;
+        durations.Durations = true;
+        const ImportedTexts texts = FillTexts(some, durations);
+        QCOMPARE(texts[Field_Time], std::optional<QString>(QStringLiteral("2:02+")));
+        QCOMPARE(texts[Field_Contents3], std::optional<QString>(QStringLiteral("03 長さ不明")));
+
+        const ImportedTexts none = FillTexts(ListOf(3), durations);
+        QVERIFY(!none[Field_Time]);
+        QVERIFY(!none[Field_Title]);
+        QVERIFY(!none[Field_Artist]);
+        QCOMPARE(none[Field_Contents1], std::optional<QString>(QStringLiteral("01 曲1")));
+    }
+
+    void numbersHaveThreeDigitsInAListAbove99()
+    {
+        const ImportedTexts two = FillTexts(ListOf(99), FillOptions{});
+        QVERIFY(two[Field_Contents1]->startsWith(QStringLiteral("01 曲1\r\n02 曲2")));
+        QVERIFY(two[Field_Contents3]->endsWith(QStringLiteral("\r\n99 曲99")));
+        const ImportedTexts three = FillTexts(ListOf(100), FillOptions{});
+        QVERIFY(three[Field_Contents1]->startsWith(QStringLiteral("001 曲1\r\n002 曲2")));
+        QVERIFY(three[Field_Contents3]->endsWith(QStringLiteral("\r\n100 曲100")));
+    }
+
+    // --- CUE sheets ---
+
+    void cueSheetInAnyEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString sheet = JapaneseSheet(QStringLiteral("disc.wav"));
+        QTest::newRow("UTF-8") << sheet.toUtf8();
+        QTest::newRow("UTF-8 with its byte-order mark") << QByteArray("\xEF\xBB\xBF") + sheet.toUtf8();
+        QTest::newRow("Shift-JIS") << ToCp932(sheet);
+        QTest::newRow("line feeds only") << sheet.toUtf8().replace("\r\n", "\n");
+    }
+
+    void cueSheetInAnyEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        WriteBytes(Path("disc.cue"), bytes);
+        WriteBytes(Path("disc.wav"), WavBytes(5.0));
+        const TrackReading reading = ReadTrackSources({Path("disc.cue")});
+        QVERIFY(reading.Ok());
+        QCOMPARE(reading.List.Album, QStringLiteral("夏の終わりに"));
+        QCOMPARE(reading.List.AlbumPerformer, QStringLiteral("山田花子"));
+        QCOMPARE(Titles(reading.List), QStringList({"夜明け", "風のうた", "ｻﾖﾅﾗ～また明日"}));
+        QCOMPARE(reading.List.Tracks[1].Performer, QStringLiteral("鈴木一郎"));
+        QVERIFY(reading.List.Tracks[2].Performer.isEmpty());
+        // Each length runs to the next INDEX 01, the last one to the end of the file.
+        const QList<std::optional<double>> lengths = Lengths(reading.List);
+        QCOMPARE(lengths.size(), 3);
+        QCOMPARE(*lengths[0], 2.0);
+        QVERIFY(qAbs(*lengths[1] - (1.0 + 37.0 / 75)) < 1e-9);
+        QVERIFY(qAbs(*lengths[2] - (5.0 - 3.0 - 37.0 / 75)) < 1e-9);
+    }
+
+    void cueSheetWithoutItsAudioFileHasNoLastLength()
+    {
+        WriteBytes(Path("disc.cue"), JapaneseSheet(QStringLiteral("gone.wav")).toUtf8());
+        const TrackReading reading = ReadCueSheet(Path("disc.cue"));
+        QVERIFY(reading.Ok());
+        QCOMPARE(Lengths(reading.List).size(), 3);
+        QVERIFY(reading.List.Tracks[1].Seconds);
+        QVERIFY(!reading.List.Tracks[2].Seconds);
+        QCOMPARE(FillTexts(reading.List, FillOptions{})[Field_Time], std::optional<QString>(QStringLiteral("0:04+")));
+    }
+
+    void multiFileSheetTakesEachFilesEnd()
+    {
+        // One file a track, as rippers write with the gaps left on the track before: the last
+        // track of each file lasts until that file ends.
+        WriteBytes(Path("01.wav"), WavBytes(3.0));
+        WriteBytes(Path("02.wav"), WavBytes(4.5));
+        WriteBytes(Path("03.wav"), WavBytes(2.0));
+        QDir().mkpath(Path("sub"));
+        WriteBytes(Path("sub/03.wav"), WavBytes(2.0));
+        const QByteArray sheet = "TITLE \"Album\"\n"
+                                 "FILE \"01.wav\" WAVE\n  TRACK 01 AUDIO\n    TITLE \"A\"\n    INDEX 01 00:00:00\n"
+                                 "FILE \"02.wav\" WAVE\n  TRACK 02 AUDIO\n    TITLE \"B\"\n    INDEX 00 00:00:00\n"
+                                 "    INDEX 01 00:00:30\n"
+                                 "FILE \"C:\\rips\\sub\\03.wav\" WAVE\n  TRACK 03 AUDIO\n    TITLE \"C\"\n    INDEX 01 00:00:00\n"
+                                 "FILE \"sub\\03.wav\" WAVE\n  TRACK 04 AUDIO\n    TITLE \"D\"\n    INDEX 01 00:01:00\n";
+        WriteBytes(Path("multi.cue"), sheet);
+        const TrackReading reading = ReadCueSheet(Path("multi.cue"));
+        QVERIFY(reading.Ok());
+        QCOMPARE(Titles(reading.List), QStringList({"A", "B", "C", "D"}));
+        const QList<std::optional<double>> lengths = Lengths(reading.List);
+        QCOMPARE(*lengths[0], 3.0);
+        QCOMPARE(*lengths[1], 4.1);
+        // A Windows path that does not exist here is looked for beside the sheet by its name.
+        QCOMPARE(*lengths[2], 2.0);
+        QCOMPARE(*lengths[3], 1.0);
+        QVERIFY(reading.List.AlbumPerformer.isEmpty());
+    }
+
+    void cueSheetsThatCannotBeRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a sheet") << QByteArray("garbage here\nand more\n") << "CUE シートとして読めませんでした．";
+        QTest::newRow("empty") << QByteArray() << "CUE シートとして読めませんでした．";
+        QTest::newRow("data track only")
+            << QByteArray("FILE \"x.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n") << "CUE シートに曲がありません．";
+        QTest::newRow("larger than a sheet") << QByteArray(2 << 20, ' ') << "ファイルが大きすぎます．";
+    }
+
+    void cueSheetsThatCannotBeRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        WriteBytes(Path("bad.cue"), bytes);
+        const TrackReading reading = ReadCueSheet(Path("bad.cue"));
+        QCOMPARE(reading.Failures.size(), std::size_t{1});
+        QCOMPARE(reading.Failures[0].Path, Path("bad.cue"));
+        QCOMPARE(reading.Failures[0].Reason, reason);
+        QVERIFY(reading.List.Tracks.empty());
+    }
+
+    void missingSourcesAreNamed()
+    {
+        const TrackReading reading = ReadTrackSources({Path("none.cue"), Path("none.txt"), Path("none.flac")});
+        QCOMPARE(reading.Failures.size(), std::size_t{3});
+        for (const TrackReadFailure& failure : reading.Failures)
+            QCOMPARE(failure.Reason, QStringLiteral("ファイルが見つかりません．"));
+        QCOMPARE(reading.Failures[2].Path, Path("none.flac"));
+    }
+
+    void aPipeNamedAsASheetOrAListIsRefusedNotWaitedFor()
+    {
+        for (const char* name : {"stuck.cue", "stuck.txt"}) {
+            const QByteArray pipe = QFile::encodeName(Path(name));
+            QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        }
+        const TrackReading reading = ReadTrackSources({Path("stuck.cue"), Path("stuck.txt")});
+        QCOMPARE(reading.Failures.size(), std::size_t{2});
+        QCOMPARE(reading.Failures[0].Reason, QStringLiteral("通常のファイルではありません．"));
+        QCOMPARE(reading.Failures[1].Path, Path("stuck.txt"));
+        QCOMPARE(reading.Failures[1].Reason, QStringLiteral("通常のファイルではありません．"));
+    }
+
+    // --- audio files ---
+
+    void folderOfTaggedFilesIsOrderedByDiscTrackAndName()
+    {
+        const QString folder = Path("album");
+        QDir().mkpath(folder + "/CD2");
+        const QString album = QStringLiteral("夏の終わりに");
+        QVERIFY(CopyAudioFile(folder + "/b.flac", "silence-1.5s.flac",
+                              {QStringLiteral("風のうた"), QStringLiteral("山田花子"), album, QString(), "2/3", "1/2"}));
+        QVERIFY(CopyAudioFile(folder + "/a.ogg", "silence-2s.ogg",
+                              {QStringLiteral("夜明け"), QStringLiteral("山田花子"), album, QString(), "1", "1"}));
+        QVERIFY(MakeAudioFile(folder + "/CD2/c.mp3", Mp3Bytes(40),
+                              {QStringLiteral("第二部"), QStringLiteral("鈴木一郎"), album, QString(), "1", "2"}));
+        QVERIFY(MakeAudioFile(folder + "/CD2/ｻﾖﾅﾗ.wav", WavBytes(1.0), {QString(), QStringLiteral("山田花子"), QString(), QString(), "2", "2"}));
+        WriteBytes(folder + "/cover.jpg", "\xFF\xD8\xFF\xE0 not really");
+        WriteBytes(folder + "/notes.txt", "ripped with care\n");
+
+        const TrackReading reading = ReadTrackSources({folder});
+        QVERIFY(reading.Ok());
+        QCOMPARE(Titles(reading.List), QStringList({"夜明け", "風のうた", "第二部", "ｻﾖﾅﾗ"}));
+        QCOMPARE(reading.List.Album, album);
+        // No album artist, and the artists differ: no performer for the whole album.
+        QVERIFY(reading.List.AlbumPerformer.isEmpty());
+        QCOMPARE(reading.List.Tracks[2].Performer, QStringLiteral("鈴木一郎"));
+        QCOMPARE(*reading.List.Tracks[0].Seconds, 2.0);
+        QCOMPARE(*reading.List.Tracks[1].Seconds, 1.5);
+        QVERIFY(qAbs(*reading.List.Tracks[2].Seconds - 40 * 104 * 8 / 32000.0) < 0.01);
+        QCOMPARE(*reading.List.Tracks[3].Seconds, 1.0);
+        QStringList skipped = reading.Skipped;
+        skipped.sort();
+        QCOMPARE(skipped, QStringList({folder + "/cover.jpg", folder + "/notes.txt"}));
+    }
+
+    void albumArtistComesFirstThenACommonArtist()
+    {
+        QVERIFY(MakeAudioFile(Path("1.wav"), WavBytes(0.5), {"One", "Guest", "Album", QString(), "1", QString()}));
+        QVERIFY(MakeAudioFile(Path("2.wav"), WavBytes(0.5), {"Two", "Band", "Album", "Band", "2", QString()}));
+        QCOMPARE(ReadAudioFiles({Path("1.wav"), Path("2.wav")}).List.AlbumPerformer, QStringLiteral("Band"));
+
+        QVERIFY(MakeAudioFile(Path("2.wav"), WavBytes(0.5), {"Two", "Guest", "Album", QString(), "2", QString()}));
+        QCOMPARE(ReadAudioFiles({Path("1.wav"), Path("2.wav")}).List.AlbumPerformer, QStringLiteral("Guest"));
+    }
+
+    void untaggedFilesGoByTheirNumbersInTheName()
+    {
+        for (const char* name : {"track10.wav", "track9.wav", "track1.wav"})
+            WriteBytes(Path(name), WavBytes(0.25));
+        const TrackReading reading = ReadAudioFiles({dir_.path()});
+        QCOMPARE(Titles(reading.List), QStringList({"track1", "track9", "track10"}));
+        QVERIFY(reading.List.Album.isEmpty());
+    }
+
+    void aPipeWithAnAudioNameIsSkippedNotWaitedFor()
+    {
+        const QByteArray pipe = QFile::encodeName(Path("stuck.flac"));
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        WriteBytes(Path("real.wav"), WavBytes(0.5));
+        const TrackReading named = ReadAudioFiles({Path("stuck.flac"), Path("real.wav")});
+        QCOMPARE(Titles(named.List), QStringList({"real"}));
+        QCOMPARE(named.Skipped, QStringList({Path("stuck.flac")}));
+        QCOMPARE(Titles(ReadAudioFiles({dir_.path()}).List), QStringList({"real"}));
+    }
+
+    void naturalOrderOfNames_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("numbers by value") << "2 b.flac" << "10 a.flac";
+        QTest::newRow("leading zeros count as the number") << "09.flac" << "10.flac";
+        QTest::newRow("letters by letter") << "a1" << "b1";
+        QTest::newRow("a prefix first") << "track" << "track1";
+    }
+
+    void naturalOrderOfNames()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QVERIFY(NaturalLess(a, b));
+        QVERIFY(!NaturalLess(b, a));
+    }
+
+    void sourcesKeepTheirOrder()
+    {
+        WriteBytes(Path("first.txt"), "1. 一\n2. 二\n");
+        WriteBytes(Path("x.wav"), WavBytes(0.5));
+        WriteBytes(Path("disc.cue"), JapaneseSheet(QStringLiteral("x.wav")).toUtf8());
+        const TrackReading reading = ReadTrackSources({Path("first.txt"), Path("disc.cue"), Path("x.wav")});
+        QVERIFY(reading.Ok());
+        QCOMPARE(Titles(reading.List), QStringList({"一", "二", "夜明け", "風のうた", "ｻﾖﾅﾗ～また明日", "x"}));
+        QCOMPARE(reading.List.Album, QStringLiteral("夏の終わりに"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTracks)
+#include "test_tracks.moc"

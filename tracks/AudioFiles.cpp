@@ -1,0 +1,195 @@
+#include "tracks/AudioFiles.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <fileref.h>
+#include <tpropertymap.h>
+
+namespace {
+
+// A folder dropped by mistake (a home folder) must not keep the program reading for minutes.
+constexpr int MaxFolderFiles = 2000;
+
+struct AudioTrack {
+    QString Path;
+    TrackEntry Entry;
+    QString Album;
+    QString AlbumArtist;
+    int Disc = 0;
+    int Number = 0;
+};
+
+QString Property(const TagLib::PropertyMap& properties, const char* key)
+{
+    const auto found = properties.find(key);
+    if (found == properties.end() || found->second.isEmpty())
+        return QString();
+    return QString::fromStdString(found->second.front().to8Bit(true)).trimmed();
+}
+
+// "3/12" is track 3.
+int LeadingNumber(const QString& text)
+{
+    int n = 0;
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isDigit() && n < 100000)
+        n = n * 10 + text[i++].digitValue();
+    return n;
+}
+
+TagLib::FileRef OpenAudio(const QString& path)
+{
+    // TagLib reads what it is given: a pipe or a device under an audio name would block it or
+    // never end.
+    if (!QFileInfo(path).isFile())
+        return TagLib::FileRef();
+    const QByteArray name = QFile::encodeName(path);
+    return TagLib::FileRef(name.constData(), true, TagLib::AudioProperties::Average);
+}
+
+std::optional<double> SecondsOf(const TagLib::FileRef& file)
+{
+    const TagLib::AudioProperties* audio = file.audioProperties();
+    if (!audio || audio->lengthInMilliseconds() <= 0)
+        return std::nullopt;
+    return audio->lengthInMilliseconds() / 1000.0;
+}
+
+std::optional<AudioTrack> ReadOne(const QString& path)
+{
+    const TagLib::FileRef file = OpenAudio(path);
+    if (file.isNull() || !file.audioProperties())
+        return std::nullopt;
+    const TagLib::PropertyMap properties = file.file()->properties();
+    AudioTrack track;
+    track.Path = path;
+    track.Entry.Title = Property(properties, "TITLE");
+    if (track.Entry.Title.isEmpty())
+        track.Entry.Title = QFileInfo(path).completeBaseName();
+    track.Entry.Performer = Property(properties, "ARTIST");
+    track.Entry.Seconds = SecondsOf(file);
+    track.Album = Property(properties, "ALBUM");
+    track.AlbumArtist = Property(properties, "ALBUMARTIST");
+    track.Disc = LeadingNumber(Property(properties, "DISCNUMBER"));
+    track.Number = LeadingNumber(Property(properties, "TRACKNUMBER"));
+    return track;
+}
+
+// The files named and those below the folders named, each once.
+QStringList FilesOf(const QStringList& paths, std::vector<TrackReadFailure>& failures)
+{
+    QStringList files;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            failures.push_back({path, QStringLiteral("ファイルが見つかりません．")});
+            continue;
+        }
+        if (!info.isDir()) {
+            files << path;
+            continue;
+        }
+        if (!info.isReadable()) {
+            failures.push_back({path, QStringLiteral("フォルダを読めません．")});
+            continue;
+        }
+        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        int seen = 0;
+        while (it.hasNext()) {
+            if (++seen > MaxFolderFiles) {
+                failures.push_back({path, QStringLiteral("フォルダのファイルが多すぎます（%1 個まで）．").arg(MaxFolderFiles)});
+                break;
+            }
+            files << it.next();
+        }
+    }
+    files.removeDuplicates();
+    return files;
+}
+
+}  // namespace
+
+bool NaturalLess(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            // Without leading zeros, the longer run is the larger number.
+            QStringView da = QStringView(a).mid(i, ei - i);
+            QStringView db = QStringView(b).mid(j, ej - j);
+            while (da.size() > 1 && da.front() == u'0')
+                da = da.mid(1);
+            while (db.size() > 1 && db.front() == u'0')
+                db = db.mid(1);
+            if (da.size() != db.size())
+                return da.size() < db.size();
+            if (const int c = da.compare(db); c != 0)
+                return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+
+std::optional<double> AudioFileSeconds(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return SecondsOf(OpenAudio(path));
+}
+
+TrackReading ReadAudioFiles(const QStringList& paths)
+{
+    TrackReading reading;
+    std::vector<AudioTrack> tracks;
+    for (const QString& file : FilesOf(paths, reading.Failures)) {
+        if (std::optional<AudioTrack> track = ReadOne(file))
+            tracks.push_back(std::move(*track));
+        else
+            reading.Skipped << file;
+    }
+    std::stable_sort(tracks.begin(), tracks.end(), [](const AudioTrack& a, const AudioTrack& b) {
+        if (a.Disc != b.Disc)
+            return a.Disc < b.Disc;
+        if (a.Number != b.Number)
+            return a.Number < b.Number;
+        return NaturalLess(a.Path, b.Path);
+    });
+
+    QString commonArtist;
+    bool artistsAgree = true;
+    for (const AudioTrack& track : tracks) {
+        if (reading.List.Album.isEmpty())
+            reading.List.Album = track.Album;
+        if (reading.List.AlbumPerformer.isEmpty())
+            reading.List.AlbumPerformer = track.AlbumArtist;
+        if (!track.Entry.Performer.isEmpty()) {
+            if (commonArtist.isEmpty())
+                commonArtist = track.Entry.Performer;
+            else if (commonArtist != track.Entry.Performer)
+                artistsAgree = false;
+        }
+    }
+    if (reading.List.AlbumPerformer.isEmpty() && artistsAgree)
+        reading.List.AlbumPerformer = commonArtist;
+    for (AudioTrack& track : tracks)
+        reading.List.Tracks.push_back(std::move(track.Entry));
+    return reading;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A track list as read from a CUE sheet, audio files or a typed list, before it becomes the
+// label's texts.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+struct TrackEntry {
+    QString Title;
+    QString Performer;               // empty when the source names none
+    std::optional<double> Seconds;   // unknown when the source does not tell
+};
+
+struct TrackList {
+    QString Album;             // empty when unknown
+    QString AlbumPerformer;    // empty when unknown
+    std::vector<TrackEntry> Tracks;
+};
+
+// A file that could not be read, and why, in words the user reads.
+struct TrackReadFailure {
+    QString Path;
+    QString Reason;
+};
+
+struct TrackReading {
+    TrackList List;
+    QStringList Skipped;                   // files that are not audio, passed over
+    std::vector<TrackReadFailure> Failures;
+
+    bool Ok() const { return Failures.empty(); }
+};
+
+// The list of one reading followed by that of another: tracks in order, the album and its
+// performer from the first that knows them.
+void AppendReading(TrackReading& into, TrackReading&& more);

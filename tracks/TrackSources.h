@@ -1,0 +1,18 @@
+#pragma once
+// Any mix of sources as one list: CUE sheets and text files each by themselves, audio files
+// and folders together, in the order given.
+#include "tracks/TrackList.h"
+
+// Reads a ".txt" file as a typed list, in UTF-8 or code page 932.
+TrackReading ReadTextFile(const QString& path);
+
+// ".cue" is a CUE sheet, ".txt" a typed list (endings in any case); anything else, folders
+// included, goes to the audio reader. A run of audio sources next to each other is one
+// list, ordered by disc and track.
+TrackReading ReadTrackSources(const QStringList& paths);
+
+// A typed or pasted list, as a reading.
+TrackReading ReadPastedText(const QString& text);
+
+bool IsCueSheetPath(const QString& path);
+bool IsTextListPath(const QString& path);
