@@ -6,7 +6,13 @@
 set -u
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
-folders="core platform styles files printing app cli"
+# Every folder of the program that builds a library or a tool; tests, benchmarks and fuzz
+# targets may include anything.
+folders=$(for dir in */; do
+    dir=${dir%/}
+    case $dir in tests|bench|fuzz|build*) continue ;; esac
+    [ -f "$dir/CMakeLists.txt" ] && echo "$dir"
+done)
 
 pairs=$(for folder in $folders; do
     for file in "$folder"/*.cpp "$folder"/*.h; do
