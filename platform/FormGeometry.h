@@ -1,17 +1,12 @@
 #pragma once
 // Forms are laid out in twips; the screen is measured in pixels at its logical dots per inch.
+#include "platform/ScreenTwips.h"
+
 #include <QFont>
 #include <QString>
 
 class QLabel;
 class QWidget;
-
-// Twips to device-independent pixels at the primary screen's logical dpi (15 twips a pixel
-// at 96 dpi).
-int TwipsToPixelsX(int twips);
-int TwipsToPixelsY(int twips);
-int PixelsToTwipsX(int pixels);
-int PixelsToTwipsY(int pixels);
 
 // Places a control at (left, top) with the size given, all in twips, within its parent.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
