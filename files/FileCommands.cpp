@@ -224,3 +224,21 @@ void SaveAsCommand()
         NoteRecentFile(App().Document.Path);
     }
 }
+
+void OpenRecentCommand(const QString& path)
+{
+    // A file that is gone is told before the question: nothing would be opened in its place.
+    if (!FileExists(path)) {
+        Platform().MessageBox(QStringLiteral("ファイルが見つかりません．\r\n") + path +
+                                  QStringLiteral("\r\n最近使ったファイルの一覧から削除しました．"),
+                              MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        ForgetRecentFile(path);
+        return;
+    }
+    if (!AgreeToOpen())
+        return;
+    DocumentState& document = App().Document;
+    document.Saved = ToVbBool(OpenLabelPath(path));
+    if (document.Saved == VbTrue)
+        NoteRecentFile(document.Path);
+}

@@ -32,3 +32,7 @@ bool AgreeToOpen();
 void OpenCommand();
 void OverwriteCommand();
 void SaveAsCommand();
+
+// Choosing an entry of the recent files menu: a file that is gone is reported and dropped;
+// otherwise the Open command's question and then the file is read as Open reads it.
+void OpenRecentCommand(const QString& path);
