@@ -22,6 +22,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -163,23 +164,25 @@ private slots:
         QFETCH(int, count);
         AppFixture app;
         app.WriteFile("Kovrina.sty", bytes);
-        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles), read);
-        QCOMPARE(App().Styles.Count, count);
+        const auto table = std::make_unique<StyleTable>();
+        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty"), *table), read);
+        QCOMPARE(table->Count, count);
         if (count == 99) {
-            QCOMPARE(App().Styles.Slots[99].Name, QStringLiteral("S98"));
-            QCOMPARE(App().Styles.Slots[1].ElementCount(), MaxElements);
+            QCOMPARE(table->Slots[99].Name, QStringLiteral("S98"));
+            QCOMPARE(table->Slots[1].ElementCount(), MaxElements);
         }
         if (count == 2)
-            QCOMPARE(App().Styles.Slots[2].Name, QString(QChar(QChar::ReplacementCharacter)));
+            QCOMPARE(table->Slots[2].Name, QString(QChar(QChar::ReplacementCharacter)));
     }
 
     void styleLibraryMissingOrAFolder()
     {
         AppFixture app;
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
+        const auto table = std::make_unique<StyleTable>();
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), *table));
         QVERIFY(QDir(app.Platform.Folder).mkdir("Kovrina.sty"));
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
-        QCOMPARE(App().Styles.Count, 0);
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), *table));
+        QCOMPARE(table->Count, 0);
     }
 
     void labelFileWithoutItsSignatureChangesNothing_data()
@@ -479,8 +482,9 @@ private slots:
         MakeSpecial(app.PathOf("Kovrina.sty"), kind);
         MakeSpecial(app.PathOf("Kovrina.ini"), kind);
         const Deadline deadline(10);
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
-        QCOMPARE(App().Styles.Count, 0);
+        const auto table = std::make_unique<StyleTable>();
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), *table));
+        QCOMPARE(table->Count, 0);
         QCOMPARE(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Left"), 7, app.PathOf("Kovrina.ini")), 7);
         // Nor is it replaced by a plain file: the link or the FIFO stays what it was.
         QVERIFY(!WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Left"), QStringLiteral("1"),
