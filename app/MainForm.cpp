@@ -3,12 +3,16 @@
 #include "app/ExitCheck.h"
 #include "app/HelpCommand.h"
 #include "app/RecentMenu.h"
+#include "app/Settings.h"
 #include "app/VerInfo.h"
+#include "editor/StyleEditor.h"
 #include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/InitPrinter.h"
 #include "printing/PrintCommands.h"
+#include "printing/PrintPreviewForm.h"
+#include "sheets/SheetForm.h"
 #include "styles/StyleForm.h"
 
 #include <QCloseEvent>
@@ -45,6 +49,7 @@ MainForm::MainForm()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
+    AcceptDrops();
     Load();
     App().Fields = this;
 }
@@ -118,10 +123,14 @@ void MainForm::BuildControls()
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab moves on, as in every other field: a tab typed here would join two tracks in one
+        // line of the printed list.
+        box->setTabChangesFocus(true);
         PlaceTwips(box, boxLeft[i], 1560, boxWidth[i], 4215);
         connect(box, &QPlainTextEdit::textChanged, this, &MainForm::Changed);
         TextBox[static_cast<std::size_t>(i)] = box;
     }
+    // From top left to bottom right, as the fields stand in the window.
     setTabOrder(Title, SubTitle);
     setTabOrder(SubTitle, Time);
     setTabOrder(Time, Source);
@@ -168,6 +177,9 @@ void MainForm::BuildMenus()
     connect(menu_File, &QMenu::aboutToShow, this, [this] { FillRecentMenu(menu_Recent); });
     border(menu_File, menu_Border2, "menu_Border2");
     entry(menu_File, menu_End, "menu_End", QStringLiteral("終了(&X)"), &EndCommand);
+    border(menu_File, menu_BorderTracks, "menu_BorderTracks");
+    entry(menu_File, menu_ImportTracks, "menu_ImportTracks", QStringLiteral("曲目の読み込み(&I)..."),
+          [this] { menu_ImportTracks_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_I));
 
     menu(menu_Edit, "menu_Edit", QStringLiteral("編集(&E)"));
     entry(menu_Edit, menu_Undo, "menu_Undo", QStringLiteral("元に戻す(&U)"), [] { Platform().SendKeystroke(Keystroke::Undo); });
@@ -190,6 +202,11 @@ void MainForm::BuildMenus()
     entry(menu_Prints, menu_LabelPrint, "menu_LabelPrint", QStringLiteral("シールに印刷"), [this] { menu_LabelPrint_Click(); });
     border(menu_Prints, menu_Border3, "menu_Border3");
     entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", QStringLiteral("プリンタ設定"), [this] { ShowInitPrinter(this); });
+    border(menu_Prints, menu_Border8, "menu_Border8");
+    entry(menu_Prints, menu_PrintPreview, "menu_PrintPreview", QStringLiteral("印刷プレビュー"), [this] { menu_PrintPreview_Click(); });
+    entry(menu_Prints, menu_SheetPrint, "menu_SheetPrint", QStringLiteral("シートに印刷(&T)"), [this] { menu_SheetPrint_Click(); });
+    border(menu_Prints, menu_BorderEditor, "menu_BorderEditor");
+    entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", QStringLiteral("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this); });
 
     menu(menu_Help, "menu_Help", QStringLiteral("ヘルプ(&H)"));
     entry(menu_Help, menu_HelpShow, "menu_HelpShow", QStringLiteral("ヘルプ(&H)"), &HelpCommand, QKeySequence(Qt::Key_F1));
@@ -276,6 +293,25 @@ void MainForm::menu_Print_Click()
 void MainForm::menu_LabelPrint_Click()
 {
     StickerPrintCommand(Texts(), App().Styles.Slots[0], App().Offset);
+}
+
+void MainForm::menu_PrintPreview_Click()
+{
+    ShowPrintPreview(this, Texts(), App().Styles.Slots[0], App().Offset);
+}
+
+// The sheet dialog gets the open label as it stands, unsaved edits included.
+void MainForm::menu_SheetPrint_Click()
+{
+    SheetFormInputs inputs;
+    const QString title = FieldText(Field_Title);
+    inputs.OpenName = title.isEmpty() ? QStringLiteral("（開いているラベル）") : QStringLiteral("（開いているラベル）%1").arg(title);
+    inputs.OpenTexts = Texts();
+    inputs.OpenStyle = &App().Styles.Slots[0];
+    inputs.Offset = App().Offset;
+    inputs.Library = &App().Styles;
+    inputs.SettingsFile = SettingsFilePath();
+    ShowSheetForm(this, inputs);
 }
 
 void MainForm::NewCommand()
