@@ -3,12 +3,16 @@
 #include "app/ExitCheck.h"
 #include "app/HelpCommand.h"
 #include "app/RecentMenu.h"
+#include "app/Settings.h"
 #include "app/VerInfo.h"
+#include "editor/StyleEditor.h"
 #include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/InitPrinter.h"
 #include "printing/PrintCommands.h"
+#include "printing/PrintPreviewForm.h"
+#include "sheets/SheetForm.h"
 #include "styles/StyleForm.h"
 
 #include <QCloseEvent>
@@ -190,6 +194,11 @@ void MainForm::BuildMenus()
     entry(menu_Prints, menu_LabelPrint, "menu_LabelPrint", QStringLiteral("シールに印刷"), [this] { menu_LabelPrint_Click(); });
     border(menu_Prints, menu_Border3, "menu_Border3");
     entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", QStringLiteral("プリンタ設定"), [this] { ShowInitPrinter(this); });
+    border(menu_Prints, menu_Border8, "menu_Border8");
+    entry(menu_Prints, menu_PrintPreview, "menu_PrintPreview", QStringLiteral("印刷プレビュー"), [this] { menu_PrintPreview_Click(); });
+    entry(menu_Prints, menu_SheetPrint, "menu_SheetPrint", QStringLiteral("シートに印刷(&T)"), [this] { menu_SheetPrint_Click(); });
+    border(menu_Prints, menu_BorderEditor, "menu_BorderEditor");
+    entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", QStringLiteral("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this); });
 
     menu(menu_Help, "menu_Help", QStringLiteral("ヘルプ(&H)"));
     entry(menu_Help, menu_HelpShow, "menu_HelpShow", QStringLiteral("ヘルプ(&H)"), &HelpCommand, QKeySequence(Qt::Key_F1));
@@ -276,6 +285,25 @@ void MainForm::menu_Print_Click()
 void MainForm::menu_LabelPrint_Click()
 {
     StickerPrintCommand(Texts(), App().Styles.Slots[0], App().Offset);
+}
+
+void MainForm::menu_PrintPreview_Click()
+{
+    ShowPrintPreview(this, Texts(), App().Styles.Slots[0], App().Offset);
+}
+
+// The sheet dialog gets the open label as it stands, unsaved edits included.
+void MainForm::menu_SheetPrint_Click()
+{
+    SheetFormInputs inputs;
+    const QString title = FieldText(Field_Title);
+    inputs.OpenName = title.isEmpty() ? QStringLiteral("（開いているラベル）") : QStringLiteral("（開いているラベル）%1").arg(title);
+    inputs.OpenTexts = Texts();
+    inputs.OpenStyle = &App().Styles.Slots[0];
+    inputs.Offset = App().Offset;
+    inputs.Library = &App().Styles;
+    inputs.SettingsFile = SettingsFilePath();
+    ShowSheetForm(this, inputs);
 }
 
 void MainForm::NewCommand()

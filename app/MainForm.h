@@ -69,6 +69,11 @@ public:
     QAction* menu_LabelPrint = nullptr;
     QAction* menu_Border3 = nullptr;
     QAction* manu_InitPrinter = nullptr;
+    QAction* menu_Border8 = nullptr;
+    QAction* menu_PrintPreview = nullptr;
+    QAction* menu_SheetPrint = nullptr;
+    QAction* menu_BorderEditor = nullptr;
+    QAction* menu_StyleEditor = nullptr;
     QMenu* menu_Help = nullptr;
     QAction* menu_HelpShow = nullptr;
     QAction* menu_Border6 = nullptr;
@@ -79,6 +84,8 @@ public:
     void SelectAllCommand();
     void menu_Print_Click();
     void menu_LabelPrint_Click();
+    void menu_PrintPreview_Click();
+    void menu_SheetPrint_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,8 +3,8 @@
 // each run a whole document written to a file. Prints the median of many runs.
 //   bench_sheet [--runs N] [--pdf FILE]
 // --pdf keeps the last document at FILE, to look at.
-// The floor of this figure, the same drawing calls replayed on a bare PDF writer, is the
-// program bench_replay_floor with bench/compare.sh; without it the comparison is skipped.
+// The floor of this figure, the same drawing calls replayed on a bare PDF writer, is measured
+// by bench/compare.sh (kovrina-cli sheet against bench_replay_floor, in one run).
 #include "core/Document.h"
 #include "core/PainterSurface.h"
 #include "platform/FormGeometry.h"
@@ -125,6 +125,8 @@ int main(int argc, char* argv[])
     const QString floor = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bench_replay_floor"));
     if (!QFileInfo(floor).isExecutable())
         std::printf("floor: bench_replay_floor is not built; the comparison with bench/compare.sh is skipped\n");
+    else
+        std::printf("floor: bash bench/compare.sh prints this sheet beside its replay on a bare PDF writer\n");
     if (!keep.isEmpty()) {
         QFile::remove(keep);
         QFile::copy(file, keep);

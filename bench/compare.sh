@@ -3,6 +3,7 @@
 # the rounds interleaved (ROUNDS, 15 by default):
 #   render of one label to PDF       vs  the same drawing calls replayed on a bare QPdfWriter
 #   render --copies 100              vs  the replay of 100 copies
+#   sheet of 32 face labels to PDF   vs  the replay of that sheet
 #   convert of 1,000 version-4 files vs  a plain write, fdatasync and rename per file
 #   styles on a 20 MB library        vs  decoding the whole file and splitting it into lines
 #   start-up to the shown window     vs  a bare QMainWindow (under offscreen)
@@ -22,6 +23,7 @@ cli="$bin/kovrina-cli"
 "$cli" convert "$work/in/label0000.KVS" -o "$work/one.KVT"
 "$cli" render "$work/one.KVT" --trace >"$work/one.trace"
 "$cli" render "$work/one.KVT" --copies 100 --trace >"$work/hundred.trace"
+"$cli" sheet "$work/one.KVT" --sheet 1 --copies 32 --trace >"$work/sheet.trace"
 inputs=$(ls "$work"/in/*.KVS | tr '\n' ' ')
 mkdir -p "$work/out-cli" "$work/out-floor"
 
@@ -30,6 +32,8 @@ results=$("$bin/bench_runs" "$rounds" \
   floor1 "$bin/bench_replay_floor $work/one.trace $work/floor1.pdf" \
   render100 "$cli render $work/one.KVT --copies 100 -o $work/hundred.pdf" \
   floor100 "$bin/bench_replay_floor $work/hundred.trace $work/floor100.pdf" \
+  sheet32 "$cli sheet $work/one.KVT --sheet 1 --copies 32 -o $work/sheet.pdf" \
+  floorsheet "$bin/bench_replay_floor $work/sheet.trace $work/floorsheet.pdf" \
   convert "$cli convert $inputs -d $work/out-cli" \
   convertfloor "$bin/bench_convert_floor $work/one.KVT $work/out-floor $inputs" \
   styles "$cli styles $work/big.sty" \
@@ -52,6 +56,7 @@ row() {  # label name floorname field unit divisor
 }
 row "render one label to PDF" render1 floor1 2 ms 1
 row "render --copies 100 to PDF" render100 floor100 2 ms 1
+row "sheet of 32 face labels to PDF" sheet32 floorsheet 2 ms 1
 row "convert 1,000 version-4 files" convert convertfloor 2 ms 1
 row "styles on a 20 MB library" styles stylesfloor 2 ms 1
 row "start-up, window shown" startup startupbare 2 ms 1

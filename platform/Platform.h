@@ -34,9 +34,16 @@ public:
     // with the reason in ErrorText.
     virtual bool EndDoc() = 0;
     virtual QString ErrorText() const = 0;
-    // Where the drawing origin lies on the paper, twips from the paper's top-left corner: the
-    // corner of the printable area on a printer that cannot draw up to the paper's edge.
-    virtual QPoint OriginOnPaper() const { return {}; }
+
+    // Where the drawing origin lies on the paper of the printer used now: the top-left corner
+    // of its printable area, in twips from the paper's top-left corner. A device without
+    // margins has its origin at the paper's corner.
+    virtual QPoint PrintableCorner() const { return {}; }
+    // True when the document goes to a file that the user names (a PDF), not to a printer.
+    virtual bool WritesToFile() const { return false; }
+    // The file such a document goes to; empty when none was named yet.
+    virtual QString OutputFile() const { return {}; }
+    virtual void SetOutputFile(const QString&) {}
 };
 
 class PlatformServices {

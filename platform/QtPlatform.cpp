@@ -3,6 +3,7 @@
 #include "core/Version.h"
 #include "platform/FormGeometry.h"
 #include "platform/QtFontChooser.h"
+#include "platform/QtJapaneseCatalogue.h"
 #include "platform/QtPrinting.h"
 
 #include <QApplication>
@@ -198,5 +199,8 @@ void PrepareApplication()
     static QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
+    // After Qt's, so that it is asked first.
+    static QtJapaneseCatalogue ours;
+    QApplication::installTranslator(&ours);
     InstallFontSubstitutions();
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The editor's drawing area: the style drawn by the one renderer at 100 % to 800 %, over a
+// millimetre grid, with the selection, its grips and the text boxes shown; mouse and keys edit
+// the model.
+#include "core/LabelModel.h"
+#include "editor/ElementGeometry.h"
+
+#include <QWidget>
+
+class StyleEditModel;
+
+class EditorCanvas : public QWidget {
+    Q_OBJECT
+public:
+    EditorCanvas(StyleEditModel& model, QWidget* parent = nullptr);
+
+    void SetZoom(int percent);
+    int Zoom() const { return percent_; }
+    void SetMode(PrintMode mode);
+    void SetSnap(bool on) { snap_ = on; }
+    void SetTexts(const LabelTexts& texts);
+
+    // Twips of the style at a point of the widget, and back.
+    QPointF ToTwips(QPointF widget) const;
+    QPointF ToWidget(QPointF twips) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+
+private:
+    enum class Drag { None, Move, Grip, Band };
+    double PixelsPerTwip() const;
+    int Snapped(double twips) const;
+    void DrawGrid(class QPainter& painter) const;
+    void DrawMarks(class QPainter& painter) const;
+    void Resize();
+
+    StyleEditModel& model_;
+    int percent_ = 200;
+    PrintMode mode_ = Mode_PlainPaper;
+    bool snap_ = true;
+    LabelTexts texts_;
+    Drag drag_ = Drag::None;
+    QPointF pressTwips_;
+    QPoint moved_;
+    Grip grip_ = Grip::None;
+    int gripElement_ = -1;
+    QRectF band_;
+    int gesture_ = 0;
+};

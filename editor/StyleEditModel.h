@@ -1,0 +1,65 @@
+#pragma once
+// The style being edited: its elements, the selection, and every change as a step that can be
+// undone. Windowless, so that moves, resizes, adds, deletes, undo and redo are tested alone.
+#include "core/LabelModel.h"
+#include "editor/ElementGeometry.h"
+
+#include <QList>
+#include <QObject>
+#include <QUndoStack>
+#include <memory>
+
+class StyleEditModel : public QObject {
+    Q_OBJECT
+public:
+    explicit StyleEditModel(const LabelStyle& style, QObject* parent = nullptr);
+    ~StyleEditModel() override;
+
+    const LabelStyle& Style() const { return *style_; }
+    int Count() const { return style_->ElementCount(); }
+    const StyleElement& Element(int i) const { return style_->Elements[static_cast<std::size_t>(i)]; }
+    QUndoStack& Undo() { return undo_; }
+    // True when there are changes since the last save (or since it was opened).
+    bool Modified() const { return !undo_.isClean(); }
+    void MarkSaved() { undo_.setClean(); }
+
+    const QList<int>& Selection() const { return selection_; }
+    void Select(const QList<int>& elements);
+    void Toggle(int element);
+    // The topmost element under the point (twips), or -1.
+    int ElementAt(QPointF point, double slack) const;
+    // Every element whose rectangle lies within the band.
+    QList<int> ElementsWithin(const QRectF& band) const;
+
+    // Each of these is one step of the undo stack. Steps with the same non-zero gesture merge,
+    // so that one drag is undone at once.
+    void MoveSelection(int dx, int dy, int gesture = 0);
+    void DragGrip(int element, Grip grip, QPoint to, int gesture);
+    // False when the style holds 256 elements already.
+    bool Add(ElementKind kind, QPoint at);
+    void DeleteSelection();
+    bool DuplicateSelection();
+    void BringToFront();
+    void SendToBack();
+    // A value typed into the panel, or the style's own keys. Refused, with the renderer's own
+    // message, when the style could then no longer be drawn.
+    bool SetValue(int element, int value, const QString& text, QString* refusal);
+    bool SetStyle(const LabelStyle& changed, const QString& what, QString* refusal);
+
+    // Why the renderer would refuse the style, or empty when it draws on paper and sticker.
+    static QString DrawRefusal(const LabelStyle& style);
+
+signals:
+    void Changed();
+
+private:
+    friend class StyleStep;
+    void Apply(const LabelStyle& style, const QList<int>& selection);
+    void Push(std::unique_ptr<LabelStyle> after, QList<int> selection, const QString& what, int gesture);
+    QList<StyleElement> Elements() const;
+    std::unique_ptr<LabelStyle> WithElements(const QList<StyleElement>& elements) const;
+
+    std::unique_ptr<LabelStyle> style_;
+    QList<int> selection_;
+    QUndoStack undo_;
+};

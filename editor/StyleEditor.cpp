@@ -1,0 +1,241 @@
+#include "editor/StyleEditor.h"
+
+#include "core/Document.h"
+#include "editor/EditorCanvas.h"
+#include "editor/EditorPanel.h"
+#include "editor/StyleEditModel.h"
+#include "editor/UserStyleLibrary.h"
+#include "platform/Platform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+// What the canvas shows where the open label's texts are empty.
+LabelTexts PreviewTexts()
+{
+    static const QStringList samples = {
+        QObject::tr("アルバムのタイトル"), QObject::tr("サブタイトル"), QStringLiteral("74:00"), QStringLiteral("CD"),
+        QObject::tr("アーティスト"),
+        QStringLiteral("01 ") + QObject::tr("一曲目") + QStringLiteral("\r\n02 ") + QObject::tr("二曲目") + QStringLiteral("\r\n03 ") +
+            QObject::tr("三曲目"),
+        QStringLiteral("04 ") + QObject::tr("四曲目") + QStringLiteral("\r\n05 ") + QObject::tr("五曲目"),
+        QStringLiteral("06 ") + QObject::tr("六曲目")};
+    LabelTexts texts = App().Fields ? CurrentTexts() : LabelTexts{};
+    for (int i = 0; i < LabelFieldCount; ++i)
+        if (texts[i].isEmpty())
+            texts[i] = samples[i];
+    return texts;
+}
+
+QAction* Command(QToolBar* bar, const QString& caption, const QString& name, const std::function<void()>& run)
+{
+    QAction* a = bar->addAction(caption);
+    a->setObjectName(name);
+    QObject::connect(a, &QAction::triggered, bar, run);
+    return a;
+}
+
+}  // namespace
+
+StyleEditor::StyleEditor(const LabelStyle& style, int index, QWidget* parent)
+    : QMainWindow(parent), model_(new StyleEditModel(style, this)), index_(index)
+{
+    setObjectName(QStringLiteral("StyleEditor"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    canvas_ = new EditorCanvas(*model_, this);
+    canvas_->SetTexts(PreviewTexts());
+    panel_ = new EditorPanel(*model_, this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(canvas_);
+    scroll->setBackgroundRole(QPalette::Dark);
+    auto* split = new QSplitter(this);
+    split->addWidget(scroll);
+    split->addWidget(panel_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+    BuildActions();
+    connect(&model_->Undo(), &QUndoStack::cleanChanged, this, &StyleEditor::UpdateCaption);
+    UpdateCaption();
+    resize(1000, 700);
+}
+
+StyleEditor::~StyleEditor() = default;
+
+void StyleEditor::BuildActions()
+{
+    QToolBar* bar = addToolBar(tr("編集"));
+    bar->setObjectName(QStringLiteral("EditorTools"));
+    const auto add = [this](ElementKind kind) {
+        if (!model_->Add(kind, QPoint(300, 300)))
+            Platform().MessageBox(tr("一つのスタイルに置ける図形と文字は %1 個までです．").arg(MaxElements), MsgButtons::Ok, 1,
+                                  MsgIcon::Exclamation);
+    };
+    Command(bar, tr("線"), QStringLiteral("AddLine"), [add] { add(Kind_LIN); });
+    Command(bar, tr("四角"), QStringLiteral("AddBox"), [add] { add(Kind_BOX); });
+    Command(bar, tr("円"), QStringLiteral("AddCircle"), [add] { add(Kind_CIR); });
+    Command(bar, tr("文字"), QStringLiteral("AddText"), [add] { add(Kind_TEX); });
+    bar->addSeparator();
+    Command(bar, tr("削除"), QStringLiteral("DeleteElements"), [this] { model_->DeleteSelection(); });
+    Command(bar, tr("複製"), QStringLiteral("Duplicate"), [this] { model_->DuplicateSelection(); });
+    Command(bar, tr("最前面へ"), QStringLiteral("ToFront"), [this] { model_->BringToFront(); });
+    Command(bar, tr("最背面へ"), QStringLiteral("ToBack"), [this] { model_->SendToBack(); });
+    bar->addSeparator();
+    QAction* undo = model_->Undo().createUndoAction(this, tr("元に戻す"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction* redo = model_->Undo().createRedoAction(this, tr("やり直し"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    undo->setText(tr("元に戻す"));
+    redo->setText(tr("やり直し"));
+    bar->addAction(undo);
+    bar->addAction(redo);
+    bar->addSeparator();
+    zoom_ = new QComboBox(this);
+    zoom_->setObjectName(QStringLiteral("Zoom"));
+    for (int percent : {100, 150, 200, 300, 400, 600, 800})
+        zoom_->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    zoom_->setCurrentIndex(2);
+    connect(zoom_, &QComboBox::currentIndexChanged, this, [this] { canvas_->SetZoom(zoom_->currentData().toInt()); });
+    bar->addWidget(zoom_);
+    mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("Mode"));
+    mode_->addItem(tr("普通紙"), Mode_PlainPaper);
+    mode_->addItem(tr("シール"), Mode_Sticker);
+    connect(mode_, &QComboBox::currentIndexChanged, this,
+            [this] { canvas_->SetMode(static_cast<PrintMode>(mode_->currentData().toInt())); });
+    bar->addWidget(mode_);
+    auto* snap = new QCheckBox(tr("グリッドに合わせる"), this);
+    snap->setObjectName(QStringLiteral("Snap"));
+    snap->setChecked(true);
+    connect(snap, &QCheckBox::toggled, this, [this](bool on) { canvas_->SetSnap(on); });
+    bar->addWidget(snap);
+    bar->addSeparator();
+    Command(bar, tr("保存"), QStringLiteral("SaveStyle"), [this] { Save(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Command(bar, tr("名前の変更"), QStringLiteral("RenameStyle"), [this] {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, tr("名前の変更"), tr("スタイルの名前"), QLineEdit::Normal,
+                                                   model_->Style().Name, &ok);
+        if (ok)
+            Rename(name);
+    });
+    Command(bar, tr("スタイルの削除"), QStringLiteral("DeleteStyle"), [this] { DeleteStyle(); });
+}
+
+void StyleEditor::UpdateCaption()
+{
+    const QString name = model_->Style().Name.isEmpty() ? tr("新しいスタイル") : model_->Style().Name;
+    setWindowTitle(tr("スタイルの編集 - %1%2").arg(name, model_->Modified() ? QStringLiteral(" *") : QString()));
+}
+
+bool StyleEditor::Save()
+{
+    int written = 0;
+    if (!ChangeUserLibrary(model_->Style(), index_, LibraryChange::Write, &written))
+        return false;
+    index_ = written;
+    model_->MarkSaved();
+    UpdateCaption();
+    return true;
+}
+
+bool StyleEditor::Rename(const QString& name)
+{
+    auto changed = std::make_unique<LabelStyle>(model_->Style());
+    changed->Name = name;
+    QString why;
+    if (!model_->SetStyle(*changed, tr("名前の変更"), &why))
+        return false;
+    return Save();
+}
+
+bool StyleEditor::DeleteStyle()
+{
+    if (index_ < 1) {
+        model_->MarkSaved();
+        close();
+        return true;
+    }
+    if (Platform().MessageBox(tr("スタイル「%1」をスタイル定義ファイルから削除しますか？").arg(model_->Style().Name),
+                              MsgButtons::OkCancel, 2, MsgIcon::Exclamation) != MsgAnswer::Ok)
+        return false;
+    if (!ChangeUserLibrary(model_->Style(), index_, LibraryChange::Remove))
+        return false;
+    model_->MarkSaved();
+    close();
+    return true;
+}
+
+bool StyleEditor::ConfirmClose()
+{
+    if (!model_->Modified())
+        return true;
+    switch (Platform().MessageBox(tr("スタイルへの変更を保存しますか？"), MsgButtons::YesNoCancel, 1, MsgIcon::Exclamation)) {
+    case MsgAnswer::Yes:
+        return Save();
+    case MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void StyleEditor::closeEvent(QCloseEvent* event)
+{
+    if (ConfirmClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew)
+{
+    const StyleTable& styles = App().Styles;
+    auto style = std::make_unique<LabelStyle>();
+    if (index >= 1 && index <= styles.Count)
+        *style = styles.Slots[static_cast<std::size_t>(index)];
+    if (asNew && index >= 1)
+        style->Name = QObject::tr("%1 のコピー").arg(style->Name);
+    auto* editor = new StyleEditor(*style, asNew ? 0 : index, owner);
+    editor->setWindowFlag(Qt::Window);
+    editor->show();
+    return editor;
+}
+
+void StyleEditorCommand(QWidget* owner)
+{
+    QDialog chooser(owner);
+    chooser.setWindowTitle(QObject::tr("スタイルの編集"));
+    auto* layout = new QVBoxLayout(&chooser);
+    layout->addWidget(new QLabel(QObject::tr("編集するスタイルを選んで下さい．"), &chooser));
+    auto* list = new QListWidget(&chooser);
+    list->addItem(QObject::tr("（新しい空のスタイル）"));
+    const StyleTable& styles = App().Styles;
+    for (int i = 1; i <= styles.Count; ++i)
+        list->addItem(QStringLiteral("%1: %2").arg(i).arg(styles.Slots[static_cast<std::size_t>(i)].Name));
+    list->setCurrentRow(styles.Count >= 1 ? 1 : 0);
+    layout->addWidget(list);
+    auto* copy = new QCheckBox(QObject::tr("選んだスタイルをもとに新しいスタイルを作る"), &chooser);
+    layout->addWidget(copy);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &chooser);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &chooser, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &chooser, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &chooser, &QDialog::accept);
+    layout->addWidget(buttons);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    OpenStyleEditor(owner, list->currentRow(), copy->isChecked());
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The style editor's window: the canvas, the properties, and the commands that add, arrange,
+// undo, save, rename and delete. Every message goes through the platform layer.
+#include "core/LabelModel.h"
+
+#include <QMainWindow>
+
+class EditorCanvas;
+class EditorPanel;
+class QComboBox;
+class StyleEditModel;
+
+class StyleEditor : public QMainWindow {
+    Q_OBJECT
+public:
+    // index: the library style edited (1-based), or 0 for a new style, which is added on save.
+    StyleEditor(const LabelStyle& style, int index, QWidget* parent = nullptr);
+    ~StyleEditor() override;
+
+    StyleEditModel& Model() { return *model_; }
+    EditorCanvas& Canvas() { return *canvas_; }
+    int Index() const { return index_; }
+
+    bool Save();
+    bool Rename(const QString& name);
+    bool DeleteStyle();
+    // True when the window may close: nothing unsaved, or the user chose to save or drop it.
+    bool ConfirmClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildActions();
+    void UpdateCaption();
+
+    StyleEditModel* model_;
+    EditorCanvas* canvas_;
+    EditorPanel* panel_;
+    QComboBox* zoom_;
+    QComboBox* mode_;
+    int index_;
+};
+
+// The style library's style `index` (1 to Count) in the editor, or a new style: empty when
+// index is 0, else a copy of that style added as a new one on save.
+StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew);
+
+// The menu command: asks which style to edit, then opens the editor on it.
+void StyleEditorCommand(QWidget* owner);

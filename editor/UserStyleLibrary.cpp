@@ -1,0 +1,79 @@
+#include "editor/UserStyleLibrary.h"
+
+#include "core/Document.h"
+#include "files/FileBytes.h"
+#include "files/FileCommands.h"
+#include "platform/FilePlaces.h"
+#include "platform/Platform.h"
+#include "styles/StyleLibrary.h"
+#include "styles/StyleWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+
+namespace {
+
+void Tell(const QString& text) { Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation); }
+
+}  // namespace
+
+QString UserStyleLibraryPath()
+{
+    return QDir(UserDataFolder()).filePath(QStringLiteral("Kovrina.sty"));
+}
+
+bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change, int* written)
+{
+    // The library the program reads: the user's own once there is one, else the one beside the
+    // program, which the user's then starts as a copy of.
+    const QString source = LocateDataFile(QStringLiteral("Kovrina.sty"));
+    QByteArray bytes;
+    QString reason;
+    if (ReadWholeFile(source, &bytes, &reason) != ReadOutcome::Read) {
+        ReportReadFailure(source, reason);
+        return false;
+    }
+    const auto table = std::make_unique<StyleTable>();
+    if (!ReadStyleLibrary(bytes, *table)) {
+        Tell(QObject::tr("スタイル定義ファイルではありません．\r\n%1").arg(source));
+        return false;
+    }
+    int at = index;
+    if (change == LibraryChange::Remove) {
+        bytes = WithoutStyleBlock(bytes, index);
+    } else {
+        if (index < 1 || index > table->Count) {
+            if (table->Count >= MaxLibraryStyles) {
+                Tell(QObject::tr("スタイルは %1 個までです．").arg(MaxLibraryStyles));
+                return false;
+            }
+            at = table->Count + 1;
+        }
+        const StyleBlockText block = StyleBlockLines(style);
+        if (!block.Problem.isEmpty()) {
+            Tell(block.Problem);
+            return false;
+        }
+        if (!block.Unmappable.isEmpty() &&
+            Platform().MessageBox(UnstorableQuestion(block.Unmappable), MsgButtons::OkCancel, 2, MsgIcon::Exclamation) !=
+                MsgAnswer::Ok)
+            return false;
+        bytes = WithStyleBlock(bytes, at, block.Bytes);
+    }
+    const QString target = UserStyleLibraryPath();
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !ReplaceWholeFile(target, bytes, &reason)) {
+        Tell(QObject::tr("スタイル定義ファイルを保存できませんでした．\r\n%1\r\n%2").arg(target, reason));
+        return false;
+    }
+    // The chooser shows the change at once; the open label keeps its own style in slot 0.
+    const auto reread = std::make_unique<StyleTable>();
+    ReadStyleLibrary(bytes, *reread);
+    StyleTable& styles = App().Styles;
+    for (int i = 1; i <= MaxLibraryStyles; ++i)
+        styles.Slots[static_cast<std::size_t>(i)] = i <= reread->Count ? reread->Slots[static_cast<std::size_t>(i)] : LabelStyle{};
+    styles.Count = reread->Count;
+    if (written)
+        *written = at;
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A picture of one printed page: the paper, scaled to fit the control, with what the print
+// draws on it, drawn by the very call that draws the printer's page. It keeps what was drawn
+// and repaints it by itself.
+#include "printing/PrintCommands.h"
+
+#include <QImage>
+#include <QSize>
+#include <QWidget>
+
+// A4 portrait, 210 x 297 mm, in twips.
+inline const QSize A4PaperTwips(11906, 16838);
+
+class PagePicture : public QWidget {
+    Q_OBJECT
+public:
+    explicit PagePicture(QWidget* parent = nullptr);
+
+    // Draws the page: white paper of that size in twips, as large as the control allows.
+    DrawResult ShowPage(QSize paperTwips, const PageDrawing& draw);
+    // An empty control, for no page at all.
+    void ShowNothing();
+
+    const QImage& Kept() const { return picture_; }
+    // Where the paper lies in the control, in its pixels.
+    QRectF PaperRect() const { return paper_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage picture_;
+    QRectF paper_;
+    QSize paperTwips_;
+    PageDrawing draw_;
+};
+
+// The page drawn on an image of its own, at dpi dots per inch: for tests and for looking at
+// a page without a window.
+QImage PageImage(QSize paperTwips, const PageDrawing& draw, double dpi, DrawResult* result = nullptr);

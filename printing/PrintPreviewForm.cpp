@@ -1,0 +1,103 @@
+#include "printing/PrintPreviewForm.h"
+
+#include "platform/FormGeometry.h"
+#include "printing/PagePicture.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+namespace {
+
+constexpr int FormWidth = 6600;
+constexpr int FormHeight = 8400;
+
+}  // namespace
+
+PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, QWidget* owner)
+    : QDialog(owner), texts_(texts), style_(style), offset_(offset)
+{
+    setObjectName(QStringLiteral("PrintPreviewForm"));
+    setWindowTitle(QStringLiteral("印刷プレビュー"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
+
+    PlainPaper_Option = new QRadioButton(QStringLiteral("普通紙に印刷(&N)"), this);
+    PlainPaper_Option->setObjectName(QStringLiteral("PlainPaper_Option"));
+    PlaceTwips(PlainPaper_Option, 120, 120, 2400, 300);
+    Sticker_Option = new QRadioButton(QStringLiteral("シールに印刷(&L)"), this);
+    Sticker_Option->setObjectName(QStringLiteral("Sticker_Option"));
+    PlaceTwips(Sticker_Option, 2640, 120, 2400, 300);
+    auto* group = new QButtonGroup(this);
+    group->addButton(PlainPaper_Option);
+    group->addButton(Sticker_Option);
+    PlainPaper_Option->setChecked(true);
+
+    Page = new PagePicture(this);
+    PlaceTwips(Page, 120, 480, 6360, 6960);
+    PageInfo = new QLabel(this);
+    PageInfo->setObjectName(QStringLiteral("PageInfo"));
+    PageInfo->setWordWrap(true);
+    PlaceTwips(PageInfo, 120, 7500, 3960, 720);
+
+    Print_Key = new QPushButton(QStringLiteral("印刷(&P)"), this);
+    Print_Key->setObjectName(QStringLiteral("Print_Key"));
+    Print_Key->setDefault(true);
+    PlaceTwips(Print_Key, 4200, 7800, 1095, 375);
+    Close_Key = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+    Close_Key->setObjectName(QStringLiteral("Close_Key"));
+    PlaceTwips(Close_Key, 5400, 7800, 1095, 375);
+
+    connect(PlainPaper_Option, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OptionClick();
+    });
+    connect(Sticker_Option, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            OptionClick();
+    });
+    connect(Print_Key, &QPushButton::clicked, this, &PrintPreviewForm::PrintKeyClick);
+    connect(Close_Key, &QPushButton::clicked, this, &QDialog::reject);
+    CentreOnScreen(this, FormWidth, FormHeight);
+    OptionClick();
+}
+
+PageDrawing PrintPreviewForm::CurrentPage() const
+{
+    if (Sticker_Option->isChecked())
+        return [this](DrawingSurface& page) { return DrawStickerPage(texts_, style_, offset_, page); };
+    return [this](DrawingSurface& page) { return DrawPlainPaperPage(texts_, style_, page); };
+}
+
+void PrintPreviewForm::OptionClick()
+{
+    drawn_ = Page->ShowPage(A4PaperTwips, CurrentPage());
+    QString info = Sticker_Option->isChecked()
+                       ? QStringLiteral("シール：1 ページ，調節した印刷位置 (%1, %2) で．").arg(offset_.X).arg(offset_.Y)
+                       : QStringLiteral("普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．");
+    if (!drawn_.Ok)
+        info += QStringLiteral("\n") + DrawFailureMessage(drawn_).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    PageInfo->setText(info);
+}
+
+void PrintPreviewForm::PrintKeyClick()
+{
+    // The preview steps aside for the Print dialog; the command prints what it showed.
+    hide();
+    if (Sticker_Option->isChecked())
+        StickerPrintCommand(texts_, style_, offset_);
+    else
+        PlainPaperPrintCommand(texts_, style_);
+    accept();
+}
+
+void ShowPrintPreview(QWidget* owner, const LabelTexts& texts, const LabelStyle& style, PrintOffset offset)
+{
+    // The dialog holds a copy of the style, too large for the stack.
+    auto form = std::make_unique<PrintPreviewForm>(texts, style, offset, owner);
+    form->exec();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// 印刷プレビュー: the page that 普通紙に印刷 or シールに印刷 would print now, drawn by the
+// same call that draws it on the printer; 印刷 then runs that command.
+#include "core/LabelModel.h"
+#include "printing/PrintCommands.h"
+
+#include <QDialog>
+
+class PagePicture;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class PrintPreviewForm : public QDialog {
+    Q_OBJECT
+public:
+    // The label as it stands when the preview opens: texts, working style, calibration.
+    PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, QWidget* owner = nullptr);
+
+    // The page of the command chosen now.
+    PageDrawing CurrentPage() const;
+    const DrawResult& LastDrawn() const { return drawn_; }
+
+    QRadioButton* PlainPaper_Option = nullptr;
+    QRadioButton* Sticker_Option = nullptr;
+    PagePicture* Page = nullptr;
+    QLabel* PageInfo = nullptr;
+    QPushButton* Print_Key = nullptr;
+    QPushButton* Close_Key = nullptr;
+
+    // Handlers, also called by tests.
+    void OptionClick();
+    void PrintKeyClick();
+
+private:
+    LabelTexts texts_;
+    LabelStyle style_;
+    PrintOffset offset_;
+    DrawResult drawn_;
+};
+
+// The command of the Print menu: the preview, modally, of the label as it stands now.
+void ShowPrintPreview(QWidget* owner, const LabelTexts& texts, const LabelStyle& style, PrintOffset offset);

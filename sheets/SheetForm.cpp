@@ -1,0 +1,402 @@
+#include "sheets/SheetForm.h"
+
+#include "platform/FormGeometry.h"
+#include "platform/Platform.h"
+#include "printing/PagePicture.h"
+#include "sheets/SheetLabelFile.h"
+#include "sheets/SheetPicture.h"
+#include "sheets/SheetPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <memory>
+
+namespace {
+
+constexpr int FormWidth = 11640;
+constexpr int FormHeight = 7740;
+
+const QString OpenLabelFilter = QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT;*.KVS)|*.KVT;*.KVS");
+
+bool IsLabelFileName(const QString& path)
+{
+    const QString ending = path.right(4).toUpper();
+    return ending == QLatin1String(".KVT") || ending == QLatin1String(".KVS");
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    PlaceTwips(label, left, top, width, height);
+    return label;
+}
+
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, int left, int top, int width)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    PlaceTwips(button, left, top, width, 345);
+    return button;
+}
+
+}  // namespace
+
+SheetForm::SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& sheets, QWidget* owner)
+    : QDialog(owner), inputs_(inputs), sheets_(sheets)
+{
+    setObjectName(QStringLiteral("SheetForm"));
+    setWindowTitle(QStringLiteral("シートに印刷"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(true);
+    setFixedSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
+    BuildControls();
+
+    // The open label as it stands now, unsaved edits included, heads the list.
+    Entry open;
+    open.Label.Name = inputs_.OpenName;
+    open.Label.Texts = inputs_.OpenTexts;
+    if (inputs_.OpenStyle)
+        open.Label.Style = *inputs_.OpenStyle;
+    entries_.push_back(std::move(open));
+    FillList(0);
+
+    for (const SheetStock& sheet : sheets_)
+        SheetList->addItem(sheet.Name);
+    const int remembered = RememberedSheet(inputs_.SettingsFile);
+    SheetList->setCurrentIndex(remembered <= sheets_.size() ? remembered - 1 : 0);
+    SheetListClick(SheetList->currentIndex());
+    CentreOnScreen(this, FormWidth, FormHeight);
+}
+
+void SheetForm::BuildControls()
+{
+    NewLabel(this, QStringLiteral("Label(0)"), QStringLiteral("シート(&S)："), 120, 120, 1500, 255);
+    SheetList = new QComboBox(this);
+    SheetList->setObjectName(QStringLiteral("SheetList"));
+    PlaceTwips(SheetList, 120, 390, 4200, 315);
+    findChild<QLabel*>(QStringLiteral("Label(0)"))->setBuddy(SheetList);
+    SheetComment = NewLabel(this, QStringLiteral("SheetComment"), QString(), 120, 780, 4200, 615);
+    SheetComment->setWordWrap(true);
+    SheetComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture = new SheetPicture(this);
+    PlaceTwips(Picture, 120, 1440, 4200, 5280);
+    StartLabel = NewLabel(this, QStringLiteral("StartLabel"), QString(), 120, 6780, 4200, 255);
+
+    NewLabel(this, QStringLiteral("Label(1)"), QStringLiteral("印刷するラベル（ドロップでも追加）"), 4440, 120,
+             3240, 255);
+    LabelList = new QListWidget(this);
+    LabelList->setObjectName(QStringLiteral("LabelList"));
+    LabelList->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabelList->setAcceptDrops(true);
+    LabelList->viewport()->setAcceptDrops(true);
+    LabelList->viewport()->installEventFilter(this);
+    PlaceTwips(LabelList, 4440, 390, 3240, 2700);
+    Add_Key = NewButton(this, QStringLiteral("Add_Key"), QStringLiteral("追加(&A)"), 4440, 3180, 780);
+    Remove_Key = NewButton(this, QStringLiteral("Remove_Key"), QStringLiteral("削除(&D)"), 5260, 3180, 780);
+    Up_Key = NewButton(this, QStringLiteral("Up_Key"), QStringLiteral("上へ(&U)"), 6080, 3180, 780);
+    Down_Key = NewButton(this, QStringLiteral("Down_Key"), QStringLiteral("下へ(&W)"), 6900, 3180, 780);
+    QLabel* countLabel = NewLabel(this, QStringLiteral("Label(2)"), QStringLiteral("枚数(&N)："), 4440, 3690, 900, 255);
+    CountBox = new QSpinBox(this);
+    CountBox->setObjectName(QStringLiteral("CountBox"));
+    CountBox->setRange(1, MaxSheetLabelCount);
+    PlaceTwips(CountBox, 5400, 3630, 1080, 345);
+    countLabel->setBuddy(CountBox);
+    QLabel* styleLabel = NewLabel(this, QStringLiteral("Label(3)"), QStringLiteral("スタイル(&Y)："), 4440, 4140, 1500, 255);
+    StyleChoice = new QComboBox(this);
+    StyleChoice->setObjectName(QStringLiteral("StyleChoice"));
+    StyleChoice->addItem(QStringLiteral("各ラベルのスタイル"));
+    if (inputs_.Library) {
+        for (int i = 1; i <= inputs_.Library->Count; ++i)
+            StyleChoice->addItem(inputs_.Library->Slots[static_cast<std::size_t>(i)].Name);
+    }
+    PlaceTwips(StyleChoice, 4440, 4410, 3240, 315);
+    styleLabel->setBuddy(StyleChoice);
+    OutlineCheck = new QCheckBox(QStringLiteral("枠も印刷(&O)"), this);
+    OutlineCheck->setObjectName(QStringLiteral("OutlineCheck"));
+    PlaceTwips(OutlineCheck, 4440, 4860, 3240, 315);
+    Print_Key = NewButton(this, QStringLiteral("Print_Key"), QStringLiteral("印刷(&P)"), 4440, 6900, 1500);
+    Print_Key->setDefault(true);
+    Close_Key = NewButton(this, QStringLiteral("Close_Key"), QStringLiteral("閉じる(&C)"), 6180, 6900, 1500);
+
+    NewLabel(this, QStringLiteral("Label(4)"), QStringLiteral("印刷されるページ"), 7920, 120, 3600, 255);
+    Preview = new PagePicture(this);
+    Preview->setObjectName(QStringLiteral("Preview"));
+    PlaceTwips(Preview, 7920, 390, 3600, 5040);
+    PrevPage_Key = NewButton(this, QStringLiteral("PrevPage_Key"), QStringLiteral("前(&B)"), 7920, 5520, 900);
+    PageLabel = NewLabel(this, QStringLiteral("PageLabel"), QString(), 8880, 5565, 1680, 255);
+    PageLabel->setAlignment(Qt::AlignCenter);
+    NextPage_Key = NewButton(this, QStringLiteral("NextPage_Key"), QStringLiteral("次(&X)"), 10620, 5520, 900);
+
+    connect(SheetList, &QComboBox::activated, this, &SheetForm::SheetListClick);
+    connect(Picture, &SheetPicture::PositionClicked, this, &SheetForm::PictureClick);
+    connect(LabelList, &QListWidget::currentRowChanged, this, [this](int row) {
+        const QSignalBlocker block(CountBox);
+        if (row >= 0 && row < static_cast<int>(entries_.size()))
+            CountBox->setValue(entries_[static_cast<std::size_t>(row)].Label.Count);
+        Remove_Key->setEnabled(row >= 0);
+        Up_Key->setEnabled(row > 0);
+        Down_Key->setEnabled(row >= 0 && row + 1 < static_cast<int>(entries_.size()));
+        CountBox->setEnabled(row >= 0);
+    });
+    connect(Add_Key, &QPushButton::clicked, this, &SheetForm::AddKeyClick);
+    connect(Remove_Key, &QPushButton::clicked, this, &SheetForm::RemoveKeyClick);
+    connect(Up_Key, &QPushButton::clicked, this, [this] { MoveKeyClick(-1); });
+    connect(Down_Key, &QPushButton::clicked, this, [this] { MoveKeyClick(1); });
+    connect(CountBox, &QSpinBox::valueChanged, this, &SheetForm::CountChange);
+    connect(StyleChoice, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+    connect(OutlineCheck, &QCheckBox::toggled, this, [this] { Refresh(); });
+    connect(PrevPage_Key, &QPushButton::clicked, this, [this] { PageKeyClick(-1); });
+    connect(NextPage_Key, &QPushButton::clicked, this, [this] { PageKeyClick(1); });
+    connect(Print_Key, &QPushButton::clicked, this, &SheetForm::PrintKeyClick);
+    connect(Close_Key, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SheetForm::FillList(int selected)
+{
+    const QSignalBlocker block(LabelList);
+    LabelList->clear();
+    for (const Entry& entry : entries_) {
+        auto* item = new QListWidgetItem(QStringLiteral("%1 × %2").arg(entry.Label.Name).arg(entry.Label.Count), LabelList);
+        item->setToolTip(entry.Path.isEmpty() ? entry.Label.Name : entry.Path);
+    }
+    selected = std::min(selected, static_cast<int>(entries_.size()) - 1);
+    LabelList->setCurrentRow(selected);
+    emit LabelList->currentRowChanged(selected);
+}
+
+void SheetForm::SheetListClick(int index)
+{
+    if (index < 0 || index >= sheets_.size())
+        return;
+    const SheetStock& sheet = sheets_[index];
+    SheetComment->setText(sheet.Comment);
+    used_ = RememberedStart(inputs_.SettingsFile, index + 1, sheet);
+    job_.Start = used_;
+    page_ = 0;
+    Refresh();
+}
+
+void SheetForm::PictureClick(int position)
+{
+    if (position < 1 || position > job_.Sheet.Positions.size())
+        return;
+    job_.Start = position;
+    page_ = 0;
+    Refresh();
+}
+
+bool SheetForm::AddFile(const QString& path)
+{
+    SheetLabelFileRead read = ReadSheetLabelFile(path);
+    if (!read.Ok) {
+        Platform().MessageBox(QStringLiteral("「%1」を加えられませんでした．\r\n%2").arg(path, read.Reason), MsgButtons::Ok, 1,
+                              MsgIcon::Exclamation);
+        return false;
+    }
+    Entry entry;
+    entry.Path = path;
+    entry.Label.Name = QFileInfo(path).fileName();
+    entry.Label.Texts = std::move(read.Texts);
+    entry.Label.Style = std::move(read.Style);
+    entries_.push_back(std::move(entry));
+    FillList(static_cast<int>(entries_.size()) - 1);
+    Refresh();
+    return true;
+}
+
+void SheetForm::AddKeyClick()
+{
+    CommonDialog& dialog = ComDia();
+    dialog.Filter = OpenLabelFilter;
+    dialog.FilterIndex = 1;
+    dialog.FileName.clear();
+    dialog.Flags = 0;
+    dialog.CancelError = true;
+    const int error = dialog.ShowOpen();
+    dialog.CancelError = false;
+    if (error == Err_DialogCancel)
+        return;
+    if (error != 0) {
+        ReportUnhandledError(error);
+        return;
+    }
+    if (!dialog.FileName.isEmpty())
+        AddFile(dialog.FileName);
+}
+
+void SheetForm::RemoveKeyClick()
+{
+    const int row = LabelList->currentRow();
+    if (row < 0 || row >= static_cast<int>(entries_.size()))
+        return;
+    entries_.erase(entries_.begin() + row);
+    FillList(row);
+    Refresh();
+}
+
+void SheetForm::MoveKeyClick(int step)
+{
+    const int row = LabelList->currentRow();
+    const int to = row + step;
+    if (row < 0 || to < 0 || to >= static_cast<int>(entries_.size()))
+        return;
+    std::swap(entries_[static_cast<std::size_t>(row)], entries_[static_cast<std::size_t>(to)]);
+    FillList(to);
+    Refresh();
+}
+
+void SheetForm::CountChange(int count)
+{
+    const int row = LabelList->currentRow();
+    if (row < 0 || row >= static_cast<int>(entries_.size()))
+        return;
+    entries_[static_cast<std::size_t>(row)].Label.Count = std::clamp(count, 1, MaxSheetLabelCount);
+    LabelList->item(row)->setText(QStringLiteral("%1 × %2").arg(entries_[static_cast<std::size_t>(row)].Label.Name).arg(count));
+    Refresh();
+}
+
+void SheetForm::PageKeyClick(int step)
+{
+    const int to = page_ + step;
+    if (to < 0 || to >= run_.Pages.size())
+        return;
+    page_ = to;
+    Refresh();
+}
+
+PageDrawing SheetForm::PageDrawingOf(int page) const
+{
+    return [this, page](DrawingSurface& surface) {
+        if (page < 0 || page >= run_.Pages.size())
+            return DrawResult{};
+        return DrawSheetPage(job_, run_.Pages[page], surface).Draw;
+    };
+}
+
+void SheetForm::Refresh()
+{
+    const int index = SheetList->currentIndex();
+    if (index >= 0 && index < sheets_.size())
+        job_.Sheet = sheets_[index];
+    job_.Labels.clear();
+    for (const Entry& entry : entries_)
+        job_.Labels.push_back(entry.Label);
+    job_.StyleForAll = StyleChoice->currentIndex() > 0 && inputs_.Library
+                           ? &inputs_.Library->Slots[static_cast<std::size_t>(StyleChoice->currentIndex())]
+                           : nullptr;
+    job_.Offset = inputs_.Offset;
+    job_.Outline = OutlineCheck->isChecked();
+    job_.Origin = QPoint();
+    run_ = LayoutSheetJob(job_);
+    page_ = std::clamp(page_, 0, std::max<int>(0, static_cast<int>(run_.Pages.size()) - 1));
+
+    const int filled = run_.Pages.isEmpty() ? 0 : static_cast<int>(run_.Pages.first().Placements.size());
+    Picture->ShowSheet(job_.Sheet, used_, job_.Start, filled);
+    StartLabel->setText(QStringLiteral("開始位置：%1（クリックで変更．灰色は使用済み）").arg(job_.Start));
+    const QSize paper(job_.Sheet.PaperWidth, job_.Sheet.PaperHeight);
+    if (run_.Pages.isEmpty()) {
+        Preview->ShowPage(paper, nullptr);
+        PageLabel->setText(QStringLiteral("0 / 0 ページ"));
+    } else {
+        const DrawResult drawn = Preview->ShowPage(paper, PageDrawingOf(page_));
+        PageLabel->setText(QStringLiteral("%1 / %2 ページ").arg(page_ + 1).arg(run_.Pages.size()));
+        Preview->setToolTip(drawn.Ok ? QString() : DrawFailureMessage(drawn));
+    }
+    PrevPage_Key->setEnabled(page_ > 0);
+    NextPage_Key->setEnabled(page_ + 1 < run_.Pages.size());
+    Print_Key->setEnabled(!run_.Pages.isEmpty());
+}
+
+// The list's files are read again just before printing: one removed or spoilt since it was
+// added is named, and nothing is printed.
+bool SheetForm::ReadListAgain()
+{
+    for (Entry& entry : entries_) {
+        if (entry.Path.isEmpty())
+            continue;
+        SheetLabelFileRead read = ReadSheetLabelFile(entry.Path);
+        if (!read.Ok) {
+            Platform().MessageBox(QStringLiteral("「%1」を読み込めませんでした．何も印刷していません．\r\n%2").arg(entry.Path, read.Reason),
+                                  MsgButtons::Ok, 1, MsgIcon::Exclamation);
+            return false;
+        }
+        entry.Label.Texts = std::move(read.Texts);
+        entry.Label.Style = std::move(read.Style);
+    }
+    Refresh();
+    return true;
+}
+
+void SheetForm::PrintKeyClick()
+{
+    if (!ReadListAgain())
+        return;
+    if (!PrintSheetJob(job_))
+        return;
+    const int sheet = SheetList->currentIndex() + 1;
+    RememberSheet(inputs_.SettingsFile, sheet);
+    RememberNextPosition(inputs_.SettingsFile, sheet, job_.Sheet, run_.NextPosition);
+    accept();
+}
+
+bool SheetForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == LabelList->viewport()) {
+        const auto labelFiles = [](const QMimeData* data) {
+            QStringList paths;
+            if (data) {
+                for (const QUrl& url : data->urls()) {
+                    if (url.isLocalFile() && IsLabelFileName(url.toLocalFile()))
+                        paths << url.toLocalFile();
+                }
+            }
+            return paths;
+        };
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!labelFiles(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QStringList paths = labelFiles(drop->mimeData());
+            if (!paths.isEmpty()) {
+                drop->acceptProposedAction();
+                for (const QString& path : paths)
+                    AddFile(path);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs)
+{
+    const QString path = ProgramFolderPath(SheetFileName);
+    const SheetFileRead read = ReadSheetFile(path);
+    if (!read.Ok) {
+        Platform().MessageBox(SheetFileFailureMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        return;
+    }
+    if (!read.Problems.isEmpty())
+        Platform().MessageBox(SheetFileProblemsMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    if (read.Sheets.isEmpty()) {
+        Platform().MessageBox(QStringLiteral("シート定義ファイル (%1) にシートがありません．").arg(path), MsgButtons::Ok, 1,
+                              MsgIcon::Exclamation);
+        return;
+    }
+    auto form = std::make_unique<SheetForm>(inputs, read.Sheets, owner);
+    form->exec();
+}

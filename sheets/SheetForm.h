@@ -1,0 +1,101 @@
+#pragma once
+// The sheet dialog: many labels on sticker sheets. The user chooses the sheet and the start
+// position on its picture, makes the list of labels with their counts, one style or each
+// label's own, and the outlines; the preview shows every page as it will be printed.
+#include "printing/PrintCommands.h"
+#include "sheets/SheetFile.h"
+#include "sheets/SheetPages.h"
+
+#include <QDialog>
+#include <vector>
+
+class PagePicture;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class SheetPicture;
+
+// What the dialog works from: the open label as it stands, the calibration, the library and
+// where the sheet file and the settings file are.
+struct SheetFormInputs {
+    QString OpenName;            // how the open label is shown in the list
+    LabelTexts OpenTexts;
+    const LabelStyle* OpenStyle = nullptr;
+    PrintOffset Offset;
+    const StyleTable* Library = nullptr;
+    QString SettingsFile;
+};
+
+class SheetForm : public QDialog {
+    Q_OBJECT
+public:
+    SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& sheets, QWidget* owner = nullptr);
+
+    // The job the dialog would print now, and its pages.
+    const SheetJob& Job() const { return job_; }
+    const SheetRun& Run() const { return run_; }
+    int Start() const { return job_.Start; }
+    int PageShown() const { return page_; }
+    // The drawing of one page of the current job, as the preview and the printer draw it.
+    PageDrawing PageDrawingOf(int page) const;
+
+    // Controls, named as the dialog names them.
+    QComboBox* SheetList = nullptr;
+    QLabel* SheetComment = nullptr;
+    SheetPicture* Picture = nullptr;
+    QLabel* StartLabel = nullptr;
+    QListWidget* LabelList = nullptr;
+    QPushButton* Add_Key = nullptr;
+    QPushButton* Remove_Key = nullptr;
+    QPushButton* Up_Key = nullptr;
+    QPushButton* Down_Key = nullptr;
+    QSpinBox* CountBox = nullptr;
+    QComboBox* StyleChoice = nullptr;
+    QCheckBox* OutlineCheck = nullptr;
+    PagePicture* Preview = nullptr;
+    QLabel* PageLabel = nullptr;
+    QPushButton* PrevPage_Key = nullptr;
+    QPushButton* NextPage_Key = nullptr;
+    QPushButton* Print_Key = nullptr;
+    QPushButton* Close_Key = nullptr;
+
+    // Handlers, also called by tests.
+    void SheetListClick(int index);
+    void PictureClick(int position);
+    bool AddFile(const QString& path);
+    void AddKeyClick();
+    void RemoveKeyClick();
+    void MoveKeyClick(int step);
+    void CountChange(int count);
+    void PageKeyClick(int step);
+    void PrintKeyClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Entry {
+        QString Path;   // empty for the open label
+        SheetLabel Label;
+    };
+
+    void BuildControls();
+    void FillList(int selected);
+    void Refresh();
+    bool ReadListAgain();
+
+    SheetFormInputs inputs_;
+    QList<SheetStock> sheets_;
+    std::vector<Entry> entries_;
+    int used_ = 1;
+    int page_ = 0;
+    SheetJob job_;
+    SheetRun run_;
+};
+
+// The command of the Print menu: reads the sheet file beside the program and shows the
+// dialog modally. A sheet file that cannot be read is named in a message and no dialog opens.
+void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs);

@@ -1,0 +1,82 @@
+#include "sheets/SheetPrint.h"
+
+#include "platform/Platform.h"
+#include "platform/Profile.h"
+#include "printing/PrintCommands.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString Section = QStringLiteral("Sheet");
+
+QString NextKey(int sheetNumber) { return QStringLiteral("Next%1").arg(sheetNumber); }
+QString NameKey(int sheetNumber) { return QStringLiteral("Name%1").arg(sheetNumber); }
+
+// A setting is one line, and the reader trims its value: a name with a line feed or blanks at
+// its ends is kept in the form it reads back as.
+QString StoredName(const QString& name)
+{
+    QString one = name;
+    one.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return one.trimmed();
+}
+
+}  // namespace
+
+bool PrintSheetJob(SheetJob job)
+{
+    const SheetRun run = LayoutSheetJob(job);
+    if (run.Pages.isEmpty())
+        return false;
+    const SheetDrawn checked = CheckSheetJob(job, run);
+    if (!checked.Ok) {
+        Platform().MessageBox(SheetDrawFailureMessage(job, checked), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        return false;
+    }
+    CommonDialog& dialog = ComDia();
+    dialog.Flags = PD_HIDEPRINTTOFILE | PD_NOPAGENUMS | PD_NOSELECTION;
+    dialog.PrinterDefault = true;
+    dialog.Copies = 1;
+    if (!ChoosePrinter(dialog))
+        return false;
+    Printer& printer = Platform().DefaultPrinter();
+    // Positions are measured on the paper; the printer draws from its printable area's corner.
+    job.Origin = printer.PrintableCorner();
+    for (qsizetype page = 0; page < run.Pages.size(); ++page) {
+        if (page > 0)
+            printer.NewPage();
+        // Checked above; only a wild corner could make a coordinate overflow now.
+        const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], printer.Surface());
+        if (!drawn.Ok) {
+            EndPrintDocument(printer);
+            Platform().MessageBox(SheetDrawFailureMessage(job, drawn), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+            return false;
+        }
+    }
+    return EndPrintDocument(printer);
+}
+
+int RememberedStart(const QString& settingsFile, int sheetNumber, const SheetStock& sheet)
+{
+    if (GetPrivateProfileStringA(Section, NameKey(sheetNumber), QString(), settingsFile).trimmed() != StoredName(sheet.Name))
+        return 1;
+    const int next = GetPrivateProfileIntA(Section, NextKey(sheetNumber), 1, settingsFile);
+    return next >= 1 && next <= sheet.Positions.size() ? next : 1;
+}
+
+bool RememberNextPosition(const QString& settingsFile, int sheetNumber, const SheetStock& sheet, int next)
+{
+    const bool name = WritePrivateProfileStringA(Section, NameKey(sheetNumber), StoredName(sheet.Name), settingsFile);
+    return WritePrivateProfileStringA(Section, NextKey(sheetNumber), QString::number(next), settingsFile) && name;
+}
+
+int RememberedSheet(const QString& settingsFile)
+{
+    return std::max(1, GetPrivateProfileIntA(Section, QStringLiteral("Sheet"), 1, settingsFile));
+}
+
+bool RememberSheet(const QString& settingsFile, int sheetNumber)
+{
+    return WritePrivateProfileStringA(Section, QStringLiteral("Sheet"), QString::number(sheetNumber), settingsFile);
+}

@@ -1,0 +1,410 @@
+// The sheet dialog and the print preview, driven through the scripted platform: the list of
+// labels, the start position, the pages shown against the pages printed, the remembered next
+// position, and the Print menu's new entries.
+#include "app/MainForm.h"
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "platform/Profile.h"
+#include "printing/PagePicture.h"
+#include "printing/PrintPreviewForm.h"
+#include "sheets/SheetForm.h"
+#include "sheets/SheetPicture.h"
+#include "sheets/SheetPrint.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/RecordingPrinter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QByteArray Version5File(const QString& title, const QStringList& elements)
+{
+    QByteArray bytes = "KOVRINAV500";
+    bytes += '\0';
+    const QStringList texts = {title, "", "74:00", "MD", "", "", "", ""};
+    const QStringList style = QStringList{"0", "0", "ＭＳ Ｐゴシック", "9", "False", "False", "0", "0"} + elements;
+    for (const QString& s : texts + style) {
+        bytes += ToCp932(s);
+        bytes += '\0';
+    }
+    return bytes;
+}
+
+// A line from the label's corner on stickers, and the title.
+const QStringList CornerElements = {"1", "2", "0", "0", "10", "0", "", "", "", "",
+                                    "4", "2", "0", "0", "0", "9", "0", "0", "{TIT}", ""};
+const QStringList BadElements = {"3", "2", "0", "0", "10", "400", "0", "", "", ""};
+
+// Two sheets: four positions in a row, and a sheet of two grids.
+QList<SheetStock> Sheets()
+{
+    return ParseSheetFile("KOVRINA SHEET FILE\r\n"
+                          "SHEETNAME = Four\r\n"
+                          "COMMENT = four in a row\r\n"
+                          "PAPER = 8000|2000\r\n"
+                          "LABELS = 4|1|100|200|1800|1000|2000|0\r\n"
+                          "SHEETNAME = Grids\r\n"
+                          "LABELS = 1|1|0|0|500|500|0|0\r\n"
+                          "LABELS = 1|2|0|1000|500|100|0|200\r\n")
+        .Sheets;
+}
+
+// A printer whose printable area begins in from the paper's corner.
+class MarginPrinter : public RecordingPrinter {
+public:
+    QPoint Corner;
+    QPoint PrintableCorner() const override { return Corner; }
+};
+
+struct Dialog {
+    AppFixture Fixture;
+    MemoryLabelFields Fields;
+    RecordingPrinter Printer;
+    std::unique_ptr<LabelStyle> OpenStyle = std::make_unique<LabelStyle>();
+    std::unique_ptr<SheetForm> Form;
+
+    Dialog()
+    {
+        App().Fields = &Fields;
+        Fixture.Platform.PrinterStandIn = &Printer;
+        Fixture.WriteFile("a.KVT", Version5File("A", CornerElements));
+        Fixture.WriteFile("b.KVT", Version5File("B", CornerElements));
+        Fixture.WriteFile("bad.KVT", Version5File("Bad", BadElements));
+        OpenStyle->Elements[0].Kind = Kind_BOX;
+        OpenStyle->Elements[0].Values = {"2", "0", "0", "50", "60"};
+    }
+    QString Settings() const { return Fixture.PathOf("Kovrina.ini"); }
+    SheetForm& Open()
+    {
+        SheetFormInputs inputs;
+        inputs.OpenName = QStringLiteral("（開いているラベル）Open");
+        inputs.OpenTexts[Field_Title] = QStringLiteral("Open");
+        inputs.OpenStyle = OpenStyle.get();
+        inputs.Library = &App().Styles;
+        inputs.SettingsFile = Settings();
+        Form = std::make_unique<SheetForm>(inputs, Sheets());
+        return *Form;
+    }
+    QStringList ListTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < Form->LabelList->count(); ++i)
+            texts << Form->LabelList->item(i)->text();
+        return texts;
+    }
+};
+
+QStringList PageLines(const PageDrawing& draw)
+{
+    RecordingSurface surface;
+    draw(surface);
+    return surface.Lines();
+}
+
+}  // namespace
+
+class TestSheetForm : public QObject {
+    Q_OBJECT
+private slots:
+    void opensWithTheOpenLabelAndTheFirstSheet()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        QCOMPARE(form.windowTitle(), QStringLiteral("シートに印刷"));
+        QVERIFY(form.isModal());
+        QCOMPARE(d.ListTexts(), QStringList{"（開いているラベル）Open × 1"});
+        QCOMPARE(form.SheetList->count(), 2);
+        QCOMPARE(form.SheetList->currentIndex(), 0);
+        QCOMPARE(form.SheetComment->text(), QStringLiteral("four in a row"));
+        QCOMPARE(form.Start(), 1);
+        QCOMPARE(form.StyleChoice->itemText(0), QStringLiteral("各ラベルのスタイル"));
+        QCOMPARE(form.OutlineCheck->text(), QStringLiteral("枠も印刷(&O)"));
+        QCOMPARE(form.Run().Pages.size(), 1);
+        QCOMPARE(PageLines(form.PageDrawingOf(0)), QStringList{"DrawBox 100 200 150 260"});
+        QCOMPARE(form.PageLabel->text(), QStringLiteral("1 / 1 ページ"));
+    }
+
+    void remembersTheSheetAndItsNextPosition()
+    {
+        Dialog d;
+        QVERIFY(RememberSheet(d.Settings(), 2));
+        QVERIFY(RememberNextPosition(d.Settings(), 2, Sheets()[1], 3));
+        SheetForm& form = d.Open();
+        QCOMPARE(form.SheetList->currentIndex(), 1);
+        QCOMPARE(form.Start(), 3);
+        QCOMPARE(form.Picture->StateOf(1), SheetPicture::State::Used);
+        QCOMPARE(form.Picture->StateOf(2), SheetPicture::State::Used);
+        QCOMPARE(form.Picture->StateOf(3), SheetPicture::State::Start);
+        // Another sheet has its own position; a renamed sheet starts at 1.
+        form.SheetListClick(0);
+        QCOMPARE(form.Start(), 1);
+        SheetStock renamed = Sheets()[1];
+        renamed.Name = QStringLiteral("Other");
+        QCOMPARE(RememberedStart(d.Settings(), 2, renamed), 1);
+        QCOMPARE(RememberedStart(d.Settings(), 2, Sheets()[1]), 3);
+    }
+
+    void clickOnThePictureChoosesTheStart()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        form.show();
+        QTest::mouseClick(form.Picture, Qt::LeftButton, {}, form.Picture->CentreOf(3));
+        QCOMPARE(form.Start(), 3);
+        QCOMPARE(form.StartLabel->text(), QStringLiteral("開始位置：3（クリックで変更．灰色は使用済み）"));
+        QCOMPARE(PageLines(form.PageDrawingOf(0)), QStringList{"DrawBox 4100 200 4150 260"});
+        QTest::mouseClick(form.Picture, Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(form.Start(), 3);
+    }
+
+    void listIsBuiltWithAddRemoveMoveAndCounts()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        d.Fixture.Platform.DialogAnswers << ScriptedPlatform::ChooseFile(d.Fixture.PathOf("a.KVT"))
+                                     << ScriptedPlatform::ChooseFile(d.Fixture.PathOf("b.KVT")) << ScriptedPlatform::Cancel();
+        form.AddKeyClick();
+        form.AddKeyClick();
+        form.AddKeyClick();
+        QCOMPARE(d.Fixture.Platform.Dialogs.size(), 3);
+        QCOMPARE(d.Fixture.Platform.Dialogs[0].Kind, DialogKind::Open);
+        QCOMPARE(d.Fixture.Platform.Dialogs[0].Settings.Filter, QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT;*.KVS)|*.KVT;*.KVS"));
+        QVERIFY(d.Fixture.Platform.Dialogs[0].Settings.CancelError);
+        QVERIFY(!ComDia().CancelError);
+        QCOMPARE(d.ListTexts(), (QStringList{"（開いているラベル）Open × 1", "a.KVT × 1", "b.KVT × 1"}));
+        QCOMPARE(form.LabelList->currentRow(), 2);
+        form.CountBox->setValue(3);
+        form.MoveKeyClick(-1);
+        QCOMPARE(d.ListTexts(), (QStringList{"（開いているラベル）Open × 1", "b.KVT × 3", "a.KVT × 1"}));
+        form.LabelList->setCurrentRow(0);
+        QCOMPARE(form.CountBox->value(), 1);
+        QVERIFY(!form.Up_Key->isEnabled());
+        form.RemoveKeyClick();
+        QCOMPARE(d.ListTexts(), (QStringList{"b.KVT × 3", "a.KVT × 1"}));
+        // Four positions: b three times, then a; a page each sheet.
+        QCOMPARE(form.Run().Pages.size(), 1);
+        QCOMPARE(PageLines(form.PageDrawingOf(0)).filter("PrintLine"),
+                 (QStringList{"PrintLine \"B\"", "PrintLine \"B\"", "PrintLine \"B\"", "PrintLine \"A\""}));
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 0);
+    }
+
+    void aFileThatCannotBeReadIsNamedAndNotAdded()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        const QString path = d.Fixture.PathOf("none.KVT");
+        QVERIFY(!form.AddFile(path));
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+        QCOMPARE(d.Fixture.Platform.Messages[0].Text,
+                 QStringLiteral("「%1」を加えられませんでした．\r\nファイルが見つかりません．").arg(path));
+        QCOMPARE(d.Fixture.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
+        QCOMPARE(d.ListTexts().size(), 1);
+    }
+
+    void droppedFilesAreAdded()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        form.show();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(d.Fixture.PathOf("a.KVT")), QUrl::fromLocalFile(d.Fixture.PathOf("notes.txt"))});
+        QWidget* target = form.LabelList->viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        QCOMPARE(d.ListTexts(), (QStringList{"（開いているラベル）Open × 1", "a.KVT × 1"}));
+    }
+
+    void printedPagesAreThePreviewedPages()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        QVERIFY(form.AddFile(d.Fixture.PathOf("a.KVT")));
+        QVERIFY(form.AddFile(d.Fixture.PathOf("b.KVT")));
+        form.CountBox->setValue(2);
+        form.OutlineCheck->setChecked(true);
+        form.PictureClick(3);
+        QCOMPARE(form.Run().Pages.size(), 2);
+        form.PageKeyClick(1);
+        QCOMPARE(form.PageShown(), 1);
+        QCOMPARE(form.PageLabel->text(), QStringLiteral("2 / 2 ページ"));
+        const QStringList first = PageLines(form.PageDrawingOf(0));
+        const QStringList second = PageLines(form.PageDrawingOf(1));
+
+        d.Fixture.Platform.DialogAnswers << ScriptedPlatform::Accept();
+        form.PrintKeyClick();
+        QCOMPARE(d.Fixture.Platform.Dialogs.size(), 1);
+        QCOMPARE(d.Fixture.Platform.Dialogs[0].Kind, DialogKind::Printer);
+        QCOMPARE(d.Printer.DocumentPages, QList<int>{2});
+        QCOMPARE(d.Printer.Lines(0), first);
+        QCOMPARE(d.Printer.Lines(1), second);
+        QCOMPARE(first.filter("DrawBox").size(), 3);   // two outlines and the open label's box
+        QCOMPARE(second.filter("PrintLine"), (QStringList{"PrintLine \"B\"", "PrintLine \"B\""}));
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        // The open label at 3, a at 4, b twice on the next sheet: the next print starts at 3.
+        QCOMPARE(GetPrivateProfileIntA("Sheet", "Next1", 0, d.Settings()), 3);
+        QCOMPARE(GetPrivateProfileIntA("Sheet", "Sheet", 0, d.Settings()), 1);
+        QCOMPARE(GetPrivateProfileStringA("Sheet", "Name1", QString(), d.Settings()), QStringLiteral("Four"));
+    }
+
+    void positionsAreMeasuredOnThePaper()
+    {
+        Dialog d;
+        MarginPrinter printer;
+        printer.Corner = QPoint(30, 50);
+        d.Fixture.Platform.PrinterStandIn = &printer;
+        SheetForm& form = d.Open();
+        d.Fixture.Platform.DialogAnswers << ScriptedPlatform::Accept();
+        form.PrintKeyClick();
+        QCOMPARE(PageLines(form.PageDrawingOf(0)), QStringList{"DrawBox 100 200 150 260"});
+        QCOMPARE(printer.Lines(0), QStringList{"DrawBox 70 150 120 210"});
+    }
+
+    void cancelPrintsAndRemembersNothing()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        d.Fixture.Platform.DialogAnswers << ScriptedPlatform::Cancel();
+        form.PrintKeyClick();
+        QCOMPARE(d.Printer.PageCount(), 0);
+        QCOMPARE(d.Printer.EndDocCalls, 0);
+        QVERIFY(!QFile::exists(d.Settings()));
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 0);
+    }
+
+    void aListFileGoneBeforePrintingStopsEverything()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        QVERIFY(form.AddFile(d.Fixture.PathOf("a.KVT")));
+        QVERIFY(QFile::remove(d.Fixture.PathOf("a.KVT")));
+        form.PrintKeyClick();
+        QCOMPARE(d.Fixture.Platform.Dialogs.size(), 0);
+        QCOMPARE(d.Printer.PageCount(), 0);
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+        QCOMPARE(d.Fixture.Platform.Messages[0].Text,
+                 QStringLiteral("「%1」を読み込めませんでした．何も印刷していません．\r\nファイルが見つかりません．")
+                     .arg(d.Fixture.PathOf("a.KVT")));
+    }
+
+    void aStyleThatCannotBeDrawnStopsBeforeTheDialog()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        QVERIFY(form.AddFile(d.Fixture.PathOf("bad.KVT")));
+        form.PrintKeyClick();
+        QCOMPARE(d.Fixture.Platform.Dialogs.size(), 0);
+        QCOMPARE(d.Printer.PageCount(), 0);
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+        QVERIFY(d.Fixture.Platform.Messages[0].Text.startsWith(
+            QStringLiteral("ラベル「bad.KVT」を描けませんでした．何も印刷していません．\r\nラベルスタイルの要素 0 を")));
+        QCOMPARE(d.Fixture.Platform.Messages[0].Icon, MsgIcon::Exclamation);
+    }
+
+    void oneLibraryStyleForAll()
+    {
+        Dialog d;
+        App().Styles.Count = 1;
+        App().Styles.Slots[1].Name = QStringLiteral("Lib");
+        App().Styles.Slots[1].Elements[0].Kind = Kind_LIN;
+        App().Styles.Slots[1].Elements[0].Values = {"2", "0", "0", "7", "0"};
+        SheetForm& form = d.Open();
+        QCOMPARE(form.StyleChoice->itemText(1), QStringLiteral("Lib"));
+        form.StyleChoice->setCurrentIndex(1);
+        QCOMPARE(form.Job().StyleForAll, &App().Styles.Slots[1]);
+        QCOMPARE(PageLines(form.PageDrawingOf(0)), QStringList{"DrawLine 100 200 107 200"});
+    }
+
+    void sheetFileThatCannotBeReadIsNamed()
+    {
+        Dialog d;
+        ShowSheetForm(nullptr, SheetFormInputs{});
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+        QCOMPARE(d.Fixture.Platform.Messages[0].Text,
+                 QStringLiteral("シート定義ファイル (%1) を読み込めませんでした．\r\nファイルが見つかりません．").arg(d.Fixture.PathOf("Kovrina.sht")));
+        d.Fixture.WriteFile("Kovrina.sht", "KOVRINA SHEET FILE\r\nPAPER = A4\r\n");
+        ShowSheetForm(nullptr, SheetFormInputs{});
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 3);
+        QVERIFY(d.Fixture.Platform.Messages[1].Text.contains(QStringLiteral("2 行目：PAPER が最初の SHEETNAME より前にあります．")));
+        QCOMPARE(d.Fixture.Platform.Messages[2].Text,
+                 QStringLiteral("シート定義ファイル (%1) にシートがありません．").arg(d.Fixture.PathOf("Kovrina.sht")));
+    }
+
+    // The preview of the Part's print commands draws with the commands' own page calls.
+    void previewShowsWhatEachCommandPrints_data()
+    {
+        QTest::addColumn<bool>("sticker");
+        QTest::newRow("plain paper") << false;
+        QTest::newRow("sticker sheet") << true;
+    }
+    void previewShowsWhatEachCommandPrints()
+    {
+        QFETCH(bool, sticker);
+        Dialog d;
+        LabelTexts texts;
+        texts[Field_Title] = QStringLiteral("題名");
+        auto style = std::make_unique<LabelStyle>();
+        style->Elements[0].Kind = Kind_TEX;
+        style->Elements[0].Values = {"3", "10", "20", "-1", "9", "0", "0", "{TIT}"};
+        PrintPreviewForm form(texts, *style, PrintOffset{-300, 150});
+        QCOMPARE(form.windowTitle(), QStringLiteral("印刷プレビュー"));
+        (sticker ? form.Sticker_Option : form.PlainPaper_Option)->setChecked(true);
+        QVERIFY(form.LastDrawn().Ok);
+        const QStringList shown = PageLines(form.CurrentPage());
+        QCOMPARE(shown.contains(QStringLiteral("CurrentX -290")), sticker);
+        QCOMPARE(shown.contains(QStringLiteral("CurrentX 510")), !sticker);
+        d.Fixture.Platform.DialogAnswers << ScriptedPlatform::Accept();
+        form.PrintKeyClick();
+        QCOMPARE(d.Printer.DocumentPages, QList<int>{1});
+        QCOMPARE(d.Printer.Lines(0), shown);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        // The picture shows that page on white paper.
+        QVERIFY(!form.Page->Kept().isNull());
+    }
+
+    void previewTellsWhyAPageCannotBeDrawn()
+    {
+        Dialog d;
+        auto style = std::make_unique<LabelStyle>();
+        style->Elements[0].Kind = Kind_CIR;
+        style->Elements[0].Values = {"3", "0", "0", "10", "400", "0"};
+        PrintPreviewForm form(LabelTexts{}, *style, PrintOffset{});
+        QVERIFY(!form.LastDrawn().Ok);
+        QVERIFY(form.PageInfo->text().contains(QStringLiteral("ラベルスタイルの要素 0 を描けませんでした．")));
+    }
+
+    void printMenuHasTheNewEntriesLast()
+    {
+        AppFixture app;
+        MainForm form;
+        QStringList entries;
+        QStringList keys;
+        for (QAction* a : form.menu_Prints->actions()) {
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+            const qsizetype amp = a->text().indexOf(QLatin1Char('&'));
+            if (amp >= 0)
+                keys << a->text().mid(amp + 1, 1).toUpper();
+        }
+        QCOMPARE(entries, (QStringList{"menu_Style", "-", "menu_Print", "menu_LabelPrint", "-", "manu_InitPrinter", "-",
+                                       "menu_PrintPreview", "menu_SheetPrint", "-", "menu_StyleEditor"}));
+        QCOMPARE(form.menu_PrintPreview->text(), QStringLiteral("印刷プレビュー"));
+        QCOMPARE(form.menu_SheetPrint->text(), QStringLiteral("シートに印刷(&T)"));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
+};
+
+QTEST_MAIN(TestSheetForm)
+#include "test_sheetform.moc"

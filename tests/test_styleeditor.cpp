@@ -1,0 +1,275 @@
+// The style editor: the editing steps on the model without a window (move, grips, add, delete,
+// duplicate, order, undo and redo, refused values), and the window through the scripted
+// platform: saving into the per-user library, the unsaved-changes question, a refused value.
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "core/DrawLabel.h"
+#include "editor/EditorCanvas.h"
+#include "editor/StyleEditModel.h"
+#include "editor/StyleEditor.h"
+#include "editor/UserStyleLibrary.h"
+#include "styles/StyleLibrary.h"
+#include "tests/support/AppFixture.h"
+
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+StyleElement Element(ElementKind kind, const QStringList& values)
+{
+    StyleElement e;
+    e.Kind = kind;
+    for (int i = 0; i < values.size(); ++i)
+        e.Values[static_cast<std::size_t>(i)] = values[i];
+    return e;
+}
+
+// A line, a box, a circle and a text, in that order.
+std::unique_ptr<LabelStyle> FourElements()
+{
+    auto style = std::make_unique<LabelStyle>();
+    style->Name = QStringLiteral("four");
+    style->Elements[0] = Element(Kind_LIN, {"3", "0", "0", "1000", "0"});
+    style->Elements[1] = Element(Kind_BOX, {"3", "100", "100", "600", "400"});
+    style->Elements[2] = Element(Kind_CIR, {"1", "2000", "1000", "200", "0", "360"});
+    style->Elements[3] = Element(Kind_TEX, {"2", "150", "130", "-1", "12", "1", "0", "{TIT}", "2000x300"});
+    return style;
+}
+
+QStringList Values(const StyleElement& e, int count)
+{
+    QStringList v;
+    for (int i = 0; i < count; ++i)
+        v << e.Values[static_cast<std::size_t>(i)];
+    return v;
+}
+
+QByteArray Shipped()
+{
+    QFile f(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+}  // namespace
+
+class TestStyleEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void moveKeepsWhatIsNoNumber();
+    void grips_data();
+    void grips();
+    void addDeleteDuplicateAndOrder();
+    void oneDragIsOneUndoStep();
+    void refusedValueKeepsTheStyle();
+    void saveWritesTheUserLibrary();
+    void unsavedQuestion();
+    void panelRefusesWithTheRenderersMessage();
+};
+
+void TestStyleEditor::moveKeepsWhatIsNoNumber()
+{
+    auto style = FourElements();
+    style->Elements[0].Values[3] = QStringLiteral("1e3x");
+    StyleEditModel model(*style);
+    model.Select({0, 3});
+    model.MoveSelection(57, -6);
+    QCOMPARE(Values(model.Element(0), 5), (QStringList{"3", "57", "-6", "1e3x", "-6"}));
+    // A text moves by its corner; its box is a size, not a place.
+    QCOMPARE(Values(model.Element(3), 9), (QStringList{"2", "207", "124", "-1", "12", "1", "0", "{TIT}", "2000x300"}));
+    QCOMPARE(Values(model.Element(1), 5), (QStringList{"3", "100", "100", "600", "400"}));
+}
+
+void TestStyleEditor::grips_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("grip");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("a line's end point") << 0 << int(Grip::End) << QPoint(800, 300) << QStringList{"3", "0", "0", "800", "300"};
+    QTest::newRow("a box's corner, the opposite one stays")
+        << 1 << int(Grip::TopLeft) << QPoint(700, 50) << QStringList{"3", "600", "50", "700", "400"};
+    QTest::newRow("a circle's radius") << 2 << int(Grip::Radius) << QPoint(2300, 1400)
+                                       << QStringList{"1", "2000", "1000", "500", "0", "360"};
+    QTest::newRow("a text box") << 3 << int(Grip::TextBox) << QPoint(1150, 530)
+                                << QStringList{"2", "150", "130", "-1", "12", "1", "0", "{TIT}", "1000x400"};
+}
+
+void TestStyleEditor::grips()
+{
+    QFETCH(int, element);
+    QFETCH(int, grip);
+    QFETCH(QPoint, to);
+    QFETCH(QStringList, values);
+    StyleEditModel model(*FourElements());
+    model.DragGrip(element, static_cast<Grip>(grip), to, 1);
+    QCOMPARE(Values(model.Element(element), static_cast<int>(values.size())), values);
+    model.Undo().undo();
+    QCOMPARE(Values(model.Element(element), 9), Values(FourElements()->Elements[static_cast<std::size_t>(element)], 9));
+}
+
+void TestStyleEditor::addDeleteDuplicateAndOrder()
+{
+    StyleEditModel model(*FourElements());
+    QVERIFY(model.Add(Kind_CIR, QPoint(50, 60)));
+    QCOMPARE(model.Count(), 5);
+    QCOMPARE(model.Selection(), QList<int>{4});
+    QCOMPARE(Values(model.Element(4), 6), (QStringList{"3", "50", "60", "300", "0", "360"}));
+    model.Select({1, 3});
+    model.DeleteSelection();
+    QCOMPARE(model.Count(), 3);
+    QCOMPARE(model.Element(1).Kind, Kind_CIR);
+    QCOMPARE(model.Style().Elements[3].Kind, Kind_None);
+    model.Select({0});
+    QVERIFY(model.DuplicateSelection());
+    QCOMPARE(model.Count(), 4);
+    QCOMPARE(Values(model.Element(3), 5), (QStringList{"3", "100", "100", "1100", "100"}));
+    QCOMPARE(model.Selection(), QList<int>{3});
+    model.SendToBack();
+    QCOMPARE(Values(model.Element(0), 5), (QStringList{"3", "100", "100", "1100", "100"}));
+    QCOMPARE(model.Selection(), QList<int>{0});
+    model.Select({1});
+    model.BringToFront();
+    QCOMPARE(Values(model.Element(3), 5), (QStringList{"3", "0", "0", "1000", "0"}));
+    // Every step undone gives the style it started from, every one redone the last.
+    const auto last = std::make_unique<LabelStyle>(model.Style());
+    while (model.Undo().canUndo())
+        model.Undo().undo();
+    QCOMPARE(model.Count(), 4);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(Values(model.Element(i), 9), Values(FourElements()->Elements[static_cast<std::size_t>(i)], 9));
+    while (model.Undo().canRedo())
+        model.Undo().redo();
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(Values(model.Element(i), 9), Values(last->Elements[static_cast<std::size_t>(i)], 9));
+    // The 256th element is the last.
+    auto full = std::make_unique<LabelStyle>();
+    for (auto& e : full->Elements)
+        e = Element(Kind_LIN, {"3", "0", "0", "1", "1"});
+    StyleEditModel fullModel(*full);
+    QVERIFY(!fullModel.Add(Kind_BOX, QPoint()));
+    fullModel.Select({0});
+    QVERIFY(!fullModel.DuplicateSelection());
+    QCOMPARE(fullModel.Undo().count(), 0);
+}
+
+void TestStyleEditor::oneDragIsOneUndoStep()
+{
+    StyleEditModel model(*FourElements());
+    model.Select({1});
+    for (int i = 0; i < 5; ++i)
+        model.MoveSelection(10, 20, 7);
+    QCOMPARE(model.Undo().count(), 1);
+    QCOMPARE(Values(model.Element(1), 5), (QStringList{"3", "150", "200", "650", "500"}));
+    model.MoveSelection(1, 1, 8);
+    QCOMPARE(model.Undo().count(), 2);
+    model.Undo().undo();
+    model.Undo().undo();
+    QCOMPARE(Values(model.Element(1), 5), (QStringList{"3", "100", "100", "600", "400"}));
+    QVERIFY(!model.Modified());
+}
+
+void TestStyleEditor::refusedValueKeepsTheStyle()
+{
+    StyleEditModel model(*FourElements());
+    QString why;
+    QVERIFY(!model.SetValue(2, 4, QStringLiteral("400"), &why));
+    auto broken = FourElements();
+    broken->Elements[2].Values[4] = QStringLiteral("400");
+    NullSurface surface;
+    const DrawResult result = DrawLabel(LabelTexts{}, surface, 1.0f, 0, 0, *broken, Mode_PlainPaper);
+    QVERIFY(!result.Ok);
+    QCOMPARE(why, DrawFailureMessage(result));
+    QCOMPARE(model.Element(2).Values[4], QStringLiteral("0"));
+    QCOMPARE(model.Undo().count(), 0);
+    QVERIFY(!model.SetValue(3, 7, QStringLiteral("A|B"), &why));
+    QCOMPARE(why, QStringLiteral("「|」は書けません．"));
+    QVERIFY(model.SetValue(3, 7, QStringLiteral("{ART}"), &why));
+    QCOMPARE(model.Element(3).Values[7], QStringLiteral("{ART}"));
+}
+
+void TestStyleEditor::saveWritesTheUserLibrary()
+{
+    AppFixture app;
+    const QByteArray shipped = Shipped();
+    app.WriteFile(QStringLiteral("Kovrina.sty"), shipped);
+    QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
+    const int count = App().Styles.Count;
+    App().Styles.Slots[0].Name = QStringLiteral("the open label's style");
+
+    StyleEditor* editor = OpenStyleEditor(nullptr, 0, false);
+    StyleEditModel& model = editor->Model();
+    auto named = std::make_unique<LabelStyle>(model.Style());
+    named->Name = QStringLiteral("私の面ラベル");
+    QVERIFY(model.SetStyle(*named, QStringLiteral("name"), nullptr));
+    QVERIFY(model.Add(Kind_BOX, QPoint(0, 0)));
+    QVERIFY(model.Add(Kind_TEX, QPoint(150, 130)));
+    QVERIFY(model.SetValue(1, 8, QStringLiteral("2676x400"), nullptr));
+    QVERIFY(editor->Save());
+    QVERIFY(!model.Modified());
+    QCOMPARE(editor->Index(), count + 1);
+
+    QFile written(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty")));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    // The shipped library, comments and all, then the new style.
+    QVERIFY(bytes.startsWith(shipped));
+    QVERIFY(bytes.endsWith("BOX = 3|0|0|1000|600||||\r\nTEX = 3|150|130|-1|0|0|0|" +
+                           EncodeCp932(QStringLiteral("テキスト")).Bytes + "|2676x400\r\n"));
+    QCOMPARE(App().Styles.Count, count + 1);
+    QCOMPARE(App().Styles.Slots[static_cast<std::size_t>(count + 1)].Name, QStringLiteral("私の面ラベル"));
+    QCOMPARE(App().Styles.Slots[0].Name, QStringLiteral("the open label's style"));
+
+    // Saved again after a change, the style replaces its own block.
+    model.Select({0});
+    model.MoveSelection(57, 0);
+    QVERIFY(editor->Save());
+    QCOMPARE(App().Styles.Count, count + 1);
+    QCOMPARE(App().Styles.Slots[static_cast<std::size_t>(count + 1)].Elements[0].Values[1], QStringLiteral("57"));
+    QCOMPARE(app.Platform.Messages.size(), 0);
+    delete editor;
+}
+
+void TestStyleEditor::unsavedQuestion()
+{
+    AppFixture app;
+    auto* editor = new StyleEditor(*FourElements(), 0);
+    editor->show();
+    editor->Model().Select({0});
+    editor->Model().MoveSelection(10, 0);
+    app.Platform.Answers = {MsgAnswer::Cancel, MsgAnswer::No};
+    QVERIFY(!editor->close());
+    QCOMPARE(app.Platform.Messages.size(), 1);
+    QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("スタイルへの変更を保存しますか？"));
+    QCOMPARE(app.Platform.Messages[0].Buttons, MsgButtons::YesNoCancel);
+    QVERIFY(editor->isVisible());
+    QPointer<StyleEditor> guard(editor);
+    QVERIFY(editor->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(guard.isNull());
+    QVERIFY(!QFile::exists(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty"))));
+}
+
+void TestStyleEditor::panelRefusesWithTheRenderersMessage()
+{
+    AppFixture app;
+    StyleEditor editor(*FourElements(), 0);
+    editor.Model().Select({2});
+    auto* start = editor.findChild<QSpinBox*>(QStringLiteral("StartAngle"));
+    QVERIFY(start);
+    QVERIFY(start->isEnabled());
+    app.Platform.Answers = {MsgAnswer::Ok};
+    start->setValue(400);
+    QCOMPARE(app.Platform.Messages.size(), 1);
+    QString expected;
+    editor.Model().SetValue(2, 4, QStringLiteral("400"), &expected);
+    QCOMPARE(app.Platform.Messages[0].Text, expected);
+    QCOMPARE(start->value(), 0);
+    QCOMPARE(editor.Model().Element(2).Values[4], QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestStyleEditor)
+#include "test_styleeditor.moc"
