@@ -122,10 +122,14 @@ void MainForm::BuildControls()
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab moves on, as in every other field: a tab typed here would join two tracks in one
+        // line of the printed list.
+        box->setTabChangesFocus(true);
         PlaceTwips(box, boxLeft[i], 1560, boxWidth[i], 4215);
         connect(box, &QPlainTextEdit::textChanged, this, &MainForm::Changed);
         TextBox[static_cast<std::size_t>(i)] = box;
     }
+    // From top left to bottom right, as the fields stand in the window.
     setTabOrder(Title, SubTitle);
     setTabOrder(SubTitle, Time);
     setTabOrder(Time, Source);

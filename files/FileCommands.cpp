@@ -184,6 +184,8 @@ bool SaveLabelFile(bool overwrite)
         dialog.FileName = document.Path;
         dialog.Filter = SaveFilter;
         dialog.Flags = OFN_OVERWRITEPROMPT;
+        // A name typed without an ending is saved as a label file, which Open can read again.
+        dialog.DefaultExt = QStringLiteral("KVT");
         if (!ShowFileDialog(DialogKindShown::Save))
             return false;
         document.Path = dialog.FileName;

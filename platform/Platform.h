@@ -96,6 +96,7 @@ struct CommonDialog {
     int FilterIndex = 0;        // 1-based
     QString FileName;           // preset before showing; the chosen path after, empty on cancel
     int Flags = 0;
+    QString DefaultExt;         // Save As: the ending given to a name typed without one ("KVT")
     std::uint16_t MaxFileSize = 256;   // the file-name buffer, 16-bit
     bool CancelError = false;   // a cancel reports Err_DialogCancel while on
     // Font

@@ -87,6 +87,10 @@ int ShowFileDialog(CommonDialog& dialog, bool save)
     box.setFileMode(QFileDialog::AnyFile);
     if (save && !(dialog.Flags & OFN_OVERWRITEPROMPT))
         box.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The ending is added before the dialog asks about replacing a file, so the question is
+    // about the file that will be written.
+    if (save)
+        box.setDefaultSuffix(dialog.DefaultExt);
     const QStringList filters = QtNameFilters(dialog.Filter);
     box.setNameFilters(filters);
     if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())

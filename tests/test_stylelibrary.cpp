@@ -117,8 +117,13 @@ void TestStyleLibrary::reader_data()
         << QByteArray("# styles\r\nKOVRINA STYLE FILE\r\nSTYLENAME = A\r\n") << false << Expectations{};
     QTest::newRow("a line of spaces before the header: false") << F
         << QByteArray("   \r\nKOVRINA STYLE FILE\r\nSTYLENAME = A\r\n") << false << Expectations{};
-    QTest::newRow("header with spaces and tabs around it is accepted") << F
-        << QByteArray("  \tKOVRINA STYLE FILE \t\r\nSTYLENAME = A\r\n") << true << Expectations{{"Count", "1"}};
+    QTest::newRow("header with spaces around it is accepted") << F
+        << QByteArray("   KOVRINA STYLE FILE  \r\nSTYLENAME = A\r\n") << true << Expectations{{"Count", "1"}};
+    // Trimming removes spaces only: a tab is a character of the line like any other.
+    QTest::newRow("header followed by a tab: false") << F
+        << QByteArray("KOVRINA STYLE FILE\t\r\nSTYLENAME = A\r\n") << false << Expectations{};
+    QTest::newRow("header after a tab: false") << F
+        << QByteArray("\tKOVRINA STYLE FILE\r\nSTYLENAME = A\r\n") << false << Expectations{};
     QTest::newRow("header in other letter case: false") << F
         << QByteArray("Kovrina Style File\r\nSTYLENAME = A\r\n") << false << Expectations{};
     QTest::newRow("header alone, no line end: Count 0") << F << QByteArray("KOVRINA STYLE FILE") << true
@@ -141,8 +146,11 @@ void TestStyleLibrary::reader_data()
     QTest::newRow("lone LF inside a TEX value stays") << F
         << Lines({"STYLENAME = A", "TEX = 3|0|0|200|9|0|0|{TIT}\n{SUB}"}) << true
         << Expectations{{"1.E0.V7", "{TIT}\n{SUB}"}};
-    QTest::newRow("a tab before # makes a comment") << F << Lines({"STYLENAME = A", "\t# LIN = 3|0|0|1|1"}) << true
-        << Expectations{{"1.Elements", "0"}};
+    // A line without "=" applies the line before it once more, so a second element shows it.
+    QTest::newRow("a tab before # makes a data line, no comment") << F
+        << Lines({"STYLENAME = A", "LIN = 3|0|0|1|1", "\t# note"}) << true << Expectations{{"1.Elements", "2"}};
+    QTest::newRow("spaces before # make a comment") << F
+        << Lines({"STYLENAME = A", "LIN = 3|0|0|1|1", "   # note"}) << true << Expectations{{"1.Elements", "1"}};
     QTest::newRow("a line of spaces reapplies: two styles named A") << F
         << Lines({"STYLENAME = A", "    "}) << true
         << Expectations{{"Count", "2"}, {"1.Name", "A"}, {"2.Name", "A"}, {"2.Elements", "0"}};
@@ -168,10 +176,16 @@ void TestStyleLibrary::reader_data()
         << Lines({"STYLENAME = S", "= 1|2", "COLOR = red", "COMMENT = ok"}) << true
         << Expectations{{"Count", "1"}, {"1.Elements", "0"}, {"1.Comment", "ok"}};
     QTest::newRow("kinds 1 to 4 and values trimmed") << F
-        << Lines({"STYLENAME = S", " LIN\t= 1 | 2 ", "BOX=3", "CIR = 1|0|0|100|0|360", "TEX = 1||x"}) << true
+        << Lines({"STYLENAME = S", " LIN  = 1 | 2 ", "BOX=3", "CIR = 1|0|0|100|0|360", "TEX = 1||x"}) << true
         << Expectations{{"1.Elements", "4"}, {"1.E0.Kind", "1"}, {"1.E0.V0", "1"}, {"1.E0.V1", "2"},
                         {"1.E1.Kind", "2"}, {"1.E2.Kind", "3"}, {"1.E3.Kind", "4"}, {"1.E3.V1", ""},
                         {"1.E3.V2", "x"}};
+    QTest::newRow("a key with a tab after it is an unknown key") << F
+        << Lines({"STYLENAME = S", "LIN\t= 1|0|0|10|10", "COMMENT\t= c"}) << true
+        << Expectations{{"1.Elements", "0"}, {"1.Comment", "before"}};
+    QTest::newRow("values keep their tabs") << F
+        << Lines({"STYLENAME = S", "COMMENT = \tc\t", "TEX = 1|0|0|200|9|0|0| \t{TIT}\t "}) << true
+        << Expectations{{"1.Comment", "\tc\t"}, {"1.E0.V7", "\t{TIT}\t"}};
     QTest::newRow("element counter starts again for each style") << F
         << Lines({"STYLENAME = A", "LIN = 1", "LIN = 1", "STYLENAME = B", "BOX = 2|5"}) << true
         << Expectations{{"1.Elements", "2"}, {"2.Elements", "1"}, {"2.E0.Kind", "2"}, {"2.E0.V1", "5"}};
@@ -187,6 +201,8 @@ void TestStyleLibrary::reader_data()
     QTest::newRow("a broken lead byte before CR does not swallow the line end") << F
         << Lines({"STYLENAME = A\x83", "COMMENT = c"}) << true
         << Expectations{{"Count", "1"}, {"1.Comment", "c"}};
+    QTest::newRow("the five single bytes are characters of a name") << F
+        << Lines({"STYLENAME = \x80\xA0\xFD\xFE\xFF"}) << true << Expectations{{"1.Name", "\u0080\uF8F0\uF8F1\uF8F2\uF8F3"}};
     // The ideographic space is text, not a blank of the file.
     QTest::newRow("ideographic space is not trimmed") << F << Lines({"STYLENAME = \x81\x40" "A\x81\x40"}) << true
         << Expectations{{"1.Name", "　A　"}};
@@ -195,6 +211,10 @@ void TestStyleLibrary::reader_data()
     QTest::newRow("FONTSIZE fraction and exponent") << F
         << Lines({"STYLENAME = A", "FONTSIZE = 9.75pt", "STYLENAME = B", "FONTSIZE = 1.2e1"}) << true
         << Expectations{{"1.Font.Size", "9.75"}, {"2.Font.Size", "12"}};
+    // Blanks before a number are spaces and tabs, as they are wherever a text is read as a number.
+    QTest::newRow("FONTSIZE, FONTBOLD: tabs before the number are leading blanks") << F
+        << Lines({"STYLENAME = A", "FONTSIZE = \t 12", "FONTBOLD = \t-1", "FONTITALIC =\t-1"}) << true
+        << Expectations{{"1.Font.Size", "12"}, {"1.Font.Bold", "off"}, {"1.Font.Italic", "off"}};
     QTest::newRow("FONTSIZE keeps four decimals") << F << Lines({"STYLENAME = A", "FONTSIZE = 10.123456"}) << true
         << Expectations{{"1.Font.Size", "10.1235"}};
     // The number ends at the first blank; no hexadecimal or octal prefixes.
