@@ -11,6 +11,9 @@ packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translat
           libcue-dev libtag1-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev)
+  # The print tests start a print system of their own, with a queue without margins and a
+  # PostScript queue with margins, and read back what each wrote.
+  packages+=(cups cups-client cups-ipp-utils cups-filters printer-driver-cups-pdf ghostscript)
 fi
 
 missing=()

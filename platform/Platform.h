@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class DrawingSurface;
@@ -34,10 +35,16 @@ public:
     // with the reason in ErrorText.
     virtual bool EndDoc() = 0;
     virtual QString ErrorText() const = 0;
+
     // Where the drawing origin lies on the paper of the printer used now: the top-left corner
     // of its printable area, in twips from the paper's top-left corner. A device without
     // margins has its origin at the paper's corner.
     virtual QPoint PrintableCorner() const { return {}; }
+    // True when the document goes to a file that the user names (a PDF), not to a printer.
+    virtual bool WritesToFile() const { return false; }
+    // The file such a document goes to; empty when none was named yet.
+    virtual QString OutputFile() const { return {}; }
+    virtual void SetOutputFile(const QString&) {}
 };
 
 class PlatformServices {
@@ -54,6 +61,12 @@ public:
     virtual int ShowFont(CommonDialog& dialog) = 0;
 
     virtual Printer& DefaultPrinter() = 0;
+
+    // Dialogs of the track-list import, beside the common dialog: several files at once
+    // (filter as the common dialog's), or a folder. Nothing chosen, or a platform without a
+    // person to ask, gives an empty answer.
+    virtual QStringList ChooseFiles(const QString& title, const QString& filter);
+    virtual QString ChooseFolder(const QString& title);
 
     virtual QString ProgramFolder() const = 0;      // no trailing separator
     virtual QString ProgramName() const = 0;        // the executable's name without extension
@@ -90,6 +103,7 @@ struct CommonDialog {
     int FilterIndex = 0;        // 1-based
     QString FileName;           // preset before showing; the chosen path after, empty on cancel
     int Flags = 0;
+    QString DefaultExt;         // Save As: the ending given to a name typed without one ("KVT")
     std::uint16_t MaxFileSize = 256;   // the file-name buffer, 16-bit
     bool CancelError = false;   // a cancel reports Err_DialogCancel while on
     // Font

@@ -3,15 +3,15 @@
 #include "core/DrawingSurface.h"
 #include "core/PainterSurface.h"
 #include "platform/FileNames.h"
+#include "platform/QtPrintDialog.h"
+#include "platform/QtPrintJob.h"
 #include "platform/SafeReplace.h"
 
-#include <QAbstractPrintDialog>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <memory>
@@ -23,8 +23,10 @@
 // With no printer installed Qt prints to a PDF file. The environment variable
 // KOVRINA_PRINT_PDF names a PDF file that every print goes to, whatever the dialog chose:
 // it lets the real program and its tests print without a printer and without asking.
-// A PDF has no unprintable margin, so its drawing origin is the paper's corner and it shows
-// exactly where a label lands on the sheet.
+// Every job draws from the top-left corner of the printable area of the printer it goes to:
+// its margins are that printer's minimum, set again as each job begins and after it ends, so
+// that neither an earlier job nor an earlier printer moves the label. A PDF has no
+// unprintable margin, so its drawing origin is the paper's corner.
 
 namespace {
 
@@ -58,14 +60,17 @@ public:
     {
         printer_.setDocName(QStringLiteral("Kovrina"));
         ApplyPdfOverride();
+        ResetJobSettings(printer_);
     }
 
     QPrinter& Device() { return printer_; }
 
+    static QString OverrideFile() { return qEnvironmentVariable("KOVRINA_PRINT_PDF"); }
+
     // A print to file set by the environment wins over whatever the dialog chose.
     void ApplyPdfOverride()
     {
-        const QString file = qEnvironmentVariable("KOVRINA_PRINT_PDF");
+        const QString file = OverrideFile();
         if (file.isEmpty())
             return;
         printer_.setOutputFormat(QPrinter::PdfFormat);
@@ -95,6 +100,7 @@ public:
         // A failed or abandoned document leaves the old file as it was.
         if (!EndPdfFile(ok))
             ok = false;
+        ResetJobSettings(printer_);
         if (ok)
             error_.clear();
         return ok;
@@ -102,14 +108,19 @@ public:
 
     QString ErrorText() const override { return error_; }
 
-    // A PDF is drawn from the paper's corner (full page); a printer from the corner of its
-    // printable area, which the page layout's margins give.
-    QPoint PrintableCorner() const override
+    QPoint PrintableCorner() const override { return PrintableCornerTwips(printer_); }
+
+    // The environment's file was named before the program started: it is not asked for.
+    bool WritesToFile() const override
     {
-        if (printer_.outputFormat() == QPrinter::PdfFormat)
-            return {};
-        const QRectF paint = printer_.pageLayout().paintRect(QPageLayout::Point);
-        return QPoint(qRound(paint.left() * 20.0), qRound(paint.top() * 20.0));
+        return printer_.outputFormat() == QPrinter::PdfFormat && OverrideFile().isEmpty();
+    }
+    QString OutputFile() const override { return WritesToFile() ? printer_.outputFileName() : QString(); }
+    void SetOutputFile(const QString& path) override
+    {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(path);
+        ResetJobSettings(printer_);
     }
 
     // The page the next call draws on: the document begins with the first call, and a page
@@ -146,7 +157,7 @@ private:
     bool Begin()
     {
         const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
-        printer_.setFullPage(pdf);
+        KeepJobInPlace(printer_);
         if (pdf && (printer_.outputFileName().isEmpty() || QFileInfo(printer_.outputFileName()).isDir())) {
             error_ = QStringLiteral("出力するファイルの名前がありません．");
             return false;
@@ -251,26 +262,22 @@ QPrinter& QtPrinterDevice()
 
 // The dialog works on the process printer itself, so the printer and settings chosen always
 // stay for later prints and for the calibration's test page, as the printer-default option
-// asks; every command sets that option, so a choice for one print only is not offered. A cancel while CancelError is off reports nothing and changes nothing;
-// the caller cannot tell it from OK with the settings kept, which is why every command
-// switches CancelError on while the dialog is up.
+// asks; every command sets that option, so a choice for one print only is not offered. What
+// the dialog offers of the job's own settings starts afresh each time. A cancel while
+// CancelError is off reports nothing and changes nothing; the caller cannot tell it from OK
+// with the settings kept, which is why every command switches CancelError on while the
+// dialog is up.
 int QtShowPrintDialog(CommonDialog& dialog)
 {
     QtPrinter& process = ProcessPrinter();
     QPrinter& printer = process.Device();
+    ResetJobSettings(printer);
     printer.setCopyCount(std::max<int>(1, dialog.Copies));
 
-    QPrintDialog box(&printer, QApplication::activeWindow());
     // The print-to-file choice stays even when the flags hide it: on a desktop without a
-    // printer, printing to a PDF file is the only way to print at all.
-    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
-                                                      QAbstractPrintDialog::PrintShowPageSize;
-    if (!(dialog.Flags & PD_NOPAGENUMS))
-        options |= QAbstractPrintDialog::PrintPageRange;
-    if (!(dialog.Flags & PD_NOSELECTION))
-        options |= QAbstractPrintDialog::PrintSelection;
-    box.setOptions(options);
-
+    // printer, printing to a PDF file is the only way to print at all. A page range and a
+    // selection are never offered, whatever the flags.
+    LockedPrintDialog box(&printer, QApplication::activeWindow());
     const bool chosen = box.exec() == QDialog::Accepted;
     // Each copy is a page the program draws; the print system must not repeat the document.
     const int copies = printer.copyCount();

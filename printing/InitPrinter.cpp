@@ -127,7 +127,8 @@ void InitPrinter::LocY_Change()
     LocY_Text->setText(QString::number(LocY->value()));
 }
 
-// The test page goes straight to the printer last chosen, without a Print dialog.
+// The test page goes straight to the printer last chosen, without a Print dialog, unless that
+// printer writes to a file.
 void InitPrinter::Print_Key_Click()
 {
     PrintCalibrationPage(App().Offset);

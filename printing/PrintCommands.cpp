@@ -2,6 +2,7 @@
 
 #include "core/DrawLabel.h"
 #include "platform/Platform.h"
+#include "printing/TestPage.h"
 
 namespace {
 
@@ -18,20 +19,19 @@ void TellDrawFailure(const DrawResult& result)
 
 // A label that cannot be drawn stops the print where it failed; the document is still ended,
 // so the printer is not left holding an open job, and the user is told which element failed.
-void PrintLabel(int pages, const PageDrawing& draw, bool endPages)
+bool PrintPages(Printer& printer, int pages, const PageDrawing& draw, bool endPages)
 {
-    Printer& printer = Platform().DefaultPrinter();
     for (int page = 0; page < pages; ++page) {
         const DrawResult result = draw(printer.Surface());
         if (!result.Ok) {
             EndPrintDocument(printer);
             TellDrawFailure(result);
-            return;
+            return false;
         }
         if (endPages)
             printer.NewPage();
     }
-    EndPrintDocument(printer);
+    return EndPrintDocument(printer);
 }
 
 }  // namespace
@@ -60,6 +60,15 @@ DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, Pri
     return DrawLabel(texts, surface, 1.0f, offset.X, offset.Y, style, Mode_Sticker);
 }
 
+bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
+                        int copies, PrintOffset stickerOffset)
+{
+    if (mode == Mode_PlainPaper)
+        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page); }, true);
+    // A sticker sheet is one page and no page end.
+    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, stickerOffset, page); }, false);
+}
+
 bool EndPrintDocument(Printer& printer)
 {
     if (printer.EndDoc())
@@ -70,6 +79,28 @@ bool EndPrintDocument(Printer& printer)
         text += QStringLiteral("\r\n") + reason;
     Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation);
     return false;
+}
+
+bool ChooseOutputFile(Printer& printer)
+{
+    CommonDialog& dialog = ComDia();
+    dialog.Filter = QStringLiteral("PDF ファイル (*.pdf)|*.pdf");
+    dialog.FilterIndex = 1;
+    dialog.FileName = printer.OutputFile();
+    dialog.Flags = OFN_OVERWRITEPROMPT;
+    dialog.CancelError = true;
+    const int error = dialog.ShowSave();
+    dialog.CancelError = false;
+    if (error == Err_DialogCancel)
+        return false;
+    if (error != 0) {
+        ReportUnhandledError(error);
+        return false;
+    }
+    if (dialog.FileName.isEmpty())
+        return false;
+    printer.SetOutputFile(dialog.FileName);
+    return true;
 }
 
 void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
@@ -83,7 +114,7 @@ void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabel(copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page); }, true);
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, {});
 }
 
 void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset)
@@ -95,25 +126,16 @@ void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, Print
         return;
     // A sticker sheet is printed once; the offsets are used as they stand, even outside the
     // range the calibration offers.
-    PrintLabel(1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, offset, page); }, false);
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_Sticker, 1, offset);
 }
 
-// Only the cross moves with the offsets; the explanation stays where it is.
+// When the printer last chosen writes to a file (a PDF, or no printer was chosen and the
+// system has none), the file is asked for first: a test page never replaces a file the user
+// did not name for it.
 void PrintCalibrationPage(PrintOffset offset)
 {
-    const std::int32_t x = offset.X;
-    const std::int32_t y = offset.Y;
     Printer& printer = Platform().DefaultPrinter();
-    DrawingSurface& page = printer.Surface();
-    page.SetFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-    page.SetFontSize(8);
-    // 567 twips are 10 mm: the arms cross there, 200 twips long each.
-    page.DrawLine(467 + x, 567 + y, 667 + x, 567 + y);
-    page.DrawLine(567 + x, 467 + y, 567 + x, 667 + y);
-    page.SetCurrentX(500);
-    page.SetCurrentY(800);
-    page.PrintLine(QStringLiteral("この十字線が，用紙の左上から横方向へ10mm，"));
-    page.SetCurrentX(500);
-    page.PrintLine(QStringLiteral("縦方向へ10mmの位置にくるように調節して下さい．"));
-    EndPrintDocument(printer);
+    if (printer.WritesToFile() && !ChooseOutputFile(printer))
+        return;
+    PrintTestPage(printer, offset);
 }

@@ -23,17 +23,30 @@ void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style);
 void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset);
 
 // The calibration's test page, straight to the printer last chosen: a cross that is to land
-// 10 mm right of and below the paper's corner when the offsets are right.
+// 10 mm right of and below the paper's corner when the offsets are right. When that printer
+// writes to a file, the file is asked for first.
 void PrintCalibrationPage(PrintOffset offset);
 
 // The one page each command draws, on the printer and in the preview alike.
 DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface);
 DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface);
 
+// The label as one print document on the printer, without a dialog: on plain paper one page
+// per copy, each with the page header; on a sticker sheet one page at the offsets given,
+// whatever the copy count. A label that cannot be drawn stops the print where it failed and
+// the user is told which element failed; a document the print system refuses is told too.
+// True when the document went to the printer.
+bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
+                        int copies, PrintOffset stickerOffset);
+
 // Shows the Print dialog with cancel reporting switched on only while it is up. False when
 // the command is to end: a cancel ends it quietly, any other failure of the dialog is one no
 // command handles.
 bool ChoosePrinter(CommonDialog& dialog);
+
+// When the printer writes to a file, asks for the file with the Save dialog (an existing file
+// is replaced only after the dialog's overwrite question). False when the user cancelled.
+bool ChooseOutputFile(Printer& printer);
 
 // Ends the print document; when the print system refused it, tells the user why. True when
 // the document went to the printer.

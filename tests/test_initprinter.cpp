@@ -185,6 +185,46 @@ private slots:
         QCOMPARE(platform_->Messages[0].Title, QStringLiteral("Kovrina"));
     }
 
+    // A printer that writes to a file gets its file from the Save dialog first, with the file
+    // it wrote last filled in and the overwrite question on; a cancel prints nothing.
+    void testPageToAFileAsksForTheFile_data()
+    {
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("no file named yet, cancel") << QString() << true;
+        QTest::newRow("the file printed last, cancel") << QStringLiteral("/tmp/label.pdf") << true;
+        QTest::newRow("the file printed last, chosen again") << QStringLiteral("/tmp/label.pdf") << false;
+    }
+    void testPageToAFileAsksForTheFile()
+    {
+        QFETCH(QString, last);
+        QFETCH(bool, cancel);
+        printer_->ToFile = true;
+        printer_->File = last;
+        const QString chosen = QStringLiteral("/tmp/cross.pdf");
+        platform_->DialogAnswers = {cancel ? ScriptedPlatform::Cancel() : ScriptedPlatform::ChooseFile(chosen)};
+        InitPrinter dialog;
+        dialog.Print_Key_Click();
+
+        QCOMPARE(platform_->Dialogs.size(), 1);
+        const DialogCall& asked = platform_->Dialogs[0];
+        QCOMPARE(asked.Kind, DialogKind::Save);
+        QCOMPARE(asked.Settings.FileName, last);
+        QCOMPARE(asked.Settings.Filter, QStringLiteral("PDF ファイル (*.pdf)|*.pdf"));
+        QVERIFY(asked.Settings.Flags & OFN_OVERWRITEPROMPT);
+        QVERIFY(asked.Settings.CancelError);
+        QVERIFY(!ComDia().CancelError);
+        QVERIFY(platform_->Messages.isEmpty());
+        if (cancel) {
+            QCOMPARE(printer_->PageCount(), 0);
+            QCOMPARE(printer_->EndDocCalls, 0);
+            QCOMPARE(printer_->File, last);
+        } else {
+            QCOMPARE(printer_->File, chosen);
+            QCOMPARE(printer_->DocumentPages, QList<int>{1});
+        }
+    }
+
     void okClosesAndKeepsTheBars()
     {
         InitPrinter dialog;

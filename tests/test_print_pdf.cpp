@@ -1,17 +1,25 @@
 // The real printer and Print dialog, printing to a PDF file: the Qt dialog's copy count, the
 // pages a print gives, and failures of the print system.
 #include "core/Document.h"
+#include "platform/QtPlatform.h"
 #include "platform/QtPrinting.h"
 #include "printing/InitPrinter.h"
 #include "platform/SystemReason.h"
 #include "printing/PrintCommands.h"
 #include "tests/support/OpenLabel.h"
+#include "tests/support/PageImage.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QGroupBox>
+#include <QPageRanges>
 #include <QPrintDialog>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,11 +28,44 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <csignal>
 #include <functional>
+#include <set>
 #include <sys/resource.h>
 
 namespace {
+
+// Asked only when no catalogue installed after it has the text: it keeps what stayed
+// untranslated.
+class UntranslatedTexts : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        Seen.insert(QString::fromUtf8(context) + QStringLiteral(" | ") + QString::fromUtf8(source));
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+    mutable std::set<QString> Seen;
+};
+
+// The button that shows the dialog's further options ("オプション(&O) >>").
+QPushButton* OptionsButton(QPrintDialog& box)
+{
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+        if (button->text().endsWith(QStringLiteral(">>")))
+            return button;
+    return nullptr;
+}
+
+// Whether the control would show: neither it nor a parent up to the dialog is hidden.
+bool Shown(QWidget* widget)
+{
+    for (QWidget* w = widget; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return widget != nullptr;
+}
 
 // Answers the Print dialog once it is up: the callback sees the dialog, then it is closed
 // with OK or Cancel.
@@ -58,6 +99,9 @@ class TestPrintPdf : public QObject {
 private slots:
     void initTestCase()
     {
+        // Asked last, after Qt's catalogue and the program's own.
+        QApplication::installTranslator(&untranslated_);
+        PrepareApplication();
         QVERIFY(folder_.isValid());
         pdf_ = folder_.filePath(QStringLiteral("out.pdf"));
         qputenv("KOVRINA_PRINT_PDF", pdf_.toLocal8Bit());
@@ -109,6 +153,90 @@ private slots:
         QCOMPARE(int(dialog.Copies), 3);
         QCOMPARE(QtPrinterDevice().copyCount(), 1);
         QCOMPARE(QtPrinterDevice().outputFileName(), pdf_);
+    }
+
+    // Even with its further options shown the dialog offers no page range, no selection, no
+    // current page and no odd or even pages; the printer's properties show the margins and
+    // the pages per sheet locked. Every text Qt asks for has Japanese.
+    void dialogOffersNoPageChoiceAndSpeaksJapanese()
+    {
+        untranslated_.Seen.clear();
+        CommonDialog dialog;
+        dialog.CancelError = true;
+        QStringList shown;
+        bool marginsLocked = false, perSheetLocked = false, propertiesSeen = false;
+        WhenPrintDialogShows([&](QPrintDialog& box) {
+            QPushButton* more = OptionsButton(box);
+            QVERIFY(more);
+            more->click();
+            for (const char* name : {"gbPrintRange", "printRange", "pagesRadioButton", "pagesLineEdit",
+                                     "printSelection", "printCurrentPage", "pageSetCombo"})
+                if (Shown(box.findChild<QWidget*>(QLatin1String(name))))
+                    shown << QLatin1String(name);
+            auto* properties = box.findChild<QPushButton*>(QStringLiteral("properties"));
+            QVERIFY(properties && properties->isEnabled());
+            QTimer::singleShot(0, [&] {
+                QWidget* page = QApplication::activeModalWidget();
+                propertiesSeen = page && page->inherits("QPrintPropertiesDialog");
+                if (!propertiesSeen)
+                    return;
+                auto* top = page->findChild<QDoubleSpinBox*>(QStringLiteral("topMargin"));
+                auto* perSheet = page->findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo"));
+                marginsLocked = top && !top->isEnabled();
+                perSheetLocked = perSheet && !perSheet->isEnabled() && perSheet->currentIndex() == 0;
+                static_cast<QDialog*>(page)->reject();
+            });
+            properties->click();
+        }, false);
+        QCOMPARE(QtShowPrintDialog(dialog), Err_DialogCancel);
+        QCOMPARE(shown, QStringList());
+        QVERIFY(propertiesSeen);
+        QVERIFY(marginsLocked);
+        QVERIFY(perSheetLocked);
+        const QStringList untranslated(untranslated_.Seen.begin(), untranslated_.Seen.end());
+        QCOMPARE(untranslated, QStringList());
+    }
+
+    // Whatever an earlier job or printer left on the device (its margins, a page range), the
+    // page header lands at the paper's corner of a PDF, the label 500 and 1000 twips from it,
+    // and every copy is printed.
+    void labelLandsAtItsPlaceWhateverTheDeviceHeld_data()
+    {
+        QTest::addColumn<double>("marginPoints");
+        QTest::addColumn<bool>("pageRange");
+        QTest::newRow("Qt's default margins") << 10.0 << false;
+        QTest::newRow("an earlier printer's 12 pt margins") << 12.0 << false;
+        QTest::newRow("a page range 1-1 of an earlier job") << 0.0 << true;
+    }
+    void labelLandsAtItsPlaceWhateverTheDeviceHeld()
+    {
+        QFETCH(double, marginPoints);
+        QFETCH(bool, pageRange);
+        QPrinter& device = QtPrinterDevice();
+        device.setFullPage(false);
+        QVERIFY(device.setPageMargins(QMarginsF(marginPoints, marginPoints, marginPoints, marginPoints), QPageLayout::Point));
+        if (pageRange) {
+            device.setPrintRange(QPrinter::PageRange);
+            QPageRanges first;
+            first.addPage(1);
+            device.setPageRanges(first);
+        }
+        ScriptedPlatform platform;
+        platform.PrinterStandIn = &QtDefaultPrinter();
+        platform.DialogAnswers = {[](CommonDialog& d, DialogKind) { d.Copies = 3; return 0; }};
+        PrintOpenLabelOnPlainPaper();
+        QVERIFY(platform.Messages.isEmpty());
+        QCOMPARE(PdfPages(pdf_), 3);
+        QString error;
+        const QImage page = ReadPage(pdf_, 300, &error);
+        QVERIFY2(!page.isNull(), qPrintable(error));
+        const auto header = GreyCornerMm(page);
+        const auto box = LineStartMm(page, 40.0);
+        QVERIFY(header && box);
+        QVERIFY2(qAbs(header->x()) < 0.2 && qAbs(header->y()) < 0.2, qPrintable(QStringLiteral("header at %1, %2 mm").arg(header->x()).arg(header->y())));
+        QVERIFY2(qAbs(box->x() - 500 / 56.7) < 0.2 && qAbs(box->y() - 1000 / 56.7) < 0.2,
+                 qPrintable(QStringLiteral("label at %1, %2 mm").arg(box->x()).arg(box->y())));
+        QCOMPARE(QtDefaultPrinter().PrintableCorner(), QPoint(0, 0));
     }
 
     void cancelReportsOnlyWhenAsked_data()
@@ -239,7 +367,49 @@ private slots:
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"});
     }
 
+    // On a PDF output the test page asks for its file first. Cancel leaves the file the last
+    // print wrote as it was; a name chosen gets the one page.
+    void testPageToAPdfAsksFirst()
+    {
+        const QByteArray before = "%PDF-1.4 the print of an hour ago";
+        QFile last(folder_.filePath(QStringLiteral("last.pdf")));
+        QVERIFY(last.open(QIODevice::WriteOnly));
+        last.write(before);
+        last.close();
+        qunsetenv("KOVRINA_PRINT_PDF");
+        QtPrinterDevice().setOutputFileName(last.fileName());
+        ScriptedPlatform platform;
+        platform.PrinterStandIn = &QtDefaultPrinter();
+        const QString chosen = folder_.filePath(QStringLiteral("cross.pdf"));
+        platform.DialogAnswers = {ScriptedPlatform::Cancel(), ScriptedPlatform::ChooseFile(chosen)};
+        InitPrinter dialog;
+        dialog.Print_Key_Click();
+        QCOMPARE(platform.Dialogs.size(), 1);
+        QCOMPARE(platform.Dialogs[0].Kind, DialogKind::Save);
+        QCOMPARE(platform.Dialogs[0].Settings.FileName, last.fileName());
+        QVERIFY(last.open(QIODevice::ReadOnly));
+        QCOMPARE(last.readAll(), before);
+        last.close();
+
+        dialog.Print_Key_Click();
+        qputenv("KOVRINA_PRINT_PDF", pdf_.toLocal8Bit());
+        QVERIFY(platform.Messages.isEmpty());
+        QCOMPARE(platform.Dialogs.size(), 2);
+        QCOMPARE(PdfPages(chosen), 1);
+        QString error;
+        const QImage page = ReadPage(chosen, 300, &error);
+        QVERIFY2(!page.isNull(), qPrintable(error));
+        const auto cross = CrossMm(page);
+        QVERIFY(cross);
+        QVERIFY2(qAbs(cross->x() - 10) < 0.2 && qAbs(cross->y() - 10) < 0.2,
+                 qPrintable(QStringLiteral("cross at %1, %2 mm").arg(cross->x()).arg(cross->y())));
+        QtPrinterDevice().setOutputFileName(pdf_);
+        QFile::remove(last.fileName());
+        QFile::remove(chosen);
+    }
+
 private:
+    UntranslatedTexts untranslated_;
     QTemporaryDir folder_;
     QString pdf_;
     std::unique_ptr<MemoryLabelFields> fields_;

@@ -17,6 +17,9 @@ public:
     // --- the script ---
     bool FailEndDoc = false;      // EndDoc reports failure with FailReason
     QString FailReason = QStringLiteral("プリンタが応答しません．");
+    bool ToFile = false;          // the printer writes to File, as a PDF output does
+    QString File;
+    QPoint Corner;                // its printable area's corner on the paper, twips
 
     // --- what happened ---
     std::deque<RecordingSurface> Pages;   // every page begun, in order, of all documents
@@ -36,6 +39,10 @@ public:
     void NewPage() override;
     bool EndDoc() override;
     QString ErrorText() const override { return error_; }
+    QPoint PrintableCorner() const override { return Corner; }
+    bool WritesToFile() const override { return ToFile; }
+    QString OutputFile() const override { return File; }
+    void SetOutputFile(const QString& path) override { File = path; }
 
 private:
     // Passes each call to the page it belongs on, beginning that page first.
