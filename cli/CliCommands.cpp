@@ -120,6 +120,7 @@ int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
     case CliCommand::Sheet: return RunSheet(session);
     case CliCommand::Tracks: return RunTracks(session);
     case CliCommand::New: return RunNew(session);
+    case CliCommand::Print: return RunPrint(session);
     case CliCommand::Help: break;
     }
     return Exit_Success;
