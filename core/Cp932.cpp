@@ -2,10 +2,33 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <iterator>
 
 namespace {
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+// Five bytes that stand alone and that Windows maps to characters of their own, but that the
+// converter reports as errors: 0x80 to U+0080, 0xA0 and 0xFD to 0xFF to private-use U+F8F0 to
+// U+F8F3. Kept both ways, a label that holds them is saved again byte for byte.
+constexpr unsigned char SingleBytes[] = {0x80, 0xA0, 0xFD, 0xFE, 0xFF};
+constexpr char16_t SingleByteChars[] = {0x0080, 0xF8F0, 0xF8F1, 0xF8F2, 0xF8F3};
+
+char16_t SingleByteChar(unsigned char b)
+{
+    for (std::size_t i = 0; i < std::size(SingleBytes); ++i)
+        if (SingleBytes[i] == b)
+            return SingleByteChars[i];
+    return 0;
+}
+
+int SingleByteOf(char16_t c)
+{
+    for (std::size_t i = 0; i < std::size(SingleByteChars); ++i)
+        if (SingleByteChars[i] == c)
+            return SingleBytes[i];
+    return -1;
+}
 
 // A decoder whose error flag stays set once raised, and resetState() does not clear it with
 // ICU: the count of bad characters tells whether the last piece was bad. One decoder for the
@@ -27,12 +50,13 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
             *ok = true;
         return text;
     }
-    // Slow path, only for bytes that are not all CP932: one character at a time, so that a bad
+    // Slow path, only for bytes the converter does not take whole: one character at a time, so that a bad
     // pair or a lone lead byte at the end becomes U+FFFD in its place and nothing else moves.
     // (The converter itself would drop the lone byte and write U+001A for a bad pair.)
     text.clear();
     text.reserve(bytes.size());
     CountingDecoder one;
+    bool bad = false;
     for (qsizetype i = 0; i < bytes.size();) {
         // A lead byte pairs only with a byte that can follow it; before anything else (a blank,
         // a line feed, the end) it stands alone as U+FFFD and the next byte is read for itself.
@@ -40,16 +64,27 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
         const qsizetype len = !lead ? 1 : (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 0;
         if (len == 0) {
             text += QChar(QChar::ReplacementCharacter);
+            bad = true;
+            ++i;
+            continue;
+        }
+        if (const char16_t single = len == 1 ? SingleByteChar(static_cast<unsigned char>(bytes[i])) : 0; single != 0) {
+            text += QChar(single);
             ++i;
             continue;
         }
         const qsizetype before = one.InvalidCount();
         const QString piece = one.decode(bytes.sliced(i, len));
-        text += one.InvalidCount() != before || piece.isEmpty() ? QString(QChar(QChar::ReplacementCharacter)) : piece;
+        if (one.InvalidCount() != before || piece.isEmpty()) {
+            text += QChar(QChar::ReplacementCharacter);
+            bad = true;
+        } else {
+            text += piece;
+        }
         i += len;
     }
     if (ok)
-        *ok = false;
+        *ok = !bad;
     return text;
 }
 
@@ -107,7 +142,9 @@ Cp932Encoding EncodeCp932(const QString& text)
         qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         QStringView piece(text.constData() + i, len);
         QByteArray bytes;
-        if (one.Encodes(piece, &bytes)) {
+        if (const int single = len == 1 ? SingleByteOf(piece[0].unicode()) : -1; single >= 0) {
+            result.Bytes += static_cast<char>(single);
+        } else if (one.Encodes(piece, &bytes)) {
             result.Bytes += bytes;
         } else if (char16_t alike = LookAlike(piece[0].unicode()); len == 1 && alike != 0 &&
                    one.Encodes(QStringView(&alike, 1), &bytes)) {

@@ -4,8 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Decodes CP932 bytes. A byte sequence that is not CP932 decodes to U+FFFD and, when given,
-// sets *ok to false; it never throws and never reads past the bytes.
+// Decodes CP932 bytes. The single bytes 0x80, 0xA0 and 0xFD to 0xFF are characters too
+// (U+0080, U+F8F0 to U+F8F3), as Windows has them. A byte sequence that is not CP932 decodes
+// to U+FFFD and, when given, sets *ok to false; it never throws and never reads past the bytes.
 QString DecodeCp932(QByteArrayView bytes, bool* ok = nullptr);
 
 struct Cp932Encoding {

@@ -2,6 +2,7 @@
 
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
+#include "files/Version4Import.h"
 
 LabelFileKind LabelFileKindOf(const QString& path)
 {
@@ -78,8 +79,15 @@ void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
     slot.OriginY = style.OriginY;
     slot.Font = style.Font;
     if (read.Kind == LabelFileKind::Version4) {
-        for (int i = 0; i < read.ElementsRead; ++i)
-            slot.Elements[static_cast<std::size_t>(i)] = style.Elements[static_cast<std::size_t>(i)];
+        // The import sets the kind and the values the kind takes; the other values of each
+        // element, and all of the element with Kind 0 behind the list, stay as they were.
+        for (int i = 0; i < read.ElementsRead; ++i) {
+            const StyleElement& from = style.Elements[static_cast<std::size_t>(i)];
+            StyleElement& to = slot.Elements[static_cast<std::size_t>(i)];
+            to.Kind = from.Kind;
+            for (int v = 0; v < Version4ValuesSet(from.Kind); ++v)
+                to.Values[static_cast<std::size_t>(v)] = from.Values[static_cast<std::size_t>(v)];
+        }
         return;
     }
     slot.Extra1 = style.Extra1;

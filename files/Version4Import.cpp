@@ -87,9 +87,7 @@ bool TakeElement(const Fields& record, std::int16_t headerSize, StyleElement& el
     for (int n = 1; n <= 5; ++n)
         number[n] = record.Int16(3 + 2 * (n - 1));
 
-    // Values the import does not set are left empty rather than kept from the element that
-    // stood here before, so a saved file carries nothing of the previous style.
-    element = StyleElement{};
+    // Only the values the kind takes are set; the others keep what the element held.
     element.Kind = kind;
     auto& v = element.Values;
     v[0] = QStringLiteral("1");   // plain paper and preview only, as version 4 printed
@@ -148,9 +146,10 @@ int ReadStylePartFrom(QByteArrayView bytes, LabelStyle& style)
             ++taken;
         offset += Version4ElementSize;
     }
+    // The list ends with a Kind of 0; the values of that element stay as they were.
     int written = taken;
     if (taken < MaxElements) {
-        style.Elements[static_cast<std::size_t>(taken)] = StyleElement{};
+        style.Elements[static_cast<std::size_t>(taken)].Kind = Kind_None;
         ++written;
     }
 
@@ -161,9 +160,16 @@ int ReadStylePartFrom(QByteArrayView bytes, LabelStyle& style)
     return written;
 }
 
+// The whole field without the spaces at its ends: a zero byte after the signature makes it
+// another signature, though a zero byte ends every text of the record.
 bool SignatureRight(QByteArrayView bytes)
 {
-    return TrimSpaces(Fields(bytes, 0).Text(0, 12)) == Version4Signature;
+    QByteArrayView field = Fields(bytes, 0).Raw(0, 12);
+    while (!field.isEmpty() && field.front() == ' ')
+        field = field.sliced(1);
+    while (!field.isEmpty() && field.back() == ' ')
+        field.chop(1);
+    return field == Version4Signature.toLatin1();
 }
 
 LabelFileRead Refused(LabelReadStatus status, const QString& reason)
@@ -176,6 +182,17 @@ LabelFileRead Refused(LabelReadStatus status, const QString& reason)
 }
 
 }  // namespace
+
+int Version4ValuesSet(std::int16_t kind)
+{
+    switch (kind) {
+    case Kind_LIN:
+    case Kind_BOX: return 5;
+    case Kind_CIR: return 6;
+    case Kind_TEX: return 8;
+    default: return 0;
+    }
+}
 
 LabelFileRead ReadVersion4Bytes(QByteArrayView bytes)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Label files of the previous major version ("*.KVS"): read, never written.
 #include <QString>
+#include <cstdint>
 
 // A version-4 file is a 3436-byte record of space-padded texts, then the style part: origin,
 // font and 141-byte element records up to a record whose first byte is below 0x20.
@@ -8,6 +9,9 @@ constexpr int Version4RecordSize = 3436;
 constexpr int Version4StyleHeaderSize = 78;
 constexpr int Version4ElementSize = 141;
 inline const QString Version4Signature = QStringLiteral("KOVRINAV400");
+
+// An imported element of this kind sets its Values 0 to n-1 and no other; 0 for Kind 0.
+int Version4ValuesSet(std::int16_t kind);
 
 // The Open command's import: reads the file (ReadVersion4File), then fills the eight fields
 // and slot 0 from it. False, with the message "Kovrinaのファイルではありません．", when the

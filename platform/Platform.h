@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class DrawingSurface;
@@ -61,6 +62,12 @@ public:
 
     virtual Printer& DefaultPrinter() = 0;
 
+    // Dialogs of the track-list import, beside the common dialog: several files at once
+    // (filter as the common dialog's), or a folder. Nothing chosen, or a platform without a
+    // person to ask, gives an empty answer.
+    virtual QStringList ChooseFiles(const QString& title, const QString& filter);
+    virtual QString ChooseFolder(const QString& title);
+
     virtual QString ProgramFolder() const = 0;      // no trailing separator
     virtual QString ProgramName() const = 0;        // the executable's name without extension
     virtual QString ProgramFileName() const = 0;    // the executable's name as the platform has it
@@ -96,6 +103,7 @@ struct CommonDialog {
     int FilterIndex = 0;        // 1-based
     QString FileName;           // preset before showing; the chosen path after, empty on cancel
     int Flags = 0;
+    QString DefaultExt;         // Save As: the ending given to a name typed without one ("KVT")
     std::uint16_t MaxFileSize = 256;   // the file-name buffer, 16-bit
     bool CancelError = false;   // a cancel reports Err_DialogCancel while on
     // Font

@@ -137,7 +137,15 @@ void StyleForm::BuildControls()
     MagLabel->setIndent(2);
     MagLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceTwips(MagLabel, 6120, 4545, 615, 285);
-    FitLabelFont(MagLabel, FormFont(Gothic, 12));
+    // One size for every value, the one at which the widest of them fits ("120 %"), so that
+    // the digits do not jump while the bar moves.
+    QFont magFont = FormFont(Gothic, 12);
+    for (int m = MinMagnification; m <= MaxMagnification; m += 10) {
+        MagLabel->setText(QStringLiteral("%1 %").arg(m));
+        FitLabelFont(MagLabel, magFont);
+        magFont = MagLabel->font();
+    }
+    MagLabel->setText(QStringLiteral("%1 %").arg(InitialMagnification));
     Magnitude = new QScrollBar(Qt::Vertical, this);
     Magnitude->setObjectName(QStringLiteral("Magnitude"));
     Magnitude->setRange(MinMagnification, MaxMagnification);
@@ -206,7 +214,6 @@ void StyleForm::MakerListClick(int index)
 void StyleForm::MagnitudeChange()
 {
     MagLabel->setText(QStringLiteral("%1 %").arg(Magnification()));
-    FitLabelFont(MagLabel, FormFont(Gothic, 12));
     DrawPreview();
 }
 

@@ -13,9 +13,11 @@ namespace {
 
 const QString HeaderText = QStringLiteral("KOVRINA STYLE FILE");
 
-// The file's blanks are ASCII spaces and tabs. The ideographic space U+3000 is text: a
-// style name may begin or end with one on purpose, so trimming leaves it in place.
-bool IsFileBlank(QChar c) { return c == u' ' || c == u'\t'; }
+// Trimming removes the space U+0020 and nothing else. A tab is a character of the line: a
+// header or key with a tab beside it is not that header or key, a tab before "#" makes no
+// comment, and values keep their tabs. The ideographic space U+3000 is text too: a style
+// name may begin or end with one on purpose.
+bool IsFileBlank(QChar c) { return c == u' '; }
 
 QString TrimBlanks(QStringView s)
 {
@@ -64,6 +66,8 @@ QList<QString> SplitLines(const QByteArray& bytes)
 // its range. A size of 0 or below is stored as read: the renderer already stands in for it
 // where a text has no size of its own, and refusing it here would hide a typo's effect
 // from the person who edits the file.
+// A number may stand after leading blanks, and there tabs count as blanks as well as spaces:
+// "FONTSIZE =<TAB>12" is 12, as the trimmed value begins with a tab before its digits.
 double FontSizeFrom(const QString& value)
 {
     constexpr double FixedPointLimit = 922337203685477.0;

@@ -367,6 +367,22 @@ private slots:
         QCOMPARE(ReadBytes(Path("new.KVT")), before);
     }
 
+    void convertKeepsTheFiveSingleBytes()
+    {
+        // Bytes that stand alone and are characters of their own, in a text, the font name and
+        // a text element.
+        QByteArray bytes;
+        for (const QByteArray& s : QList<QByteArray>{"KOVRINAV500", "\x80\xA0\xFD\xFE\xFF", "", "", "", "", "", "", "",
+                                                     "0", "0", "\xFF", "9", "False", "False", "0", "0",
+                                                     "4", "1", "0", "0", "180", "9", "0", "0", "\x80{TIT}\xA0", ""})
+            bytes += s + '\0';
+        WriteBytes(Path("odd.KVT"), bytes);
+        const CliRun run = RunInProcess({"convert", Path("odd.KVT"), "-o", Path("same.KVT")});
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(ReadBytes(Path("same.KVT")).toHex(' '), bytes.toHex(' '));
+    }
+
     void aQuestionOfTheSaveIsAnsweredCancel()
     {
         // A byte pair that code page 932 does not assign reads as a character no file can hold;

@@ -22,6 +22,12 @@ private slots:
             << QByteArray("a\x82\n" "b") << QStringLiteral("a\uFFFD\nb") << false;
         QTest::newRow("pair without a character is one U+FFFD") << QByteArray("a\x85\x40" "b")
                                                                   << QStringLiteral("a\uFFFDb") << false;
+        QTest::newRow("the five single bytes are characters of their own")
+            << QByteArray("\x80" "a\xA0\xFD\xFE\xFF") << QStringLiteral("\u0080a\uF8F0\uF8F1\uF8F2\uF8F3") << true;
+        QTest::newRow("0x80 after a lead byte is still its trail byte")
+            << QByteArray("\x81\x80\x80") << QStringLiteral("\u00F7\u0080") << true;
+        QTest::newRow("a single byte beside a bad pair keeps its character")
+            << QByteArray("\xFF\x85\x40\xA0") << QStringLiteral("\uF8F3\uFFFD\uF8F0") << false;
         QTest::newRow("CR LF pass through") << QByteArray("a\r\nb") << QStringLiteral("a\r\nb") << true;
     }
     void decode()
@@ -45,6 +51,10 @@ private slots:
         QTest::newRow("minus sign") << QStringLiteral("\u2212") << QByteArray("\x81\x7C") << QString();
         QTest::newRow("yen sign becomes 5C") << QStringLiteral("\u00A5") << QByteArray("\\") << QString();
         QTest::newRow("overline becomes 7E") << QStringLiteral("\u203E") << QByteArray("~") << QString();
+        QTest::newRow("the five single-byte characters are their bytes")
+            << QStringLiteral("\u0080\uF8F0x\uF8F1\uF8F2\uF8F3") << QByteArray("\x80\xA0x\xFD\xFE\xFF") << QString();
+        QTest::newRow("other private-use characters have no code")
+            << QStringLiteral("\uF8F4") << QByteArray("?") << QStringLiteral("\uF8F4");
         QTest::newRow("accented letter has no code")
             << QStringLiteral("caf\u00E9 \u00E9") << QByteArray("caf? ?") << QStringLiteral("\u00E9");
         QTest::newRow("emoji outside the plane") << QStringLiteral("a\U0001F3B5b") << QByteArray("a?b")

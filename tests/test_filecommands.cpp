@@ -372,6 +372,7 @@ private slots:
             QCOMPARE(d.FileName, preset.isEmpty() ? QString() : f.app.PathOf(preset));
             QCOMPARE(d.Filter, QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT)|*.KVT"));
             QCOMPARE(d.Flags, OFN_OVERWRITEPROMPT);
+            QCOMPARE(d.DefaultExt, QStringLiteral("KVT"));
             QCOMPARE(d.FilterIndex, 3);
             QCOMPARE(int(d.MaxFileSize), 999);
         }

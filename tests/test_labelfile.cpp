@@ -87,6 +87,9 @@ private slots:
         QTest::newRow("a half-width katakana last character")
             << QStringList{QStringLiteral("ｱ"), "x", "", "", "", "", "", ""} << none
             << QByteArray("\0\xB1\0x\0", 5) << 11;
+        QTest::newRow("the five single bytes are saved as themselves")
+            << QStringList{QStringLiteral("\u0080\uF8F0\uF8F1\uF8F2\uF8F3"), "x", "", "", "", "", "", ""} << none
+            << QByteArray("\0\x80\xA0\xFD\xFE\xFF\0x\0", 9) << 11;
         QTest::newRow("font name, size 10.5, bold and not italic")
             << empty
             << StyleSetup([](LabelStyle& s) {

@@ -145,8 +145,9 @@ private slots:
         QStringList file;
         for (QAction* a : form.menu_File->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, (QStringList{"menu_New", "-", "menu_Open", "menu_Overwrite", "menu_Save", "-", "menu_Recent", "-",
-                                    "menu_End"}));
+        // The menu's own entries first, in their order; added entries follow them.
+        QCOMPARE(file.mid(0, 9), (QStringList{"menu_New", "-", "menu_Open", "menu_Overwrite", "menu_Save", "-", "menu_Recent", "-",
+                                              "menu_End"}));
     }
 
     void typingInAnyFieldMarksUnsaved_data()
@@ -296,6 +297,44 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(s.Form->Artist->text(), QStringLiteral("歌手名"));
         SetPlatform(&s.App.Platform);
+    }
+
+    // Tab moves through the fields from top left to bottom right, Shift+Tab back, and in a
+    // Contents box Tab moves on as well instead of typing a tab between two tracks.
+    void tabMovesThroughTheFieldsInReadingOrder()
+    {
+        Started s;
+        s.Form->show();
+        s.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.Form));
+        s.Form->TextBox[0]->setPlainText(QStringLiteral("1. 海"));
+        s.Form->Title->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == s.Form->Title; }));
+        const QList<QWidget*> fields{s.Form->Title,      s.Form->SubTitle,   s.Form->Time,      s.Form->Source,
+                                     s.Form->Artist,     s.Form->TextBox[0], s.Form->TextBox[1], s.Form->TextBox[2]};
+        auto field = [&]() -> QString {
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+                if (fields.contains(w))
+                    return w->objectName();
+            return QStringLiteral("<none>");
+        };
+        QStringList forward{field()};
+        for (int i = 0; i < fields.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forward << field();
+        }
+        QCOMPARE(forward, (QStringList{"Title", "SubTitle", "Time", "Source", "Artist", "TextBox(0)", "TextBox(1)",
+                                       "TextBox(2)", "Title"}));
+        QStringList backward{field()};
+        for (int i = 0; i < fields.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << field();
+        }
+        QCOMPARE(backward, (QStringList{"Title", "TextBox(2)", "TextBox(1)", "TextBox(0)", "Artist", "Source", "Time",
+                                        "SubTitle", "Title"}));
+        QCOMPARE(s.Form->TextBox[0]->toPlainText(), QStringLiteral("1. 海"));
+        for (QPlainTextEdit* box : s.Form->TextBox)
+            QVERIFY2(!box->toPlainText().contains(u'\t'), qPrintable(box->objectName()));
     }
 
     void selectAllInContents()

@@ -264,6 +264,29 @@ private slots:
         QCOMPARE(drawn.size(), 2);
     }
 
+    // One size for every value, chosen so that the widest, "120 %", fits: the digits do not
+    // jump while the bar moves.
+    void magLabelKeepsOneFontSize()
+    {
+        ScriptedPlatform platform;
+        StyleForm* f = Show();
+        const QFont first = f->MagLabel->font();
+        QVERIFY(first.pointSizeF() <= 12.0);
+        for (int i = 0; i < 4; ++i) {
+            ClickUp(f);
+            QCOMPARE(f->MagLabel->font().pointSizeF(), first.pointSizeF());
+        }
+        QCOMPARE(f->MagLabel->text(), QStringLiteral("120 %"));
+        const QFontMetricsF metrics(f->MagLabel->font());
+        const double room = f->MagLabel->contentsRect().width() - f->MagLabel->indent();
+        QVERIFY2(metrics.horizontalAdvance(f->MagLabel->text()) <= room, qPrintable(QString::number(room)));
+        for (int i = 0; i < 8; ++i) {
+            ClickDown(f);
+            QCOMPARE(f->MagLabel->font().pointSizeF(), first.pointSizeF());
+        }
+        QCOMPARE(f->MagLabel->text(), QStringLiteral("40 %"));
+    }
+
     // The user picks library style 3, gives it another font and leaves with OK or Cancel.
     void chooseStyleChangeFontLeave_data()
     {

@@ -3,6 +3,7 @@
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "core/Numbers.h"
+#include "core/TextBox.h"
 #include "styles/StyleLibrary.h"
 
 #include <QCryptographicHash>
@@ -117,8 +118,13 @@ void TestStyleLibrary::reader_data()
         << QByteArray("# styles\r\nKOVRINA STYLE FILE\r\nSTYLENAME = A\r\n") << false << Expectations{};
     QTest::newRow("a line of spaces before the header: false") << F
         << QByteArray("   \r\nKOVRINA STYLE FILE\r\nSTYLENAME = A\r\n") << false << Expectations{};
-    QTest::newRow("header with spaces and tabs around it is accepted") << F
-        << QByteArray("  \tKOVRINA STYLE FILE \t\r\nSTYLENAME = A\r\n") << true << Expectations{{"Count", "1"}};
+    QTest::newRow("header with spaces around it is accepted") << F
+        << QByteArray("   KOVRINA STYLE FILE  \r\nSTYLENAME = A\r\n") << true << Expectations{{"Count", "1"}};
+    // Trimming removes spaces only: a tab is a character of the line like any other.
+    QTest::newRow("header followed by a tab: false") << F
+        << QByteArray("KOVRINA STYLE FILE\t\r\nSTYLENAME = A\r\n") << false << Expectations{};
+    QTest::newRow("header after a tab: false") << F
+        << QByteArray("\tKOVRINA STYLE FILE\r\nSTYLENAME = A\r\n") << false << Expectations{};
     QTest::newRow("header in other letter case: false") << F
         << QByteArray("Kovrina Style File\r\nSTYLENAME = A\r\n") << false << Expectations{};
     QTest::newRow("header alone, no line end: Count 0") << F << QByteArray("KOVRINA STYLE FILE") << true
@@ -141,8 +147,11 @@ void TestStyleLibrary::reader_data()
     QTest::newRow("lone LF inside a TEX value stays") << F
         << Lines({"STYLENAME = A", "TEX = 3|0|0|200|9|0|0|{TIT}\n{SUB}"}) << true
         << Expectations{{"1.E0.V7", "{TIT}\n{SUB}"}};
-    QTest::newRow("a tab before # makes a comment") << F << Lines({"STYLENAME = A", "\t# LIN = 3|0|0|1|1"}) << true
-        << Expectations{{"1.Elements", "0"}};
+    // A line without "=" applies the line before it once more, so a second element shows it.
+    QTest::newRow("a tab before # makes a data line, no comment") << F
+        << Lines({"STYLENAME = A", "LIN = 3|0|0|1|1", "\t# note"}) << true << Expectations{{"1.Elements", "2"}};
+    QTest::newRow("spaces before # make a comment") << F
+        << Lines({"STYLENAME = A", "LIN = 3|0|0|1|1", "   # note"}) << true << Expectations{{"1.Elements", "1"}};
     QTest::newRow("a line of spaces reapplies: two styles named A") << F
         << Lines({"STYLENAME = A", "    "}) << true
         << Expectations{{"Count", "2"}, {"1.Name", "A"}, {"2.Name", "A"}, {"2.Elements", "0"}};
@@ -168,10 +177,16 @@ void TestStyleLibrary::reader_data()
         << Lines({"STYLENAME = S", "= 1|2", "COLOR = red", "COMMENT = ok"}) << true
         << Expectations{{"Count", "1"}, {"1.Elements", "0"}, {"1.Comment", "ok"}};
     QTest::newRow("kinds 1 to 4 and values trimmed") << F
-        << Lines({"STYLENAME = S", " LIN\t= 1 | 2 ", "BOX=3", "CIR = 1|0|0|100|0|360", "TEX = 1||x"}) << true
+        << Lines({"STYLENAME = S", " LIN  = 1 | 2 ", "BOX=3", "CIR = 1|0|0|100|0|360", "TEX = 1||x"}) << true
         << Expectations{{"1.Elements", "4"}, {"1.E0.Kind", "1"}, {"1.E0.V0", "1"}, {"1.E0.V1", "2"},
                         {"1.E1.Kind", "2"}, {"1.E2.Kind", "3"}, {"1.E3.Kind", "4"}, {"1.E3.V1", ""},
                         {"1.E3.V2", "x"}};
+    QTest::newRow("a key with a tab after it is an unknown key") << F
+        << Lines({"STYLENAME = S", "LIN\t= 1|0|0|10|10", "COMMENT\t= c"}) << true
+        << Expectations{{"1.Elements", "0"}, {"1.Comment", "before"}};
+    QTest::newRow("values keep their tabs") << F
+        << Lines({"STYLENAME = S", "COMMENT = \tc\t", "TEX = 1|0|0|200|9|0|0| \t{TIT}\t "}) << true
+        << Expectations{{"1.Comment", "\tc\t"}, {"1.E0.V7", "\t{TIT}\t"}};
     QTest::newRow("element counter starts again for each style") << F
         << Lines({"STYLENAME = A", "LIN = 1", "LIN = 1", "STYLENAME = B", "BOX = 2|5"}) << true
         << Expectations{{"1.Elements", "2"}, {"2.Elements", "1"}, {"2.E0.Kind", "2"}, {"2.E0.V1", "5"}};
@@ -187,6 +202,8 @@ void TestStyleLibrary::reader_data()
     QTest::newRow("a broken lead byte before CR does not swallow the line end") << F
         << Lines({"STYLENAME = A\x83", "COMMENT = c"}) << true
         << Expectations{{"Count", "1"}, {"1.Comment", "c"}};
+    QTest::newRow("the five single bytes are characters of a name") << F
+        << Lines({"STYLENAME = \x80\xA0\xFD\xFE\xFF"}) << true << Expectations{{"1.Name", "\u0080\uF8F0\uF8F1\uF8F2\uF8F3"}};
     // The ideographic space is text, not a blank of the file.
     QTest::newRow("ideographic space is not trimmed") << F << Lines({"STYLENAME = \x81\x40" "A\x81\x40"}) << true
         << Expectations{{"1.Name", "　A　"}};
@@ -195,6 +212,10 @@ void TestStyleLibrary::reader_data()
     QTest::newRow("FONTSIZE fraction and exponent") << F
         << Lines({"STYLENAME = A", "FONTSIZE = 9.75pt", "STYLENAME = B", "FONTSIZE = 1.2e1"}) << true
         << Expectations{{"1.Font.Size", "9.75"}, {"2.Font.Size", "12"}};
+    // Blanks before a number are spaces and tabs, as they are wherever a text is read as a number.
+    QTest::newRow("FONTSIZE, FONTBOLD: tabs before the number are leading blanks") << F
+        << Lines({"STYLENAME = A", "FONTSIZE = \t 12", "FONTBOLD = \t-1", "FONTITALIC =\t-1"}) << true
+        << Expectations{{"1.Font.Size", "12"}, {"1.Font.Bold", "off"}, {"1.Font.Italic", "off"}};
     QTest::newRow("FONTSIZE keeps four decimals") << F << Lines({"STYLENAME = A", "FONTSIZE = 10.123456"}) << true
         << Expectations{{"1.Font.Size", "10.1235"}};
     // The number ends at the first blank; no hexadecimal or octal prefixes.
@@ -331,7 +352,14 @@ void TestStyleLibrary::shippedLibrary()
             const int mask = e.Values[0].toInt();
             QVERIFY2(mask >= 1 && mask <= 3, qPrintable(at));
             if (e.Kind == Kind_TEX) {
-                QVERIFY2(e.Values[4].toInt() > 0, qPrintable(at + ", font size"));
+                // Every text has the box of its area, which it shrinks to fit.
+                const std::optional<TextBox> box = ReadTextBox(e.Values[8]);
+                QVERIFY2(box.has_value(), qPrintable(at + ", box"));
+                // The title, and the texts of a 3 mm spine strip (boxes lower than 150 twips),
+                // which has no room for the body font, have sizes of their own; every other text
+                // takes the style's font, so that the font chosen in the style chooser shows.
+                const bool own = e.Values[7].contains(u"{TIT}"_qs) || (box && box->Height > 0 && box->Height < 150);
+                QVERIFY2(own ? e.Values[4].toInt() > 0 : e.Values[4].toInt() == 0, qPrintable(at + ", font size"));
                 QVERIFY2(QStringList({"-1", "0", "1"}).contains(e.Values[5]), qPrintable(at + ", bold"));
                 QVERIFY2(QStringList({"-1", "0", "1"}).contains(e.Values[6]), qPrintable(at + ", italic"));
                 QRegularExpressionMatchIterator it = braces.globalMatch(e.Values[7]);

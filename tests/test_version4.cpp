@@ -1,6 +1,8 @@
 // The import of version-4 label files, each file built here byte by byte.
 #include "core/Document.h"
+#include "files/FileCommands.h"
 #include "files/Version4Import.h"
+#include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 
 #include <QDir>
@@ -106,36 +108,38 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("values");
 
+        // Slot 0 held text elements whose values were all "old": the values a kind does not
+        // take keep them.
         QTest::newRow("LIN takes four numbers, mask 1")
             << QByteArray("LIN") << QList<int>{100, 200, 3000, 200, 55} << QByteArray("junk") << 9 << 1
-            << QStringList{"1", "100", "200", "3000", "200", "", "", "", ""};
+            << QStringList{"1", "100", "200", "3000", "200", "old", "old", "old", "old"};
         QTest::newRow("BOX as LIN") << QByteArray("BOX") << QList<int>{0, -10, 500, 600, 7} << QByteArray() << 9 << 2
-                                    << QStringList{"1", "0", "-10", "500", "600", "", "", "", ""};
+                                    << QStringList{"1", "0", "-10", "500", "600", "old", "old", "old", "old"};
         QTest::newRow("CIR takes five numbers") << QByteArray("CIR") << QList<int>{500, 500, 300, -90, 90} << QByteArray("x")
-                                                << 9 << 3 << QStringList{"1", "500", "500", "300", "-90", "90", "", "", ""};
+                                                << 9 << 3 << QStringList{"1", "500", "500", "300", "-90", "90", "old", "old", "old"};
         QTest::newRow("TEX pitch is 20 times its size")
             << QByteArray("TEX") << QList<int>{100, 200, 12, -1, 0} << QByteArray("Hello") << 9 << 4
-            << QStringList{"1", "100", "200", "240", "12", "-1", "0", "Hello", ""};
+            << QStringList{"1", "100", "200", "240", "12", "-1", "0", "Hello", "old"};
         QTest::newRow("TEX of size 0 takes the header's size for the pitch")
             << QByteArray("TEX") << QList<int>{0, 0, 0, 0, 1} << QByteArray("a") << 9 << 4
-            << QStringList{"1", "0", "0", "180", "0", "0", "1", "a", ""};
+            << QStringList{"1", "0", "0", "180", "0", "0", "1", "a", "old"};
         QTest::newRow("TEX of a negative size takes the header's too")
             << QByteArray("TEX") << QList<int>{0, 0, -3, 0, 0} << QByteArray("a") << 10 << 4
-            << QStringList{"1", "0", "0", "200", "-3", "0", "0", "a", ""};
+            << QStringList{"1", "0", "0", "200", "-3", "0", "0", "a", "old"};
         // Formed in 32 bits: the pitch of a size above 1638 points is its true 20-fold.
         QTest::newRow("TEX pitch beyond 16 bits")
             << QByteArray("TEX") << QList<int>{0, 0, 2000, 0, 0} << QByteArray() << 9 << 4
-            << QStringList{"1", "0", "0", "40000", "2000", "0", "0", "", ""};
+            << QStringList{"1", "0", "0", "40000", "2000", "0", "0", "", "old"};
         QTest::newRow("TEX header size 32767") << QByteArray("TEX") << QList<int>{0, 0, 0, 0, 0} << QByteArray() << 32767 << 4
-                                               << QStringList{"1", "0", "0", "655340", "0", "0", "0", "", ""};
+                                               << QStringList{"1", "0", "0", "655340", "0", "0", "0", "", "old"};
         QTest::newRow("square brackets become braces")
             << QByteArray("TEX") << QList<int>{0, 0, 12, 0, 0} << QByteArray("[TIT] [ART]") << 9 << 4
-            << QStringList{"1", "0", "0", "240", "12", "0", "0", "{TIT} {ART}", ""};
+            << QStringList{"1", "0", "0", "240", "12", "0", "0", "{TIT} {ART}", "old"};
         QTest::newRow("every bracket, trailing spaces go, leading stay")
             << QByteArray("TEX") << QList<int>{0, 0, 12, 0, 0} << QByteArray("  a]b[c  ") << 9 << 4
-            << QStringList{"1", "0", "0", "240", "12", "0", "0", "  a}b{c", ""};
+            << QStringList{"1", "0", "0", "240", "12", "0", "0", "  a}b{c", "old"};
         QTest::newRow("Japanese text") << QByteArray("TEX") << QList<int>{0, 0, 12, 0, 0} << Sjis(QStringLiteral("曲目：[LB1]"))
-                                       << 9 << 4 << QStringList{"1", "0", "0", "240", "12", "0", "0", QStringLiteral("曲目：{LB1}"), ""};
+                                       << 9 << 4 << QStringList{"1", "0", "0", "240", "12", "0", "0", QStringLiteral("曲目：{LB1}"), "old"};
     }
     void element()
     {
@@ -245,9 +249,10 @@ private slots:
         QCOMPARE(s.ElementCount(), int(kinds.size()));
         for (int i = 0; i < kinds.size(); ++i)
             QCOMPARE(int(s.Elements[i].Kind), kinds[i]);
-        // The element behind the list is cleared, so an empty list is saved as one empty element.
+        // The element behind the list gets Kind 0 and nothing else: its values stay.
         QCOMPARE(int(s.Elements[kinds.size()].Kind), 0);
-        QCOMPARE(ValuesOf(s.Elements[kinds.size()]), QStringList(StoredValueCount, QString()));
+        QCOMPARE(ValuesOf(s.Elements[kinds.size()]), QStringList(StoredValueCount, QStringLiteral("old")));
+        QCOMPARE(int(s.Elements[kinds.size() + 1].Kind), int(Kind_TEX));
     }
 
     // A record cut by the end of the file is taken as far as it goes: numbers behind the end
@@ -303,6 +308,9 @@ private slots:
         QTest::newRow("padded with a space") << QByteArray("KOVRINAV400 ") << true;
         QTest::newRow("a space in front") << QByteArray(" KOVRINAV400") << true;
         QTest::newRow("version 5") << QByteArray("KOVRINAV500\0", 12) << false;
+        // Only spaces are removed from the field; a zero byte after the signature stays in it.
+        QTest::newRow("a zero byte after it") << QByteArray("KOVRINAV400\0", 12) << false;
+        QTest::newRow("a zero byte in front") << QByteArray("\0KOVRINAV400", 12) << false;
         QTest::newRow("lower case") << QByteArray("kovrinav400 ") << false;
         QTest::newRow("empty file") << QByteArray() << false;
     }
@@ -334,6 +342,44 @@ private slots:
         QCOMPARE(f.fields.FieldText(Field_Title), QString());
         QCOMPARE(App().Styles.Slots[0].ElementCount(), 20);
         QCOMPARE(App().Document.Saved, VbTrue);
+    }
+
+    // Start-up puts library style 1 into slot 0; the import sets only what the records give,
+    // so the saved file carries the library's other values.
+    void importedIntoAFreshStartAndSaved_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QByteArray>>("elements");   // the element strings of the saved file
+        const Version4File header = Version4File().Header(-5, 6, "F", 9, 1, 0);
+        QTest::newRow("two records keep the library's other values")
+            << Version4File(header).Record("LIN", {100, 200, 300, 400, 5}, "x").Record("TEX", {1, 2, 12, 0, 0}, "[ART]").End().Bytes
+            << QList<QByteArray>{"1", "1", "100", "200", "300", "400", "-1", "0", "{TIT}", "w",
+                                 "4", "1", "1", "2", "240", "12", "0", "0", "{ART}", "w"};
+        // Element 0 is always written, and the save goes on while the next has a kind: the
+        // library's circle behind it is written too, and a reader stops at the Kind 0 before it.
+        QTest::newRow("no record: element 0 gets Kind 0 and keeps its values")
+            << Version4File(header).End().Bytes
+            << QList<QByteArray>{"0", "3", "10", "20", "240", "12", "-1", "0", "{TIT}", "w",
+                                 "3", "2", "5", "6", "7", "8", "9", "0", "{TIT}", "w"};
+    }
+    void importedIntoAFreshStartAndSaved()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QByteArray>, elements);
+        LabelFixture f;
+        f.app.WriteFile("Kovrina.sty", "KOVRINA STYLE FILE\r\nSTYLENAME = One\r\nFONTNAME = Lib\r\n"
+                                       "TEX = 3|10|20|240|12|-1|0|{TIT}|w\r\nCIR = 2|5|6|7|8|9\r\n");
+        QVERIFY(LoadStyleLibrary(f.app.PathOf("Kovrina.sty"), App().Styles));
+        NewDocument();
+        f.app.WriteFile("old.KVS", file);
+        QVERIFY(ImportVersion4File(f.app.PathOf("old.KVS")));
+        App().Document.Path = f.app.PathOf("new.KVT");
+        QVERIFY(SaveLabelFile(true));
+        QByteArray expected;
+        for (const QByteArray& s : QList<QByteArray>{"-5", "6", "F", "9", "True", "False", "0", "0"} + elements)
+            expected += s + '\0';
+        const QByteArray saved = f.app.ReadFile("new.KVT");
+        QVERIFY2(saved.endsWith(expected), saved.right(expected.size() + 10).toHex(' ').constData());
     }
 
     void unreadableFileIsReported()
