@@ -5,7 +5,6 @@
 #include "core/Numbers.h"
 #include "platform/BoundedRead.h"
 
-#include <QList>
 #include <algorithm>
 #include <array>
 
@@ -37,29 +36,6 @@ bool IsCommentLine(const QString& line)
             return c == u'#';
     }
     return false;
-}
-
-// A line ends at CR, optionally followed by LF. A lone LF stays inside the line: that is how
-// a style text carries a line break. CR and LF never occur inside a CP932 double-byte
-// character, so the bytes can be cut before they are decoded. A last line without a line
-// end is a line like any other.
-QList<QString> SplitLines(const QByteArray& bytes)
-{
-    QList<QString> lines;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    while (start < n) {
-        qsizetype cr = bytes.indexOf('\r', start);
-        if (cr < 0) {
-            lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start)));
-            break;
-        }
-        lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start, cr - start)));
-        start = cr + 1;
-        if (start < n && bytes[start] == '\n')
-            ++start;
-    }
-    return lines;
 }
 
 // A size the fixed-point font size cannot hold (beyond about 9.2e14 points) is clamped to
@@ -180,18 +156,22 @@ bool LoadStyleLibrary(const QString& path, StyleTable& table)
     return ReadStyleLibrary(read.Bytes, table);
 }
 
+// A line ends at CR, optionally followed by LF. A lone LF stays inside the line: that is how
+// a style text carries a line break. A last line without a line end is a line like any other.
+// The lines are read one at a time, so a large library is held once as bytes and once in the
+// table, never a third time as a list of lines.
 bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table)
 {
-    const QList<QString> lines = SplitLines(bytes);
-    qsizetype i = 0;
-    while (i < lines.size() && lines[i].isEmpty())
-        ++i;
-    if (i == lines.size() || TrimBlanks(lines[i]) != HeaderText)
+    Cp932Lines lines(bytes);
+    QString line;
+    bool more = lines.Next(&line);
+    while (more && line.isEmpty())
+        more = lines.Next(&line);
+    if (!more || TrimBlanks(line) != HeaderText)
         return false;
 
     Reader reader{table, {}, {}};
-    for (++i; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    while (lines.Next(&line)) {
         if (line.isEmpty() || IsCommentLine(line))
             continue;
         reader.DataLine(line);
