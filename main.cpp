@@ -1,5 +1,6 @@
 // Kovrina: lays out and prints the labels of MiniDisc recordings.
 #include "app/Startup.h"
+#include "platform/FileNames.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -10,7 +11,11 @@ int main(int argc, char* argv[])
     PrepareApplication();
     QtPlatform platform;
     SetPlatform(&platform);
-    if (!StartUp(CommandLineText(QApplication::arguments().mid(1))))
+    // What the application left of the command line, as bytes: a name that is not UTF-8 opens.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << PathFromNative(argv[i]);
+    if (!StartUp(CommandLineText(arguments)))
         return 0;
     return QApplication::exec();
 }

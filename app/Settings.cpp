@@ -8,6 +8,7 @@
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/SafeReplace.h"
 
 #include <QFileInfo>
 #include <QSize>
@@ -59,7 +60,7 @@ void TransferSettings(std::int16_t mode)
     // calibration is told once, with the place and the reason. The keys go in one locked
     // write, so that two instances leaving at once do not mix their values.
     QString reason;
-    if (!FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
+    if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
         ReportUnwritableOnce(OwnFile::Settings, file, reason);
         return;
     }

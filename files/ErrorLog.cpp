@@ -4,8 +4,8 @@
 #include "core/Version.h"
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"
+#include "platform/SafeReplace.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
@@ -51,12 +51,7 @@ void WriteErrorLog(int errorNumber)
         ReportUnwritableOnce(OwnFile::ErrorLog, path, reason);
         return;
     }
-    QFile log(path);
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        ReportUnwritableOnce(OwnFile::ErrorLog, path, QStringLiteral("ファイルを開けませんでした．（") + log.errorString() + QStringLiteral("）"));
-        return;
-    }
-    const QByteArray bytes = ToCp932(block);
-    if (log.write(bytes) != bytes.size() || !log.flush())
-        ReportUnwritableOnce(OwnFile::ErrorLog, path, QStringLiteral("書き込みに失敗しました．（") + log.errorString() + QStringLiteral("）"));
+    // Appended to only when it is a regular file: a FIFO would wait for a reader for ever.
+    if (!AppendToFile(path, ToCp932(block), &reason))
+        ReportUnwritableOnce(OwnFile::ErrorLog, path, reason);
 }

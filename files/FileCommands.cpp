@@ -96,6 +96,13 @@ bool WriteLabelFile(const QString& path)
 
 }  // namespace
 
+QString LostBytesText(const QString& path)
+{
+    return QStringLiteral("ファイルを開けませんでした．\r\n") + ShownPath(path) +
+           QStringLiteral("\r\nファイル名に UTF-8 でない文字が含まれているため，このファイルを開けません．"
+                          "ファイル名を付け直してから開いて下さい．");
+}
+
 QString SaveFailureText(const QString& path, const QString& reason)
 {
     return QStringLiteral("ファイルを保存できませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
@@ -133,8 +140,15 @@ bool OpenLabelPath(const QString& path)
 {
     DocumentState& document = App().Document;
     document.Path = path;
-    if (document.Path.isEmpty() || !FileExists(document.Path))
+    if (document.Path.isEmpty())
         return false;
+    if (!FileExists(document.Path)) {
+        // A name whose bytes are not UTF-8 is listed by the dialog with U+FFFD in their place,
+        // and that name finds no file: say so, where the missing file otherwise stays silent.
+        if (HasLostBytes(document.Path))
+            Platform().MessageBox(LostBytesText(document.Path), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        return false;
+    }
 
     bool result = false;
     switch (LabelFileKindOf(document.Path)) {
@@ -213,6 +227,16 @@ void OpenCommand()
         return;
     DocumentState& document = App().Document;
     document.Saved = ToVbBool(OpenLabelFile());
+    if (document.Saved == VbTrue)
+        NoteRecentFile(document.Path);
+}
+
+void OpenPathCommand(const QString& path)
+{
+    if (!AgreeToOpen())
+        return;
+    DocumentState& document = App().Document;
+    document.Saved = ToVbBool(OpenLabelPath(TrimSpaces(path)));
     if (document.Saved == VbTrue)
         NoteRecentFile(document.Path);
 }

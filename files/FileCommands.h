@@ -25,6 +25,9 @@ void ApplyReadTexts(const LabelFileRead& read);
 QString UnstorableQuestion(const QString& unstorable);
 // "ファイルを保存できませんでした．" + path + reason, on three lines.
 QString SaveFailureText(const QString& path, const QString& reason);
+// The Open command's message for a chosen name that lost bytes on the way from the disk (a
+// name that is not UTF-8): it names the file and asks for it to be renamed.
+QString LostBytesText(const QString& path);
 
 // Writes the label at Path (overwrite and a version-5 path) or at a name the Save dialog
 // asks for. True when the file was written; does not set Saved.
@@ -35,5 +38,8 @@ bool AgreeToOpen();
 
 // The commands also put the file they opened or saved first in the recent files.
 void OpenCommand();
+// The Open command with the file given instead of asked for (a file dropped on the window):
+// the same question about unsaved changes, the same reading.
+void OpenPathCommand(const QString& path);
 void OverwriteCommand();
 void SaveAsCommand();

@@ -1,5 +1,8 @@
 #include "platform/FileNames.h"
 
+#include <QUtf8StringView>
+#include <dirent.h>
+
 namespace {
 
 constexpr char16_t EscapedByteBase = 0xDC00;
@@ -147,4 +150,20 @@ QString ShownPath(const QString& path)
 bool HasLostBytes(const QString& path)
 {
     return path.contains(QChar(QChar::ReplacementCharacter));
+}
+
+QStringList NamesNotUtf8(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = ::opendir(NativePath(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView bytes(entry->d_name);
+        if (!QUtf8StringView(bytes.data(), bytes.size()).isValidUtf8())
+            names << PathFromNative(bytes);
+    }
+    ::closedir(dir);
+    names.sort();
+    return names;
 }

@@ -5,6 +5,7 @@
 // turned back into that byte when the file is opened.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The bytes the system gets for the name.
 QByteArray NativePath(const QString& path);
@@ -20,3 +21,7 @@ QString ShownPath(const QString& path);
 // True when the name holds a character Qt put in place of bytes it could not decode (U+FFFD):
 // a name from a dialog or a folder listing that no longer names the file on the disk.
 bool HasLostBytes(const QString& path);
+
+// The names in folder that are not UTF-8, as PathFromNative holds them. Qt's own listings
+// (the file dialog's among them) leave such names out.
+QStringList NamesNotUtf8(const QString& folder);

@@ -1,6 +1,7 @@
 #include "platform/FilePlaces.h"
 
 #include "platform/Platform.h"
+#include "platform/SafeReplace.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +59,9 @@ QString SettingsFileLocation()
 {
     const QString name = Platform().ProgramName() + QStringLiteral(".ini");
     QString reason;
-    if (FolderTakesWrites(Platform().ProgramFolder(), false, &reason))
+    // A settings file the user may write stays in use in a read-only program folder: it is
+    // updated in place.
+    if (FolderTakesWrites(Platform().ProgramFolder(), false, &reason) || IsWritableRegularFile(ProgramFolderPath(name)))
         return ProgramFolderPath(name);
     return UserConfigFolder() + QLatin1Char('/') + name;
 }

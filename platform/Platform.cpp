@@ -1,7 +1,11 @@
 #include "platform/Platform.h"
 
+#include "platform/FileNames.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 PlatformServices* current = nullptr;
@@ -22,7 +26,13 @@ bool FileExists(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    return QFileInfo::exists(path);
+    // Something is there unless the system says there is nothing: a file in a folder that
+    // cannot be searched, or a dangling link, goes on to the reader, which says what is wrong.
+    const QByteArray native = NativePath(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0 || (errno != ENOENT && errno != ENOTDIR))
+        return true;
+    return ::lstat(native.constData(), &info) == 0;
 }
 
 void ReportUnhandledError(int errorNumber)
@@ -42,4 +52,14 @@ CommonDialog& ComDia()
 {
     static CommonDialog dialog;
     return dialog;
+}
+
+QStringList PlatformServices::ChooseFiles(const QString&, const QString&)
+{
+    return {};
+}
+
+QString PlatformServices::ChooseFolder(const QString&)
+{
+    return {};
 }

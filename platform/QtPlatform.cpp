@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 
 #include "core/Version.h"
+#include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
 #include "platform/QtFontChooser.h"
 #include "platform/QtJapaneseCatalogue.h"
@@ -12,7 +13,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -78,6 +81,29 @@ QStringList QtNameFilters(const QString& filter)
 
 namespace {
 
+// Qt lists no file whose name is not UTF-8 (an old Shift-JIS name): below its list the Open
+// dialog names such files of the folder shown, escaped, and says how to get at them.
+void ShowNamesNotUtf8(QFileDialog& box)
+{
+    auto* note = new QLabel(&box);
+    note->setObjectName(QStringLiteral("NamesNotUtf8"));
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    const auto update = [note](const QString& folder) {
+        const QStringList names = NamesNotUtf8(folder);
+        QStringList shown;
+        for (const QString& name : names)
+            shown << ShownPath(name);
+        note->setText(QStringLiteral("名前が UTF-8 でないため一覧に表示できないファイルがあります：") + shown.join(QStringLiteral("，")) +
+                      QStringLiteral("\nこれらを開くには，ファイル名を付け直して下さい．"));
+        note->setVisible(!names.isEmpty());
+    };
+    QObject::connect(&box, &QFileDialog::directoryEntered, note, update);
+    update(box.directory().absolutePath());
+}
+
 int ShowFileDialog(CommonDialog& dialog, bool save)
 {
     QFileDialog box(QApplication::activeWindow());
@@ -101,6 +127,8 @@ int ShowFileDialog(CommonDialog& dialog, bool save)
             box.setDirectory(preset.dir());
         box.selectFile(preset.fileName());
     }
+    if (!save)
+        ShowNamesNotUtf8(box);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         dialog.FileName.clear();
         return dialog.CancelError ? Err_DialogCancel : 0;
@@ -119,6 +147,29 @@ int QtPlatform::ShowSave(CommonDialog& dialog) { return ShowFileDialog(dialog, t
 int QtPlatform::ShowPrinter(CommonDialog& dialog) { return QtShowPrintDialog(dialog); }
 int QtPlatform::ShowFont(CommonDialog& dialog) { return QtShowFontDialog(dialog); }
 Printer& QtPlatform::DefaultPrinter() { return QtDefaultPrinter(); }
+
+QStringList QtPlatform::ChooseFiles(const QString& title, const QString& filter)
+{
+    QFileDialog box(QApplication::activeWindow(), title);
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode(QFileDialog::ExistingFiles);
+    box.setNameFilters(QtNameFilters(filter));
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.selectedFiles();
+}
+
+QString QtPlatform::ChooseFolder(const QString& title)
+{
+    QFileDialog box(QApplication::activeWindow(), title);
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setOption(QFileDialog::ShowDirsOnly, true);
+    box.setFileMode(QFileDialog::Directory);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return {};
+    return box.selectedFiles().constFirst();
+}
 
 QString QtPlatform::ProgramFolder() const
 {

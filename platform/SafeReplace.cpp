@@ -332,3 +332,43 @@ bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* 
     file.write(bytes);
     return file.Commit(reason);
 }
+
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    const QByteArray native = NativePath(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        *reason = S_ISDIR(info.st_mode) ? QStringLiteral("同じ名前のフォルダがあります．")
+                                        : QStringLiteral("通常のファイルではないので，書き込みません．");
+        return false;
+    }
+    // O_NONBLOCK: a FIFO that appeared since the look-up fails to open instead of waiting.
+    const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *reason = WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), errno);
+        return false;
+    }
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+        return false;
+    } else {
+        WriteAll(fd, bytes.constData(), bytes.size(), -1, &error);
+    }
+    ::close(fd);
+    if (error != 0) {
+        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), error);
+        return false;
+    }
+    return true;
+}
+
+bool IsWritableRegularFile(const QString& path)
+{
+    const QByteArray native = NativePath(path);
+    struct stat info {};
+    return ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::access(native.constData(), W_OK) == 0;
+}

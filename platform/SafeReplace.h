@@ -72,3 +72,12 @@ enum class WhenFolderLocked {
 // is updated in place instead: space is reserved first, so a full disk changes nothing.
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason,
                          WhenFolderLocked locked = WhenFolderLocked::Fail);
+
+// Appends bytes to the file at path, creating it when missing: for a log, which grows and is
+// never replaced. Only a regular file is written: a FIFO would wait for a reader, a device
+// would take the bytes. False, with the reason, when nothing or not everything was written.
+bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason);
+
+// True when path is a regular file this process may write: such a file can be updated in
+// place (WhenFolderLocked::UpdateInPlace) even where its folder takes no new file.
+bool IsWritableRegularFile(const QString& path);

@@ -11,11 +11,17 @@
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"
 #include "platform/Profile.h"
+#include "platform/QtPlatform.h"
+#include "platform/SafeReplace.h"
 #include "platform/SystemReason.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTimer>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <QtTest>
@@ -538,6 +544,57 @@ private slots:
                                                     QStringLiteral("\r\n通常のファイルではありません．"));
         QVERIFY(app.Platform.Messages[2].Text.endsWith(QStringLiteral("が見つかりません．\r\n終了します．")));
         QCOMPARE(app.Platform.EndProgramCalls, 1);
+    }
+
+    // A Shift-JIS name reaches the window as the dialog lists it, with U+FFFD for the bytes
+    // that are not UTF-8, and that name finds no file: the Open command says so and asks for
+    // a new name, where it used to show nothing. A name carried as its bytes opens.
+    void openingANameThatIsNotUtf8()
+    {
+        AppFixture app;
+        MemoryLabelFields fields;
+        App().Fields = &fields;
+        const QString bytesName = app.PathOf(PathFromNative("\x83\x89\x83\x78\x83\x8B.KVT"));
+        {
+            ReplacingFile file(bytesName);
+            QString reason;
+            QVERIFY(file.Begin(&reason));
+            file.write(LabelFileBytes({"sjis"}, QByteArray()));
+            QVERIFY(file.Commit(&reason));
+        }
+        const QString listed = app.PathOf(QString::fromUtf8("\x83\x89\x83\x78\x83\x8B.KVT"));
+        QVERIFY(listed.contains(QChar(QChar::ReplacementCharacter)));
+        app.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(listed)};
+        QVERIFY(!OpenLabelFile());
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを開けませんでした．\r\n") + listed +
+                                                    QStringLiteral("\r\nファイル名に UTF-8 でない文字が含まれているため，"
+                                                                   "このファイルを開けません．ファイル名を付け直してから開いて下さい．"));
+        app.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(bytesName)};
+        QVERIFY(OpenLabelFile());
+        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("sjis"));
+
+        // Qt's dialog lists no such name; the real Open dialog names it below its list.
+        app.WriteFile("good.KVT", "x");
+        QCOMPARE(NamesNotUtf8(app.Platform.Folder), QStringList{PathFromNative("\x83\x89\x83\x78\x83\x8B.KVT")});
+        QString note;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&note] {
+            auto* box = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;   // not up yet
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("NamesNotUtf8")); label && !label->isHidden())
+                note = label->text();
+            box->reject();
+        });
+        poll.start(10);
+        QtPlatform real;
+        CommonDialog dialog;
+        dialog.FileName = app.PathOf("good.KVT");
+        real.ShowOpen(dialog);
+        QCOMPARE(note, QStringLiteral("名前が UTF-8 でないため一覧に表示できないファイルがあります：\\x83\\x89\\x83x\\x83\\x8B.KVT\n"
+                                      "これらを開くには，ファイル名を付け直して下さい．"));
+        QCOMPARE(::unlink(NativePath(bytesName).constData()), 0);   // QDir could not name it to remove it
     }
 
     // No real label file is near 64 MB: a larger one is refused before it is read.

@@ -4,6 +4,8 @@
 #include "tests/support/AppFixture.h"
 
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +90,20 @@ private slots:
         QVERIFY(QDir(app.Platform.Folder).mkdir("Error"));
         WriteErrorLog(7);
         QVERIFY(QFileInfo(app.PathOf("Error")).isDir());
+    }
+
+    // A FIFO in the log's place is neither waited on nor replaced: before, the program hung
+    // on its way to the end, waiting for a reader.
+    void logThatIsAFifoIsPassedOverAtOnce()
+    {
+        AppFixture app;
+        QCOMPARE(mkfifo(QFile::encodeName(app.PathOf("Error")).constData(), 0644), 0);
+        alarm(10);   // a hang ends the test program, failing it
+        WriteErrorLog(7);
+        alarm(0);
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(app.PathOf("Error")).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
     }
 };
 
