@@ -6,6 +6,7 @@
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/SafeReplace.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -42,7 +43,7 @@ void WriteRecentFiles(const QStringList& paths)
 {
     const QString file = SettingsFileLocation();
     QString reason;
-    if (!FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
+    if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
         ReportUnwritableOnce(OwnFile::Settings, file, reason);
         return;
     }
