@@ -6,6 +6,7 @@
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "platform/SafeReplace.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -42,7 +43,7 @@ void WriteRecentFiles(const QStringList& paths)
 {
     const QString file = SettingsFileLocation();
     QString reason;
-    if (!FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
+    if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
         ReportUnwritableOnce(OwnFile::Settings, file, reason);
         return;
     }
@@ -50,8 +51,8 @@ void WriteRecentFiles(const QStringList& paths)
     QList<ProfileEntry> entries;
     for (int i = 0; i < RecentFileLimit; ++i)
         entries.append({Section, KeyOf(i), i < paths.size() ? RecentValueOf(paths[i]) : QString()});
-    if (!WritePrivateProfileStrings(entries, file))
-        ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
+    if (!WritePrivateProfileStrings(entries, file, &reason))
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
 }
 
 }  // namespace
