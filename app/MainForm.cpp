@@ -49,6 +49,7 @@ MainForm::MainForm()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
+    AcceptDrops();
     Load();
     App().Fields = this;
 }
@@ -176,6 +177,9 @@ void MainForm::BuildMenus()
     connect(menu_File, &QMenu::aboutToShow, this, [this] { FillRecentMenu(menu_Recent); });
     border(menu_File, menu_Border2, "menu_Border2");
     entry(menu_File, menu_End, "menu_End", QStringLiteral("終了(&X)"), &EndCommand);
+    border(menu_File, menu_BorderTracks, "menu_BorderTracks");
+    entry(menu_File, menu_ImportTracks, "menu_ImportTracks", QStringLiteral("曲目の読み込み(&I)..."),
+          [this] { menu_ImportTracks_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_I));
 
     menu(menu_Edit, "menu_Edit", QStringLiteral("編集(&E)"));
     entry(menu_Edit, menu_Undo, "menu_Undo", QStringLiteral("元に戻す(&U)"), [] { Platform().SendKeystroke(Keystroke::Undo); });

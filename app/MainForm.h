@@ -53,6 +53,8 @@ public:
     QMenu* menu_Recent = nullptr;   // recent files, filled each time the File menu opens
     QAction* menu_Border2 = nullptr;
     QAction* menu_End = nullptr;
+    QAction* menu_BorderTracks = nullptr;
+    QAction* menu_ImportTracks = nullptr;
     QMenu* menu_Edit = nullptr;
     QAction* menu_Undo = nullptr;
     QAction* menu_Border4 = nullptr;
@@ -86,13 +88,26 @@ public:
     void menu_LabelPrint_Click();
     void menu_PrintPreview_Click();
     void menu_SheetPrint_Click();
+    void menu_ImportTracks_Click();
+
+    // Files dropped on the window: label files open as the Open command opens them, anything
+    // else is a source of the track-list import.
+    void DropFiles(const QStringList& paths);
+    // Sets a field's text as an edit the user could have made: its change handling runs and
+    // its undo brings back the text it held.
+    void EditFieldText(int field, const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
     void BuildMenus();
+    void AcceptDrops();
     void Load();
     void Changed();
 };

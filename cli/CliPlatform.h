@@ -24,6 +24,8 @@ public:
     int ShowPrinter(CommonDialog& dialog) override { return Cancel(dialog); }
     int ShowFont(CommonDialog& dialog) override { return Cancel(dialog); }
     Printer& DefaultPrinter() override;
+    QStringList ChooseFiles(const QString&, const QString&) override { return {}; }
+    QString ChooseFolder(const QString&) override { return {}; }
     QString ProgramName() const override { return QStringLiteral("kovrina-cli"); }
     // There is no desktop to hand a page to and no field to type into.
     int ShellOpen(const QString& path) override;

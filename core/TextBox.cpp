@@ -51,27 +51,46 @@ public:
         return w;
     }
 
-    // The largest size in [low, high] for which fits holds, low when none does; the guess is
-    // tried first, since widths and heights grow nearly in step with the size.
+    // The largest size in [low, high] for which fits holds, low when none does. Widths and
+    // heights grow nearly in step with the size, so the guess is mostly right or one off: the
+    // search steps from it, doubling its steps, and only then halves the gap.
     template <typename Test>
     static int Largest(int low, int high, int guess, Test fits)
     {
         guess = std::clamp(guess, low, high);
+        int good = low - 1;   // the largest size known to fit
+        int bad = high + 1;   // the smallest size known not to
         if (fits(guess)) {
-            low = guess;
+            good = guess;
+            for (int step = 1; good < high; step *= 2) {
+                const int t = std::min(high, good + step);
+                if (!fits(t)) {
+                    bad = t;
+                    break;
+                }
+                good = t;
+            }
         } else {
-            high = guess - 1;
-            if (high < low)
+            bad = guess;
+            for (int step = 1; bad > low; step *= 2) {
+                const int t = std::max(low, bad - step);
+                if (fits(t)) {
+                    good = t;
+                    break;
+                }
+                bad = t;
+            }
+            if (good < low)
                 return low;
         }
-        while (low < high) {
-            const int mid = low + (high - low + 1) / 2;
+        while (bad - good > 1) {
+            const int mid = good + (bad - good) / 2;
             if (fits(mid))
-                low = mid;
+                good = mid;
             else
-                high = mid - 1;
+                bad = mid;
         }
-        return low;
+        return good;
     }
 
     // The longest start of the text that, with "…" after it, fits the width.
@@ -151,27 +170,33 @@ FittedText FitTextBox(const QStringList& lines, double points, const TextFont& f
         size = Fitter::Largest(floor, own - 1, estimate, [&](int t) { return fit.AllFit(t, lines); });
     }
 
-    // Then the height, with the pitch shrinking in proportion to the size.
+    // Then the height: when the lines do not fit at their pitch, the pitch keeps to the size
+    // as it was drawn for the element's own size, and the size shrinks further while needed.
     qsizetype shown = lines.size();
     if (fit.HasHeight()) {
-        const int widthSize = size;
         const double scaledPitch = static_cast<double>(pitch) * static_cast<double>(scale);
-        auto step = [&](int t) {
-            if (pitch < 0)
-                return TwipsPerPoint * fit.Points(t) * static_cast<double>(scale);
-            return scaledPitch * t / widthSize;
+        auto blockHeight = [&](int t, qsizetype n, double share) {
+            const double step = pitch < 0 ? TwipsPerPoint * fit.Points(t) * static_cast<double>(scale)
+                                          : scaledPitch * share;
+            return static_cast<double>(n - 1) * step + fit.Measure(t, QString()).Height;
         };
-        auto blockHeight = [&](int t, qsizetype n) {
-            return static_cast<double>(n - 1) * step(t) + fit.Measure(t, QString()).Height;
-        };
+        auto proportional = [&](int t, qsizetype n) { return blockHeight(t, n, static_cast<double>(t) / own); };
         const qsizetype n = lines.size();
-        if (blockHeight(size, n) > fit.HeightLimit()) {
-            const int estimate = static_cast<int>(std::floor(size * fit.HeightLimit() / blockHeight(size, n)));
-            size = Fitter::Largest(floor, widthSize - 1, estimate,
-                                   [&](int t) { return blockHeight(t, n) <= fit.HeightLimit(); });
-            while (shown > 1 && blockHeight(size, shown) > fit.HeightLimit())
-                --shown;
-            fitted.PitchShare = static_cast<double>(size) / widthSize;
+        if (blockHeight(size, n, 1.0) > fit.HeightLimit()) {
+            const int estimate = static_cast<int>(std::floor(size * fit.HeightLimit() / proportional(size, n)));
+            size = Fitter::Largest(floor, size, estimate,
+                                   [&](int t) { return proportional(t, n) <= fit.HeightLimit(); });
+            if (proportional(size, n) > fit.HeightLimit()) {
+                // As many lines as the height holds, one at least: a text of a million lines
+                // is counted, not tried line by line.
+                const double step = proportional(size, 2) - proportional(size, 1);
+                const double room = fit.HeightLimit() - proportional(size, 1);
+                const double fitting = step > 0.0 && room > 0.0 ? 1.0 + std::floor(room / step) : 1.0;
+                shown = fitting < static_cast<double>(n) ? static_cast<qsizetype>(fitting) : n;
+                while (shown > 1 && proportional(size, shown) > fit.HeightLimit())
+                    --shown;
+            }
+            fitted.PitchShare = static_cast<double>(size) / own;
         }
     }
 

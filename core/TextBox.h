@@ -17,14 +17,16 @@ std::optional<TextBox> ReadTextBox(const QString& value);
 
 struct FittedText {
     double Points = 0.0;       // style points, before the scale
-    double PitchShare = 1.0;   // the share of the line pitch left when the height shrank the size
+    double PitchShare = 1.0;   // the share of the line pitch left when the lines had to fit a height
     QStringList Lines;
 };
 
 // The largest size, at most points and at least the floor (60 % of points, not below 4 points),
-// at which every line fits the box's width and, when it has one, the lines fit its height at
-// the pitch. Lines still too wide at the floor are shortened; lines beyond the height are left
-// out and the last one shown ends in "…". font.Points is ignored: sizes come from points and
-// scale, as the renderer sets them. pitch is in style twips; a negative pitch is one em.
+// at which every line fits the box's width. When the box has a height and the lines do not fit
+// it at their pitch, the pitch shrinks in the proportion of the size to points, and the size
+// shrinks further while needed. Lines still too wide at the floor are shortened; lines beyond
+// the height are left out and the last one shown ends in "…". font.Points is ignored: sizes
+// come from points and scale, as the renderer sets them. pitch is in style twips; a negative
+// pitch is one em.
 FittedText FitTextBox(const QStringList& lines, double points, const TextFont& font, float scale,
                       std::int32_t pitch, const TextBox& box, const DrawingSurface& surface);

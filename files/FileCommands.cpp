@@ -231,6 +231,16 @@ void OpenCommand()
         NoteRecentFile(document.Path);
 }
 
+void OpenPathCommand(const QString& path)
+{
+    if (!AgreeToOpen())
+        return;
+    DocumentState& document = App().Document;
+    document.Saved = ToVbBool(OpenLabelPath(TrimSpaces(path)));
+    if (document.Saved == VbTrue)
+        NoteRecentFile(document.Path);
+}
+
 void OverwriteCommand()
 {
     if (SaveLabelFile(true)) {

@@ -38,5 +38,8 @@ bool AgreeToOpen();
 
 // The commands also put the file they opened or saved first in the recent files.
 void OpenCommand();
+// The Open command with the file given instead of asked for (a file dropped on the window):
+// the same question about unsaved changes, the same reading.
+void OpenPathCommand(const QString& path);
 void OverwriteCommand();
 void SaveAsCommand();

@@ -53,3 +53,13 @@ CommonDialog& ComDia()
     static CommonDialog dialog;
     return dialog;
 }
+
+QStringList PlatformServices::ChooseFiles(const QString&, const QString&)
+{
+    return {};
+}
+
+QString PlatformServices::ChooseFolder(const QString&)
+{
+    return {};
+}

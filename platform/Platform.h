@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class DrawingSurface;
@@ -60,6 +61,12 @@ public:
     virtual int ShowFont(CommonDialog& dialog) = 0;
 
     virtual Printer& DefaultPrinter() = 0;
+
+    // Dialogs of the track-list import, beside the common dialog: several files at once
+    // (filter as the common dialog's), or a folder. Nothing chosen, or a platform without a
+    // person to ask, gives an empty answer.
+    virtual QStringList ChooseFiles(const QString& title, const QString& filter);
+    virtual QString ChooseFolder(const QString& title);
 
     virtual QString ProgramFolder() const = 0;      // no trailing separator
     virtual QString ProgramName() const = 0;        // the executable's name without extension

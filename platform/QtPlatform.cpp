@@ -148,6 +148,29 @@ int QtPlatform::ShowPrinter(CommonDialog& dialog) { return QtShowPrintDialog(dia
 int QtPlatform::ShowFont(CommonDialog& dialog) { return QtShowFontDialog(dialog); }
 Printer& QtPlatform::DefaultPrinter() { return QtDefaultPrinter(); }
 
+QStringList QtPlatform::ChooseFiles(const QString& title, const QString& filter)
+{
+    QFileDialog box(QApplication::activeWindow(), title);
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setAcceptMode(QFileDialog::AcceptOpen);
+    box.setFileMode(QFileDialog::ExistingFiles);
+    box.setNameFilters(QtNameFilters(filter));
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.selectedFiles();
+}
+
+QString QtPlatform::ChooseFolder(const QString& title)
+{
+    QFileDialog box(QApplication::activeWindow(), title);
+    box.setOption(QFileDialog::DontUseNativeDialog, true);
+    box.setOption(QFileDialog::ShowDirsOnly, true);
+    box.setFileMode(QFileDialog::Directory);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return {};
+    return box.selectedFiles().constFirst();
+}
+
 QString QtPlatform::ProgramFolder() const
 {
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());

@@ -11,6 +11,8 @@ public:
     int ShowPrinter(CommonDialog& dialog) override;
     int ShowFont(CommonDialog& dialog) override;
     Printer& DefaultPrinter() override;
+    QStringList ChooseFiles(const QString& title, const QString& filter) override;
+    QString ChooseFolder(const QString& title) override;
     QString ProgramFolder() const override;
     QString ProgramName() const override;
     QString ProgramFileName() const override;

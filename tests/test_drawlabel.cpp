@@ -350,6 +350,11 @@ void TestDrawLabel::textBoxes_data()
     QTest::newRow("WxH: a width shrink keeps the pitch when the lines fit the height")
         << QStringList{"TEX 3|0|0|200|10|0|0|{TIT}|1000x3000"} << 1.0f << kana.left(8) + "\n" + kana.left(2)
         << u"FontSize|CurrentY"_qs << QStringList{"FontSize 6.25", "CurrentY 0", "CurrentY 200"};
+    QTest::newRow("WxH after a width shrink: the pitch keeps to the size where the lines need it")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{TIT}|1000x1000"} << 1.0f
+        << QStringList(6, kana.left(8)).join(u"\n"_qs) << u"FontSize|CurrentY"_qs
+        << QStringList{"FontSize 6.25", "CurrentY 0", "CurrentY 125", "CurrentY 250", "CurrentY 375",
+                       "CurrentY 500", "CurrentY 625"};
     QTest::newRow("a box smaller than one line still shows the first, with …")
         << QStringList{"TEX 3|0|0|200|10|0|0|{TIT}|3000x10"} << 1.0f << u"a\nb"_qs << sizeAndText
         << QStringList{"FontSize 6", "PrintLine \"a…\""};

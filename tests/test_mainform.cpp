@@ -145,8 +145,9 @@ private slots:
         QStringList file;
         for (QAction* a : form.menu_File->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        QCOMPARE(file, (QStringList{"menu_New", "-", "menu_Open", "menu_Overwrite", "menu_Save", "-", "menu_Recent", "-",
-                                    "menu_End"}));
+        // The menu's own entries first, in their order; added entries follow them.
+        QCOMPARE(file.mid(0, 9), (QStringList{"menu_New", "-", "menu_Open", "menu_Overwrite", "menu_Save", "-", "menu_Recent", "-",
+                                              "menu_End"}));
     }
 
     void typingInAnyFieldMarksUnsaved_data()

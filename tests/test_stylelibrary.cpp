@@ -3,6 +3,7 @@
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "core/Numbers.h"
+#include "core/TextBox.h"
 #include "styles/StyleLibrary.h"
 
 #include <QCryptographicHash>
@@ -351,7 +352,14 @@ void TestStyleLibrary::shippedLibrary()
             const int mask = e.Values[0].toInt();
             QVERIFY2(mask >= 1 && mask <= 3, qPrintable(at));
             if (e.Kind == Kind_TEX) {
-                QVERIFY2(e.Values[4].toInt() > 0, qPrintable(at + ", font size"));
+                // Every text has the box of its area, which it shrinks to fit.
+                const std::optional<TextBox> box = ReadTextBox(e.Values[8]);
+                QVERIFY2(box.has_value(), qPrintable(at + ", box"));
+                // The title, and the texts of a 3 mm spine strip (boxes lower than 150 twips),
+                // which has no room for the body font, have sizes of their own; every other text
+                // takes the style's font, so that the font chosen in the style chooser shows.
+                const bool own = e.Values[7].contains(u"{TIT}"_qs) || (box && box->Height > 0 && box->Height < 150);
+                QVERIFY2(own ? e.Values[4].toInt() > 0 : e.Values[4].toInt() == 0, qPrintable(at + ", font size"));
                 QVERIFY2(QStringList({"-1", "0", "1"}).contains(e.Values[5]), qPrintable(at + ", bold"));
                 QVERIFY2(QStringList({"-1", "0", "1"}).contains(e.Values[6]), qPrintable(at + ", italic"));
                 QRegularExpressionMatchIterator it = braces.globalMatch(e.Values[7]);

@@ -416,7 +416,7 @@ private slots:
                               {QStringLiteral("夜明け"), QStringLiteral("山田花子"), album, QString(), "1", "1"}));
         QVERIFY(MakeAudioFile(folder + "/CD2/c.mp3", Mp3Bytes(40),
                               {QStringLiteral("第二部"), QStringLiteral("鈴木一郎"), album, QString(), "1", "2"}));
-        QVERIFY(MakeAudioFile(folder + "/CD2/ｻﾖﾅﾗ.wav", WavBytes(1.0), {QString(), QStringLiteral("山田花子"), QString(), QString(), "2", "2"}));
+        QVERIFY(MakeAudioFile(folder + "/CD2/02 ｻﾖﾅﾗ.wav", WavBytes(1.0), {QString(), QStringLiteral("山田花子"), QString(), QString(), "2", "2"}));
         WriteBytes(folder + "/cover.jpg", "\xFF\xD8\xFF\xE0 not really");
         WriteBytes(folder + "/notes.txt", "ripped with care\n");
 

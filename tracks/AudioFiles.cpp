@@ -1,5 +1,7 @@
 #include "tracks/AudioFiles.h"
 
+#include "tracks/TrackText.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -66,8 +68,10 @@ std::optional<AudioTrack> ReadOne(const QString& path)
     AudioTrack track;
     track.Path = path;
     track.Entry.Title = Property(properties, "TITLE");
+    // A file name carries the track number more often than not: "03 Title.flac" is "Title",
+    // or the label would read "03 03 Title".
     if (track.Entry.Title.isEmpty())
-        track.Entry.Title = QFileInfo(path).completeBaseName();
+        track.Entry.Title = WithoutLeadingNumber(QFileInfo(path).completeBaseName());
     track.Entry.Performer = Property(properties, "ARTIST");
     track.Entry.Seconds = SecondsOf(file);
     track.Album = Property(properties, "ALBUM");

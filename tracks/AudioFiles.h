@@ -6,7 +6,8 @@
 // Reads the files, and every file below the folders, as one list: ordered by disc, then
 // track number, then file name (numbers in names by their value). The album is the first
 // track's that has one; its performer the first album artist, or else the artist when every
-// track that names one names the same. A track without a title takes its file's name.
+// track that names one names the same. A track without a title takes its file's name,
+// without a track number in front.
 // Files that are not audio are skipped and listed.
 TrackReading ReadAudioFiles(const QStringList& paths);
 

@@ -33,8 +33,8 @@ bool IsNumberMark(QChar c)
     }
 }
 
-// "01 Title", "1.Title", "1) Title", "1- Title": the number goes. A line that is a number and
-// nothing else ("1999") is a title.
+}  // namespace
+
 QString WithoutLeadingNumber(const QString& line)
 {
     qsizetype i = 0;
@@ -51,6 +51,8 @@ QString WithoutLeadingNumber(const QString& line)
         ++rest;
     return rest == line.size() ? line : line.mid(rest);
 }
+
+namespace {
 
 QString Trimmed(const QString& text)
 {

@@ -31,6 +31,27 @@ MsgAnswer ScriptedPlatform::MessageBox(const QString& text, MsgButtons buttons, 
     return Answers.takeFirst();
 }
 
+QStringList ScriptedPlatform::ChooseFiles(const QString& title, const QString& filter)
+{
+    Choosers.append({false, title, filter});
+    if (ChooserAnswers.isEmpty()) {
+        ++Unscripted;
+        return {};
+    }
+    return ChooserAnswers.takeFirst();
+}
+
+QString ScriptedPlatform::ChooseFolder(const QString& title)
+{
+    Choosers.append({true, title, QString()});
+    if (ChooserAnswers.isEmpty()) {
+        ++Unscripted;
+        return {};
+    }
+    const QStringList answer = ChooserAnswers.takeFirst();
+    return answer.isEmpty() ? QString() : answer.constFirst();
+}
+
 int ScriptedPlatform::ShowDialog(DialogKind kind, CommonDialog& dialog)
 {
     Dialogs.append({kind, dialog});

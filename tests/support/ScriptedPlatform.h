@@ -18,6 +18,12 @@ struct MessageCall {
 
 enum class DialogKind { Open, Save, Printer, Font };
 
+struct ChooserCall {
+    bool Folder = false;
+    QString Title;
+    QString Filter;   // files only
+};
+
 struct DialogCall {
     DialogKind Kind = DialogKind::Open;
     CommonDialog Settings;   // the dialog object as it was when the dialog was shown
@@ -38,6 +44,7 @@ public:
     QList<MsgAnswer> Answers;          // one per message box, in order
     QList<DialogAnswer> DialogAnswers; // one per dialog shown, in order
     Printer* PrinterStandIn = nullptr; // what DefaultPrinter gives
+    QList<QStringList> ChooserAnswers; // one per ChooseFiles or ChooseFolder (its first path)
 
     QString Folder;
     QString Name = QStringLiteral("Kovrina");
@@ -53,6 +60,7 @@ public:
     QList<MessageCall> Messages;
     QList<DialogCall> Dialogs;
     QStringList ShellOpened;
+    QList<ChooserCall> Choosers;
     QList<Keystroke> Keystrokes;
     int EndProgramCalls = 0;
     int Unscripted = 0;               // boxes or dialogs shown with nothing left in the queue
@@ -71,6 +79,8 @@ public:
     int ShowPrinter(CommonDialog& dialog) override { return ShowDialog(DialogKind::Printer, dialog); }
     int ShowFont(CommonDialog& dialog) override { return ShowDialog(DialogKind::Font, dialog); }
     Printer& DefaultPrinter() override;
+    QStringList ChooseFiles(const QString& title, const QString& filter) override;
+    QString ChooseFolder(const QString& title) override;
     QString ProgramFolder() const override { return Folder; }
     QString ProgramName() const override { return Name; }
     QString ProgramFileName() const override { return FileName; }

@@ -1,0 +1,143 @@
+// The main window's track-list import and the files dropped on it.
+#include "app/MainForm.h"
+
+#include "app/TrackForm.h"
+#include "files/FileCommands.h"
+#include "files/LabelRead.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+QStringList LocalFiles(const QMimeData* mime)
+{
+    QStringList paths;
+    if (!mime || !mime->hasUrls())
+        return paths;
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+}  // namespace
+
+void MainForm::AcceptDrops()
+{
+    setAcceptDrops(true);
+    // A field takes a drop of text itself, and a file dragged onto it would become its name
+    // in the text: files go to the window wherever they are dropped.
+    for (QWidget* field : {static_cast<QWidget*>(Title), static_cast<QWidget*>(SubTitle), static_cast<QWidget*>(Time),
+                           static_cast<QWidget*>(Artist), static_cast<QWidget*>(Source->lineEdit())})
+        field->installEventFilter(this);
+    for (QPlainTextEdit* box : TextBox)
+        box->viewport()->installEventFilter(this);
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (LocalFiles(drop->mimeData()).isEmpty())
+            break;
+        if (event->type() == QEvent::Drop)
+            dropEvent(drop);
+        else
+            drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainForm::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = LocalFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The dragging program waits until the drop returns: the dialogs come after it.
+    QTimer::singleShot(0, this, [this, paths] { DropFiles(paths); });
+}
+
+void MainForm::DropFiles(const QStringList& paths)
+{
+    QStringList labels;
+    QStringList sources;
+    for (const QString& path : paths) {
+        if (LabelFileKindOf(path) != LabelFileKind::Other && !QFileInfo(path).isDir())
+            labels << path;
+        else
+            sources << path;
+    }
+    // One label can be open: a drop of label files opens the first. Among track sources
+    // they are no track list, and are left out.
+    if (sources.isEmpty()) {
+        if (!labels.isEmpty())
+            OpenPathCommand(labels.constFirst());
+        return;
+    }
+    ImportTracksCommand(*this, sources);
+}
+
+void MainForm::menu_ImportTracks_Click()
+{
+    ImportTracksCommand(*this);
+}
+
+void MainForm::EditFieldText(int field, const QString& text)
+{
+    if (FieldText(field) == text)
+        return;
+    QLineEdit* line = nullptr;
+    switch (field) {
+    case Field_Title: line = Title; break;
+    case Field_SubTitle: line = SubTitle; break;
+    case Field_Time: line = Time; break;
+    case Field_Source: line = Source->lineEdit(); break;
+    case Field_Artist: line = Artist; break;
+    case Field_Contents1:
+    case Field_Contents2:
+    case Field_Contents3: {
+        // One edit block: a single undo brings back the whole old column.
+        QPlainTextEdit* box = TextBox[static_cast<std::size_t>(field - Field_Contents1)];
+        QTextCursor cursor(box->document());
+        cursor.beginEditBlock();
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        cursor.endEditBlock();
+        return;
+    }
+    default: return;
+    }
+    // setText would empty the field's undo; replacing the whole text as a selection keeps it.
+    line->selectAll();
+    line->insert(text);
+}

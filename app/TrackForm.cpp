@@ -1,0 +1,256 @@
+#include "app/TrackForm.h"
+
+#include "app/MainForm.h"
+#include "platform/FormGeometry.h"
+#include "platform/Platform.h"
+#include "tracks/TrackSources.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+std::function<int(TrackForm&)> TrackForm::ModalStandIn;
+
+namespace {
+
+constexpr int FormWidth = 10500;
+constexpr int FormHeight = 8400;
+
+const QString Caption = QStringLiteral("曲目の読み込み");
+const QString SourceFilter = QStringLiteral(
+    "曲目のファイル (CUE シート，音声，テキスト)|*.cue;*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav;*.txt|"
+    "CUE シート (*.cue)|*.cue|"
+    "音声ファイル|*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav|"
+    "テキスト (*.txt)|*.txt|"
+    "すべてのファイル (*)|*");
+
+QString Unchanged() { return QStringLiteral("（そのまま）"); }
+
+QString ForEditor(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QString FileList(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << QDir::toNativeSeparators(path);
+    return names.join(QStringLiteral("，"));
+}
+
+}  // namespace
+
+TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("TrackForm"));
+    setWindowTitle(Caption);
+
+    auto* layout = new QVBoxLayout(this);
+
+    auto* source = new QGroupBox(QStringLiteral("読み込み元"), this);
+    auto* sourceLayout = new QGridLayout(source);
+    File_Key = new QPushButton(QStringLiteral("ファイル(&F)..."), source);
+    File_Key->setObjectName(QStringLiteral("File_Key"));
+    Folder_Key = new QPushButton(QStringLiteral("フォルダ(&D)..."), source);
+    Folder_Key->setObjectName(QStringLiteral("Folder_Key"));
+    // Enter is OK wherever the focus is, also right after a file was chosen.
+    File_Key->setAutoDefault(false);
+    Folder_Key->setAutoDefault(false);
+    Source_Text = new QLabel(source);
+    Source_Text->setObjectName(QStringLiteral("Source_Text"));
+    Source_Text->setWordWrap(true);
+    auto* pasteLabel = new QLabel(QStringLiteral("または曲目を 1 行に 1 曲で貼り付け(&T)："), source);
+    PasteBox = new QPlainTextEdit(source);
+    PasteBox->setObjectName(QStringLiteral("PasteBox"));
+    PasteBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    PasteBox->setPlaceholderText(QStringLiteral("01 タイトル 3:45"));
+    PasteBox->setMaximumHeight(TwipsToPixelsY(1500));
+    pasteLabel->setBuddy(PasteBox);
+    Message_Text = new QLabel(source);
+    Message_Text->setObjectName(QStringLiteral("Message_Text"));
+    Message_Text->setWordWrap(true);
+    auto* keys = new QHBoxLayout;
+    keys->addWidget(File_Key);
+    keys->addWidget(Folder_Key);
+    keys->addStretch();
+    sourceLayout->addLayout(keys, 0, 0);
+    sourceLayout->addWidget(Source_Text, 1, 0);
+    sourceLayout->addWidget(pasteLabel, 2, 0);
+    sourceLayout->addWidget(PasteBox, 3, 0);
+    sourceLayout->addWidget(Message_Text, 4, 0);
+    layout->addWidget(source);
+
+    auto* fill = new QGroupBox(QStringLiteral("ラベルに入るテキスト"), this);
+    auto* fillLayout = new QGridLayout(fill);
+    auto line = [&](const char* name, const char* caption, int row) {
+        auto* edit = new QLineEdit(fill);
+        edit->setObjectName(QLatin1String(name));
+        edit->setReadOnly(true);
+        edit->setPlaceholderText(Unchanged());
+        fillLayout->addWidget(new QLabel(QLatin1String(caption), fill), row, 0);
+        fillLayout->addWidget(edit, row, 1, 1, 3);
+        return edit;
+    };
+    Title_Text = line("Title_Text", "Title", 0);
+    Artist_Text = line("Artist_Text", "Artist", 1);
+    Time_Text = line("Time_Text", "Time", 2);
+    fillLayout->addWidget(new QLabel(QStringLiteral("Contents"), fill), 3, 0, Qt::AlignTop);
+    for (int i = 0; i < 3; ++i) {
+        auto* box = new QPlainTextEdit(fill);
+        box->setObjectName(QStringLiteral("Contents_Text(%1)").arg(i));
+        box->setReadOnly(true);
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setPlaceholderText(Unchanged());
+        fillLayout->addWidget(box, 3, i + 1);
+        Contents_Text[static_cast<std::size_t>(i)] = box;
+    }
+    fillLayout->setRowStretch(3, 1);
+    layout->addWidget(fill, 1);
+
+    auto* options = new QHBoxLayout;
+    Durations_Check = new QCheckBox(QStringLiteral("曲の長さを付ける(&L)"), this);
+    Durations_Check->setObjectName(QStringLiteral("Durations_Check"));
+    FillColumns_Check = new QCheckBox(QStringLiteral("1 列目から順に埋める(&C)"), this);
+    FillColumns_Check->setObjectName(QStringLiteral("FillColumns_Check"));
+    PerColumn_Spin = new QSpinBox(this);
+    PerColumn_Spin->setObjectName(QStringLiteral("PerColumn_Spin"));
+    PerColumn_Spin->setRange(1, 99);
+    PerColumn_Spin->setValue(20);
+    PerColumn_Spin->setSuffix(QStringLiteral(" 曲まで"));
+    PerColumn_Spin->setEnabled(false);
+    auto* perLabel = new QLabel(QStringLiteral("1 列に(&N)"), this);
+    perLabel->setBuddy(PerColumn_Spin);
+    options->addWidget(Durations_Check);
+    options->addSpacing(16);
+    options->addWidget(FillColumns_Check);
+    options->addWidget(perLabel);
+    options->addWidget(PerColumn_Spin);
+    options->addStretch();
+    layout->addLayout(options);
+
+    auto* buttons = new QHBoxLayout;
+    Ok_Key = new QPushButton(QStringLiteral("OK"), this);
+    Ok_Key->setObjectName(QStringLiteral("Ok_Key"));
+    Ok_Key->setDefault(true);
+    Cancel_Key = new QPushButton(QStringLiteral("キャンセル"), this);
+    Cancel_Key->setObjectName(QStringLiteral("Cancel_Key"));
+    buttons->addStretch();
+    buttons->addWidget(Ok_Key);
+    buttons->addWidget(Cancel_Key);
+    layout->addLayout(buttons);
+
+    connect(File_Key, &QPushButton::clicked, this, &TrackForm::File_Key_Click);
+    connect(Folder_Key, &QPushButton::clicked, this, &TrackForm::Folder_Key_Click);
+    connect(PasteBox, &QPlainTextEdit::textChanged, this, &TrackForm::PasteChanged);
+    connect(Durations_Check, &QCheckBox::toggled, this, &TrackForm::Refresh);
+    connect(FillColumns_Check, &QCheckBox::toggled, this, [this](bool on) {
+        PerColumn_Spin->setEnabled(on);
+        Refresh();
+    });
+    connect(PerColumn_Spin, &QSpinBox::valueChanged, this, &TrackForm::Refresh);
+    connect(Ok_Key, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Cancel_Key, &QPushButton::clicked, this, &QDialog::reject);
+
+    resize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
+    CentreOnScreen(this, FormWidth, FormHeight);
+    Refresh();
+}
+
+FillOptions TrackForm::Options() const
+{
+    FillOptions options;
+    options.Durations = Durations_Check->isChecked();
+    options.FillColumns = FillColumns_Check->isChecked();
+    options.PerColumn = PerColumn_Spin->value();
+    return options;
+}
+
+ImportedTexts TrackForm::Texts() const
+{
+    if (reading_.List.Tracks.empty())
+        return {};
+    return FillTexts(reading_.List, Options());
+}
+
+void TrackForm::ReadSources(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    reading_ = ReadTrackSources(paths);
+    // The list read from files replaces what was typed.
+    settingPaste_ = true;
+    PasteBox->clear();
+    settingPaste_ = false;
+    Source_Text->setText(FileList(paths));
+    if (!reading_.Failures.empty()) {
+        QString text = QStringLiteral("次のファイルを読み込めませんでした．");
+        for (const TrackReadFailure& failure : reading_.Failures)
+            text += QStringLiteral("\r\n") + QDir::toNativeSeparators(failure.Path) + QStringLiteral("：") + failure.Reason;
+        Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    }
+    Refresh();
+}
+
+void TrackForm::File_Key_Click()
+{
+    ReadSources(Platform().ChooseFiles(Caption, SourceFilter));
+}
+
+void TrackForm::Folder_Key_Click()
+{
+    const QString folder = Platform().ChooseFolder(Caption);
+    if (!folder.isEmpty())
+        ReadSources({folder});
+}
+
+void TrackForm::PasteChanged()
+{
+    if (settingPaste_)
+        return;
+    reading_ = ReadPastedText(PasteBox->toPlainText());
+    Source_Text->setText(PasteBox->toPlainText().trimmed().isEmpty() ? QString() : QStringLiteral("貼り付けた曲目"));
+    Refresh();
+}
+
+void TrackForm::Refresh()
+{
+    const ImportedTexts texts = Texts();
+    auto show = [&](QLineEdit* edit, int field) { edit->setText(texts[static_cast<std::size_t>(field)].value_or(QString())); };
+    show(Title_Text, Field_Title);
+    show(Artist_Text, Field_Artist);
+    show(Time_Text, Field_Time);
+    for (int i = 0; i < 3; ++i)
+        Contents_Text[static_cast<std::size_t>(i)]->setPlainText(
+            ForEditor(texts[static_cast<std::size_t>(Field_Contents1 + i)].value_or(QString())));
+
+    QStringList notes;
+    if (!reading_.List.Tracks.empty())
+        notes << QStringLiteral("%1 曲").arg(reading_.List.Tracks.size());
+    if (!reading_.Skipped.isEmpty())
+        notes << QStringLiteral("音声ファイルでない %1 個のファイルを飛ばしました．").arg(reading_.Skipped.size());
+    Message_Text->setText(notes.join(QStringLiteral("　")));
+    Ok_Key->setEnabled(!reading_.List.Tracks.empty());
+}
+
+bool ImportTracksCommand(MainForm& form, const QStringList& sources)
+{
+    TrackForm dialog(&form);
+    dialog.ReadSources(sources);
+    const int result = TrackForm::ModalStandIn ? TrackForm::ModalStandIn(dialog) : dialog.exec();
+    if (result != QDialog::Accepted || dialog.TrackCount() == 0)
+        return false;
+    const ImportedTexts texts = dialog.Texts();
+    for (int field = 0; field < LabelFieldCount; ++field) {
+        if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
+            form.EditFieldText(field, *text);
+    }
+    return true;
+}

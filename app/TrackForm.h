@@ -1,0 +1,65 @@
+#pragma once
+// The track-list import: a CUE sheet, audio files, a folder or a typed list, shown field by
+// field as it would fill the label, applied on OK.
+#include "tracks/TrackFill.h"
+#include "tracks/TrackList.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class MainForm;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+class TrackForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TrackForm(QWidget* owner);
+
+    // Controls, named as the dialog's table names them.
+    QPushButton* File_Key = nullptr;
+    QPushButton* Folder_Key = nullptr;
+    QLabel* Source_Text = nullptr;        // the files read, or the typed list
+    QPlainTextEdit* PasteBox = nullptr;   // a list typed or pasted here is the source
+    QLabel* Message_Text = nullptr;       // skipped files
+    QLineEdit* Title_Text = nullptr;
+    QLineEdit* Artist_Text = nullptr;
+    QLineEdit* Time_Text = nullptr;
+    std::array<QPlainTextEdit*, 3> Contents_Text{};
+    QCheckBox* Durations_Check = nullptr;
+    QCheckBox* FillColumns_Check = nullptr;
+    QSpinBox* PerColumn_Spin = nullptr;
+    QPushButton* Ok_Key = nullptr;
+    QPushButton* Cancel_Key = nullptr;
+
+    // Reads the sources in their place; files that cannot be read are named with the reason
+    // in one message.
+    void ReadSources(const QStringList& paths);
+    void File_Key_Click();
+    void Folder_Key_Click();
+
+    // What OK sets, field by field; nothing where a field keeps its text.
+    ImportedTexts Texts() const;
+    int TrackCount() const { return static_cast<int>(reading_.List.Tracks.size()); }
+
+    // Stands in for the modal loop when set: tests answer the dialog through it.
+    static std::function<int(TrackForm&)> ModalStandIn;
+
+private:
+    void PasteChanged();
+    void Refresh();
+    FillOptions Options() const;
+
+    TrackReading reading_;
+    bool settingPaste_ = false;
+};
+
+// The command of the File menu and of a drop on the window: the dialog over the main window,
+// reading sources first when given. On OK every field the import sets is set as an edit of
+// that field (its change handling runs, its undo brings back the old text). True when applied.
+bool ImportTracksCommand(MainForm& form, const QStringList& sources = {});

@@ -1,0 +1,319 @@
+// The track-list import in the window: the File menu's entry, the dialog through the scripted
+// platform, what OK and Cancel leave, undo in the fields, and files dropped on the window.
+#include "app/MainForm.h"
+#include "app/Startup.h"
+#include "app/TrackForm.h"
+#include "core/Cp932.h"
+#include "core/Document.h"
+#include "files/LabelFile.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/AudioFixtures.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+struct Started {
+    AppFixture App;
+    MainForm* Form = nullptr;
+    Started()
+    {
+        App.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        if (StartUp(QString()))
+            Form = MainWindow();
+    }
+};
+
+// What the dialog showed when its modal loop would have begun, and the answer given.
+struct DialogSeen {
+    int Shown = 0;
+    QString Title;
+    QString Artist;
+    QString Time;
+    QStringList Contents;
+    QString Message;
+    bool OkEnabled = false;
+};
+
+// Answers the dialog with OK or Cancel after an optional step, and remembers what it showed.
+void Answer(DialogSeen& seen, int answer, std::function<void(TrackForm&)> step = {})
+{
+    TrackForm::ModalStandIn = [&seen, answer, step](TrackForm& form) {
+        if (step)
+            step(form);
+        ++seen.Shown;
+        seen.Title = form.Title_Text->text();
+        seen.Artist = form.Artist_Text->text();
+        seen.Time = form.Time_Text->text();
+        seen.Contents.clear();
+        for (QPlainTextEdit* box : form.Contents_Text)
+            seen.Contents << box->toPlainText();
+        seen.Message = form.Message_Text->text();
+        seen.OkEnabled = form.Ok_Key->isEnabled();
+        return answer;
+    };
+}
+
+// A Shift-JIS sheet of four tracks; the audio file it names is not there.
+QByteArray JapaneseSheet()
+{
+    return ToCp932(QStringLiteral("PERFORMER \"山田花子\"\r\nTITLE \"夏の終わりに\"\r\nFILE \"album.flac\" WAVE\r\n"
+                                  "  TRACK 01 AUDIO\r\n    TITLE \"夜明け\"\r\n    INDEX 01 00:00:00\r\n"
+                                  "  TRACK 02 AUDIO\r\n    TITLE \"風のうた\"\r\n    PERFORMER \"鈴木一郎\"\r\n    INDEX 01 03:00:00\r\n"
+                                  "  TRACK 03 AUDIO\r\n    TITLE \"海\"\r\n    INDEX 01 07:30:00\r\n"
+                                  "  TRACK 04 AUDIO\r\n    TITLE \"ｻﾖﾅﾗ\"\r\n    INDEX 01 10:00:00\r\n"));
+}
+
+QStringList Fields(const MainForm& form)
+{
+    QStringList texts;
+    for (int i = 0; i < LabelFieldCount; ++i)
+        texts << form.FieldText(i);
+    return texts;
+}
+
+QMimeData* FileDrag(const QStringList& paths)
+{
+    auto* mime = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    mime->setUrls(urls);
+    return mime;
+}
+
+}  // namespace
+
+class TestTrackForm : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { TrackForm::ModalStandIn = nullptr; }
+
+    void entryStandsAfterTheFileMenusOwnEntries()
+    {
+        Started s;
+        QVERIFY(s.Form);
+        const QList<QAction*> actions = s.Form->menu_File->actions();
+        QStringList names;
+        for (QAction* a : actions)
+            names << a->objectName();
+        // The menu's own entries keep their order, and the new one comes after all of them.
+        qsizetype last = -1;
+        for (const char* own : {"menu_New", "menu_Border1", "menu_Open", "menu_Overwrite", "menu_Save", "menu_Border2", "menu_End"}) {
+            const qsizetype at = names.indexOf(QLatin1String(own));
+            QVERIFY2(at > last, own);
+            last = at;
+        }
+        const qsizetype at = names.indexOf(QStringLiteral("menu_ImportTracks"));
+        QCOMPARE(at, last + 2);
+        QVERIFY(actions[at - 1]->isSeparator());
+        QCOMPARE(s.Form->menu_ImportTracks->text(), QStringLiteral("曲目の読み込み(&I)..."));
+        QCOMPARE(s.Form->menu_ImportTracks->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+        // A fresh access key: no other entry of the menu uses I.
+        for (QAction* a : actions) {
+            if (a != s.Form->menu_ImportTracks)
+                QVERIFY2(!a->text().contains(QStringLiteral("(&I)")), qPrintable(a->text()));
+        }
+    }
+
+    void ctrlIFromAFieldOpensTheDialog()
+    {
+        Started s;
+        DialogSeen seen;
+        Answer(seen, QDialog::Rejected);
+        s.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.Form));
+        s.Form->TextBox[2]->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return s.Form->focusWidget() == s.Form->TextBox[2]; }));
+        QTest::keyClick(s.Form->TextBox[2], Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(seen.Shown, 1);
+        QVERIFY(!seen.OkEnabled);   // nothing read yet
+    }
+
+    void okSetsEachFieldAsAnEditThatUndoBringsBack()
+    {
+        Started s;
+        s.App.WriteFile("disc.cue", JapaneseSheet());
+        s.Form->SetFieldText(Field_Title, QStringLiteral("古いタイトル"));
+        s.Form->SetFieldText(Field_SubTitle, QStringLiteral("副題"));
+        s.Form->SetFieldText(Field_Contents1, QStringLiteral("古い一\r\n古い二"));
+        App().Document.Saved = VbTrue;
+        s.App.Platform.ChooserAnswers = {{s.App.PathOf("disc.cue")}};
+        DialogSeen seen;
+        Answer(seen, QDialog::Accepted, [](TrackForm& form) {
+            form.File_Key->click();
+            form.Durations_Check->setChecked(true);
+        });
+        s.Form->menu_ImportTracks->trigger();
+
+        QCOMPARE(seen.Shown, 1);
+        QCOMPARE(s.App.Platform.Choosers.size(), 1);
+        QCOMPARE(s.App.Platform.Choosers[0].Title, QStringLiteral("曲目の読み込み"));
+        QVERIFY(!s.App.Platform.Choosers[0].Folder);
+        QVERIFY(s.App.Platform.Choosers[0].Filter.contains(QStringLiteral("*.cue")));
+        // The dialog showed, field by field, what OK then set.
+        QCOMPARE(seen.Title, QStringLiteral("夏の終わりに"));
+        QCOMPARE(seen.Contents[0], QStringLiteral("01 夜明け 3:00\n02 風のうた / 鈴木一郎 4:30"));
+        QCOMPARE(Fields(*s.Form), QStringList({"夏の終わりに", "副題", "10:00+", "CD", "山田花子",
+                                               "01 夜明け 3:00\r\n02 風のうた / 鈴木一郎 4:30",
+                                               "03 海 2:30", "04 ｻﾖﾅﾗ"}));
+        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(s.App.Platform.Messages.isEmpty());
+
+        s.Form->Title->undo();
+        QCOMPARE(s.Form->Title->text(), QStringLiteral("古いタイトル"));
+        s.Form->Time->undo();
+        QCOMPARE(s.Form->Time->text(), QStringLiteral("74:00"));
+        s.Form->TextBox[0]->undo();
+        QCOMPARE(s.Form->FieldText(Field_Contents1), QStringLiteral("古い一\r\n古い二"));
+        s.Form->TextBox[2]->undo();
+        QCOMPARE(s.Form->FieldText(Field_Contents3), QString());
+    }
+
+    void cancelChangesNothing()
+    {
+        Started s;
+        s.App.WriteFile("disc.cue", JapaneseSheet());
+        App().Document.Saved = VbTrue;
+        const QStringList before = Fields(*s.Form);
+        DialogSeen seen;
+        Answer(seen, QDialog::Rejected);
+        s.Form->DropFiles({s.App.PathOf("disc.cue")});
+        QCOMPARE(seen.Shown, 1);
+        QCOMPARE(seen.Artist, QStringLiteral("山田花子"));
+        QCOMPARE(Fields(*s.Form), before);
+        QCOMPARE(App().Document.Saved, VbTrue);
+    }
+
+    void filesThatCannotBeReadAreNamedWithTheReason()
+    {
+        Started s;
+        s.App.WriteFile("bad.cue", "this is no sheet\r\n");
+        s.App.WriteFile("list.txt", ToCp932(QStringLiteral("1. 一\r\n2. 二\r\n")));
+        const QStringList before = Fields(*s.Form);
+        DialogSeen seen;
+        Answer(seen, QDialog::Rejected);
+        s.Form->DropFiles({s.App.PathOf("bad.cue"), s.App.PathOf("none.flac"), s.App.PathOf("list.txt")});
+
+        QCOMPARE(s.App.Platform.Messages.size(), 1);
+        const MessageCall& box = s.App.Platform.Messages[0];
+        QCOMPARE(box.Text, QStringLiteral("次のファイルを読み込めませんでした．\r\n") + s.App.PathOf("bad.cue") +
+                               QStringLiteral("：CUE シートとして読めませんでした．\r\n") + s.App.PathOf("none.flac") +
+                               QStringLiteral("：ファイルが見つかりません．"));
+        QCOMPARE(box.Buttons, MsgButtons::Ok);
+        QCOMPARE(box.Icon, MsgIcon::Exclamation);
+        QCOMPARE(box.Title, QStringLiteral("Kovrina"));
+        // What could be read is still offered; the window is untouched until OK.
+        QCOMPARE(seen.Contents[0], QStringLiteral("01 一"));
+        QVERIFY(seen.OkEnabled);
+        QCOMPARE(Fields(*s.Form), before);
+    }
+
+    void folderSkipsWhatIsNotAudioAndSaysHowMany()
+    {
+        Started s;
+        const QString folder = s.App.PathOf("album");
+        QDir().mkpath(folder);
+        QVERIFY(MakeAudioFile(folder + "/1.wav", WavBytes(1.0), {QStringLiteral("夜明け"), QStringLiteral("山田花子"), QStringLiteral("夏"), QString(), "1", ""}));
+        QVERIFY(CopyAudioFile(folder + "/2.flac", "silence-1.5s.flac", {QStringLiteral("海"), QStringLiteral("山田花子"), QStringLiteral("夏"), QString(), "2", ""}));
+        s.App.WriteFile("album/cover.jpg", "\xFF\xD8");
+        s.App.Platform.ChooserAnswers = {{folder}};
+        DialogSeen seen;
+        Answer(seen, QDialog::Accepted, [](TrackForm& form) { form.Folder_Key->click(); });
+        s.Form->menu_ImportTracks->trigger();
+        QVERIFY(s.App.Platform.Choosers[0].Folder);
+        QCOMPARE(seen.Message, QStringLiteral("2 曲　音声ファイルでない 1 個のファイルを飛ばしました．"));
+        QCOMPARE(s.Form->FieldText(Field_Title), QStringLiteral("夏"));
+        QCOMPARE(s.Form->FieldText(Field_Artist), QStringLiteral("山田花子"));
+        QCOMPARE(s.Form->FieldText(Field_Time), QStringLiteral("0:03"));
+        QCOMPARE(s.Form->FieldText(Field_Contents2), QStringLiteral("02 海"));
+    }
+
+    void pastedListAndTheCheckBoxesShapeThePreview()
+    {
+        Started s;
+        DialogSeen seen;
+        Answer(seen, QDialog::Accepted, [](TrackForm& form) {
+            QVERIFY(!form.PerColumn_Spin->isEnabled());
+            QCOMPARE(form.PerColumn_Spin->value(), 20);
+            form.PasteBox->insertPlainText(QStringLiteral("1. 一 1:00\n2. 二 2:00\n3. 三\n4. 四"));
+            form.FillColumns_Check->setChecked(true);
+            QVERIFY(form.PerColumn_Spin->isEnabled());
+            form.PerColumn_Spin->setValue(3);
+        });
+        s.Form->menu_ImportTracks->trigger();
+        QCOMPARE(seen.Contents, QStringList({"01 一\n02 二\n03 三", "04 四", ""}));
+        QCOMPARE(seen.Time, QStringLiteral("3:00+"));
+        // A typed list names no album: Title and Artist stay.
+        QVERIFY(seen.Title.isEmpty());
+        QCOMPARE(s.Form->FieldText(Field_Title), QString());
+        QCOMPARE(s.Form->FieldText(Field_Contents1), QStringLiteral("01 一\r\n02 二\r\n03 三"));
+        QCOMPARE(s.Form->FieldText(Field_Time), QStringLiteral("3:00+"));
+    }
+
+    void droppedLabelFileOpensAsTheOpenCommandDoes()
+    {
+        Started s;
+        LabelTexts texts;
+        texts[Field_Title] = QStringLiteral("落としたラベル");
+        texts[Field_Time] = QStringLiteral("60:00");
+        s.App.WriteFile("disc.kvt", LabelFileBytes(texts, App().Styles.Slots[1]));
+        s.Form->SetFieldText(Field_Title, QStringLiteral("未保存"));
+        DialogSeen seen;
+        Answer(seen, QDialog::Accepted);
+
+        s.App.Platform.Answers = {MsgAnswer::Cancel};
+        s.Form->DropFiles({s.App.PathOf("disc.kvt")});
+        QCOMPARE(s.App.Platform.Messages.size(), 1);
+        QCOMPARE(s.App.Platform.Messages[0].Text, QStringLiteral("ファイルはまだ保存されていません．読み込んでもよろしいですか？"));
+        QCOMPARE(s.App.Platform.Messages[0].Buttons, MsgButtons::OkCancel);
+        QCOMPARE(s.App.Platform.Messages[0].DefaultButton, 2);
+        QCOMPARE(s.Form->FieldText(Field_Title), QStringLiteral("未保存"));
+
+        s.App.Platform.Answers = {MsgAnswer::Ok};
+        s.Form->DropFiles({s.App.PathOf("disc.kvt")});
+        QCOMPARE(s.Form->FieldText(Field_Title), QStringLiteral("落としたラベル"));
+        QCOMPARE(s.Form->FieldText(Field_Time), QStringLiteral("60:00"));
+        QCOMPARE(App().Document.Path, s.App.PathOf("disc.kvt"));
+        QCOMPARE(App().Document.Saved, VbTrue);
+        QCOMPARE(s.Form->Caption(), QStringLiteral("Kovrina[disc.kvt]"));
+        QCOMPARE(seen.Shown, 0);
+    }
+
+    void fileDroppedOnAFieldGoesToTheWindowNotIntoTheText()
+    {
+        Started s;
+        s.App.WriteFile("disc.cue", JapaneseSheet());
+        DialogSeen seen;
+        Answer(seen, QDialog::Rejected);
+        std::unique_ptr<QMimeData> mime(FileDrag({s.App.PathOf("disc.cue")}));
+        mime->setText(s.App.PathOf("disc.cue"));
+        QWidget* viewport = s.Form->TextBox[1]->viewport();
+        const QPoint at(20, 20);
+        QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(at), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &drop);
+        QVERIFY(drop.isAccepted());
+        // The dialog comes once the drop has returned.
+        QCOMPARE(seen.Shown, 0);
+        QVERIFY(QTest::qWaitFor([&] { return seen.Shown == 1; }));
+        QCOMPARE(seen.Title, QStringLiteral("夏の終わりに"));
+        QCOMPARE(s.Form->FieldText(Field_Contents2), QString());
+    }
+};
+
+QTEST_MAIN(TestTrackForm)
+#include "test_trackform.moc"
