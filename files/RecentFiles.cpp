@@ -50,8 +50,8 @@ void WriteRecentFiles(const QStringList& paths)
     QList<ProfileEntry> entries;
     for (int i = 0; i < RecentFileLimit; ++i)
         entries.append({Section, KeyOf(i), i < paths.size() ? RecentValueOf(paths[i]) : QString()});
-    if (!WritePrivateProfileStrings(entries, file))
-        ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
+    if (!WritePrivateProfileStrings(entries, file, &reason))
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
 }
 
 }  // namespace

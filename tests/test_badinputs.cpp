@@ -515,6 +515,13 @@ private slots:
                                                     QStringLiteral("\r\n通常のファイルではありません．"));
         QCOMPARE(app.Platform.Messages[0].Icon, MsgIcon::Exclamation);
         QCOMPARE(MainWindow()->LeftTwips(), 0);
+        // Leaving does not replace the FIFO, and says why the settings were not kept.
+        App().Document.Saved = VbTrue;
+        QVERIFY(ConfirmExit());
+        QVERIFY2(app.Platform.Messages.last().Text.endsWith(QStringLiteral("通常のファイルではありません．")),
+                 qPrintable(app.Platform.Messages.last().Text));
+        struct stat info {};
+        QVERIFY(stat(NativePath(app.PathOf("Kovrina.ini")).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
         DestroyMainWindow();
 
         QVERIFY(QFile::remove(app.PathOf("Kovrina.sty")));
