@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Kovrina, builds it, and then starts it (run) or runs every
-# test (test): the test suite, the same suite under the sanitizers, and the fuzz targets. Safe to run again: it installs only what is missing.
+# test (test): the test suite, the package and desktop files checks, the same suite under the
+# sanitizers, and the fuzz targets; or makes and installs the Debian package (package). Safe to
+# run again: it installs only what is missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
-case "$mode" in run|test|build) ;; *) echo "usage: $0 [run|test|build]" >&2; exit 2;; esac
+case "$mode" in run|test|build|package) ;; *) echo "usage: $0 [run|test|build|package]" >&2; exit 2;; esac
 
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
           libcue-dev libtag1-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
@@ -14,6 +16,12 @@ if [ "$mode" = test ]; then
   # The print tests start a print system of their own, with a queue without margins and a
   # PostScript queue with margins, and read back what each wrote.
   packages+=(cups cups-client cups-ipp-utils cups-filters printer-driver-cups-pdf ghostscript)
+  # The package and the desktop files: CPack's dpkg-shlibdeps, the desktop entry's and the
+  # AppStream validators, and man for the manual pages.
+  packages+=(dpkg-dev file desktop-file-utils appstream man-db)
+fi
+if [ "$mode" = package ]; then
+  packages+=(dpkg-dev file)
 fi
 
 missing=()
@@ -38,8 +46,18 @@ case "$mode" in
     ;;
   test)
     (cd build && ctest --output-on-failure -j"$jobs")
+    # The Debian package is built and listed, the desktop and AppStream files validated and
+    # the manual pages formatted without a warning.
+    bash packaging/check.sh build
     # The same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then every reader
     # fuzzed for a short while (FUZZ_SECONDS, 30 by default).
     bash tools/robustness.sh
+    ;;
+  package)
+    # kovrina_<version>_<arch>.deb in build/, installed with what it depends on.
+    cmake --build build --target package
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --reinstall ./build/kovrina_*.deb
     ;;
 esac

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace {
@@ -129,43 +128,4 @@ void ShowVerInfo(QWidget* owner)
 {
     VerInfo box(owner);
     box.exec();
-}
-
-QPixmap ProgramIconPixmap()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The cartridge, its corner cut as on a real disc.
-    QPainterPath body;
-    body.moveTo(2.5, 2.5);
-    body.lineTo(29.5, 2.5);
-    body.lineTo(29.5, 29.5);
-    body.lineTo(6.5, 29.5);
-    body.lineTo(2.5, 25.5);
-    body.closeSubpath();
-    p.setPen(QPen(QColor(16, 32, 96), 1));
-    p.setBrush(QColor(40, 80, 176));
-    p.drawPath(body);
-    // The label, with two written lines.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(250, 250, 244));
-    p.drawRect(QRectF(6, 5, 20, 10));
-    p.setPen(QPen(QColor(200, 30, 30), 1.5));
-    p.drawLine(QPointF(8, 8.5), QPointF(22, 8.5));
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.drawLine(QPointF(8, 12), QPointF(18, 12));
-    // The shutter and its window.
-    p.setPen(QPen(QColor(90, 90, 96), 1));
-    p.setBrush(QColor(200, 202, 210));
-    p.drawRect(QRectF(9.5, 18.5, 14, 11));
-    p.setBrush(QColor(120, 122, 132));
-    p.drawRect(QRectF(13.5, 21.5, 6, 5));
-    return pixmap;
-}
-
-QIcon ProgramIcon()
-{
-    return QIcon(ProgramIconPixmap());
 }

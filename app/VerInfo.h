@@ -1,6 +1,8 @@
 #pragma once
 // The About box: the program's name and version, its author and contact address, and the
 // program file's name, folder, full version and copyright holder.
+#include "app/ProgramIcon.h"
+
 #include <QDialog>
 #include <QIcon>
 #include <array>
@@ -40,8 +42,3 @@ void ShowVerInfo(QWidget* owner);
 QString ShortVersionText(int major, int minor);
 // "5.00.170": the short version, then the revision with at least two digits.
 QString FullVersionText(const QString& shortVersion, int revision);
-
-// The program's 32 x 32 icon, drawn here so that no image file has to travel with the
-// program: a blue disc cartridge with its label and its metal shutter.
-QPixmap ProgramIconPixmap();
-QIcon ProgramIcon();

@@ -1,5 +1,6 @@
 #include "sheets/SheetForm.h"
 
+#include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/PagePicture.h"
@@ -384,7 +385,8 @@ bool SheetForm::eventFilter(QObject* watched, QEvent* event)
 
 void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs)
 {
-    const QString path = ProgramFolderPath(SheetFileName);
+    // The user's own sheet file first, else the one installed beside the program.
+    const QString path = LocateDataFile(SheetFileName);
     const SheetFileRead read = ReadSheetFile(path);
     if (!read.Ok) {
         Platform().MessageBox(SheetFileFailureMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);

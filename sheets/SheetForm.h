@@ -96,6 +96,6 @@ private:
     SheetRun run_;
 };
 
-// The command of the Print menu: reads the sheet file beside the program and shows the
-// dialog modally. A sheet file that cannot be read is named in a message and no dialog opens.
+// The command of the Print menu: reads the sheet file (the user's own, else the one beside the
+// program) and shows the dialog modally. A sheet file that cannot be read is named in a message and no dialog opens.
 void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs);

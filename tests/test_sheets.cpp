@@ -101,6 +101,8 @@ private slots:
     void reader_data();
     void reader();
     void readerMissingFile();
+    void limits();
+    void specialFilesAreRefused();
     void problemsMessageNamesFileAndLines();
     void shippedSheetFile();
     void placement_data();
@@ -181,6 +183,39 @@ void SheetsTest::readerMissingFile()
     const SheetFileRead folder = ReadSheetFile(app.Platform.Folder);
     QVERIFY(!folder.Ok);
     QVERIFY(!folder.Reason.isEmpty());
+}
+
+void SheetsTest::limits()
+{
+    QList<QByteArray> lines = {"KOVRINA SHEET FILE"};
+    for (int i = 1; i <= 101; ++i)
+        lines << "SHEETNAME = S" + QByteArray::number(i) << "LABELS = 1|1|0|0|5|5|0|0";
+    const SheetFileRead many = ParseSheetFile(File(lines));
+    QCOMPARE(many.Sheets.size(), MaxSheets);
+    QCOMPARE(many.Sheets.last().Name, QStringLiteral("S99"));
+    QCOMPARE(many.Sheets.last().Positions.size(), 1);
+    QCOMPARE(many.Problems.size(), 1);
+    QCOMPARE(many.Problems[0].Line, 2 + 2 * 99);
+
+    const SheetFileRead huge =
+        ParseSheetFile(File({"KOVRINA SHEET FILE", "SHEETNAME = A", "LABELS = 100000|100000|0|0|5|5|1|1", "LABELS = 1|1|0|0|5|5|0|0"}));
+    QCOMPARE(huge.Sheets[0].Positions.size(), MaxSheetPositions);
+    QCOMPARE(huge.Problems.size(), 2);
+    QCOMPARE(huge.Problems[0].Line, 3);
+    QCOMPARE(huge.Problems[1].Line, 4);
+
+    const SheetFileRead far = ParseSheetFile(File({"KOVRINA SHEET FILE", "SHEETNAME = A", "LABELS = 3|1|2147483000|0|5|5|400|0"}));
+    QCOMPARE(far.Sheets[0].Positions.size(), 2);
+    QCOMPARE(far.Problems.size(), 1);
+}
+
+void SheetsTest::specialFilesAreRefused()
+{
+    for (const char* path : {"/dev/zero", "/dev/null"}) {
+        const SheetFileRead read = ReadSheetFile(QString::fromLatin1(path));
+        QVERIFY2(!read.Ok, path);
+        QCOMPARE(read.Reason, QStringLiteral("通常のファイルではありません．"));
+    }
 }
 
 void SheetsTest::problemsMessageNamesFileAndLines()
