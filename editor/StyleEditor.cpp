@@ -74,7 +74,12 @@ StyleEditor::StyleEditor(const LabelStyle& style, int index, QWidget* parent)
     resize(1000, 700);
 }
 
-StyleEditor::~StyleEditor() = default;
+StyleEditor::~StyleEditor()
+{
+    // The model goes with the window's children and clears its undo stack on the way, which
+    // announces a change of the clean state: by then there is no window left to caption.
+    disconnect(&model_->Undo(), nullptr, this, nullptr);
+}
 
 void StyleEditor::BuildActions()
 {
