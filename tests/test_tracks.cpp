@@ -436,6 +436,19 @@ private slots:
         QCOMPARE(skipped, QStringList({folder + "/cover.jpg", folder + "/notes.txt"}));
     }
 
+    void opusAndM4aFilesAreReadToo()
+    {
+        QVERIFY(MakeAudioFile(Path("b.opus"), OpusBytes(1.25), {QStringLiteral("雨の日"), QStringLiteral("佐藤健"), QStringLiteral("四季"), QString(), "2", ""}));
+        QVERIFY(MakeAudioFile(Path("a.m4a"), M4aBytes(3.5), {QStringLiteral("晴れの日"), QStringLiteral("佐藤健"), QStringLiteral("四季"), QString(), "1", ""}));
+        const TrackReading reading = ReadAudioFiles({dir_.path()});
+        QVERIFY(reading.Ok());
+        QVERIFY(reading.Skipped.isEmpty());
+        QCOMPARE(Titles(reading.List), QStringList({"晴れの日", "雨の日"}));
+        QCOMPARE(reading.List.Album, QStringLiteral("四季"));
+        QCOMPARE(reading.List.AlbumPerformer, QStringLiteral("佐藤健"));
+        QCOMPARE(Lengths(reading.List), (QList<std::optional<double>>{3.5, 1.25}));
+    }
+
     void albumArtistComesFirstThenACommonArtist()
     {
         QVERIFY(MakeAudioFile(Path("1.wav"), WavBytes(0.5), {"One", "Guest", "Album", QString(), "1", QString()}));

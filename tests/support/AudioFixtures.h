@@ -19,6 +19,12 @@ QByteArray WavBytes(double seconds);
 // MPEG-1 layer III frames of silence at 32 kbit/s, 44100 Hz: each frame is 1152 samples.
 QByteArray Mp3Bytes(int frames);
 
+// Ogg Opus: its two header pages and one page of a single empty packet whose granule
+// position gives the length (48 kHz, 312 samples of pre-skip).
+QByteArray OpusBytes(double seconds);
+// MP4 audio (M4A): the boxes that give it a sound track and its length, no samples.
+QByteArray M4aBytes(double seconds);
+
 // A stored file: "silence-1.5s.flac" or "silence-2s.ogg".
 QString StoredAudio(const char* name);
 
