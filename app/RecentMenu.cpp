@@ -1,6 +1,7 @@
 #include "app/RecentMenu.h"
 
 #include "core/Document.h"
+#include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 
 #include <QAction>

@@ -72,6 +72,6 @@ void TransferSettings(std::int16_t mode)
     }
     entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X)});
     entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y)});
-    if (!WritePrivateProfileStrings(entries, file))
-        ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
+    if (!WritePrivateProfileStrings(entries, file, &reason))
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
 }

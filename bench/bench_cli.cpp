@@ -8,7 +8,6 @@
 #include "core/PainterSurface.h"
 #include "files/FileCommands.h"
 #include "files/Version4Import.h"
-#include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 
 #include <QDir>

@@ -7,7 +7,6 @@
 #include "core/DrawLabel.h"
 #include "core/PainterSurface.h"
 #include "core/Preview.h"
-#include "platform/FormGeometry.h"
 #include "styles/StyleLibrary.h"
 
 #include <QElapsedTimer>

@@ -32,6 +32,10 @@ const OptionRule SheetOptions[] = {
     {"-o", true},       {"--sheet", true},  {"--sheets", true}, {"--start", true},  {"--copies", true},
     {"--library", true}, {"--style", true}, {"--offset", true}, {"--outline", false}, {"--trace", false},
 };
+const OptionRule PrintOptions[] = {
+    {"--library", true}, {"--style", true},    {"--mode", true},      {"--copies", true},
+    {"--printer", true}, {"--settings", true}, {"--test-page", false},
+};
 const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true}};
 const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
                                  {"-o", true},           {"--library", true}, {"--style", true}};
@@ -60,6 +64,8 @@ const OptionRule* FindOption(CliCommand command, const QString& name)
         return FindOption(TracksOptions, name);
     if (command == CliCommand::New)
         return FindOption(NewOptions, name);
+    if (command == CliCommand::Print)
+        return FindOption(PrintOptions, name);
     return nullptr;
 }
 
@@ -175,6 +181,12 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         o.Dpi = *n;
     } else if (name == QLatin1String("--trace")) {
         o.Trace = true;
+    } else if (name == QLatin1String("--printer")) {
+        o.Printer = value;
+    } else if (name == QLatin1String("--settings")) {
+        o.Settings = value;
+    } else if (name == QLatin1String("--test-page")) {
+        o.TestPage = true;
     } else if (name == QLatin1String("--durations")) {
         o.Durations = true;
     } else if (name == QLatin1String("--columns")) {
@@ -261,6 +273,22 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
         if (o.Command == CliCommand::New && !IsLabelFilePath(o.Output))
             return QStringLiteral("-o の出力ファイル名は .KVT で終わる名前にして下さい．");
         break;
+    case CliCommand::Print:
+        if (o.TestPage) {
+            if (!o.Inputs.isEmpty())
+                return QStringLiteral("--test-page はラベルファイルを取りません．");
+            for (const char* option : {"--library", "--style", "--mode", "--copies"})
+                if (given.contains(QLatin1String(option)))
+                    return QStringLiteral("--test-page と %1 は一緒に使えません．").arg(QLatin1String(option));
+            break;
+        }
+        if (o.Inputs.size() != 1)
+            return QStringLiteral("印刷するファイルを 1 つ指定して下さい．");
+        if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
+            return QStringLiteral("--style には --library が必要です．");
+        if (given.contains(QStringLiteral("--printer")) && o.Printer.isEmpty())
+            return QStringLiteral("--printer のプリンタ名が空です．");
+        break;
     case CliCommand::Help:
         break;
     }
@@ -321,6 +349,8 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         o.Command = CliCommand::Tracks;
     else if (command == QLatin1String("new"))
         o.Command = CliCommand::New;
+    else if (command == QLatin1String("print"))
+        o.Command = CliCommand::Print;
     else {
         result.Error = QStringLiteral("「%1」というコマンドはありません．").arg(command);
         return result;
@@ -391,6 +421,9 @@ QString UsageText()
         "  kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]\n"
         "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
         "              [--durations] [--columns even|fill] [--per-column 曲数]\n"
+        "  kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]\n"
+        "              [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]\n"
+        "  kovrina-cli print --test-page [--printer プリンタ名] [--settings 設定ファイル]\n"
         "  kovrina-cli --help\n"
         "\n"
         "コマンド：\n"
@@ -416,6 +449,9 @@ QString UsageText()
         "  new      同じように曲目を読み込み，新規作成のラベルに入れて .KVT に保存します．\n"
         "           スタイルはスタイルファイル（既定はプログラムの Kovrina.sty）の番号のもの\n"
         "           （既定 1）です．\n"
+        "  print    ラベルを印刷メニューと同じようにプリンタで印刷します（ダイアログなし，\n"
+        "           1 つのジョブ）．mode 1 は 1 部 1 ページ，mode 2 は設定ファイルの印刷位置で\n"
+        "           1 ページです．--test-page ではプリンタ設定の十字線のページを印刷します．\n"
         "\n"
         "render のオプション：\n"
         "  --library, --style  スタイルファイルの番号のスタイルで描きます（番号の既定は 1，\n"
@@ -434,11 +470,17 @@ QString UsageText()
         "  --offset   印刷位置の調節，twip（既定 0,0）．\n"
         "  --outline  使う位置の枠も描きます．\n"
         "\n"
+        "print のオプション：\n"
+        "  --printer   印刷先のプリンタ（既定はシステムの既定のプリンタ）．\n"
+        "  --settings  印刷位置（Locate_X，Locate_Y）を読む設定ファイル（既定はプログラムと同じ\n"
+        "              フォルダの Kovrina.ini）．\n"
+        "\n"
         "tracks と new のオプション：\n"
         "  --durations   曲名の後に曲の長さを付けます（01 タイトル 3:45）．\n"
         "  --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます\n"
         "                （既定 even）．\n"
         "  --per-column  fill のときの 1 列の曲数（既定 20）．\n"
         "\n"
-        "終了コード：0 成功，1 ファイルが読めない・正しくない・書けない，2 使い方の誤り．\n");
+        "終了コード：0 成功，1 ファイルが読めない・正しくない・書けない・印刷できない，\n"
+        "          2 使い方の誤り．\n");
 }

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet, Tracks, New };
+enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet, Tracks, New, Print };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
@@ -31,6 +31,10 @@ struct CliOptions {
     bool Durations = false;           // --durations
     bool FillColumns = false;         // --columns fill
     int PerColumn = 20;               // --per-column
+    // print
+    QString Printer;                  // --printer; the system's default queue unless given
+    QString Settings;                 // --settings; the program's own settings file unless given
+    bool TestPage = false;            // --test-page: the calibration's cross instead of a label
 };
 
 struct ParsedArguments {

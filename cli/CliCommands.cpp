@@ -45,8 +45,10 @@ int RunStyles(CliSession& session)
     json.Value(std::int64_t{table.Count});
     json.Key("Slots");
     json.BeginArray();
-    for (int i = 0; i <= table.Count; ++i)
+    for (int i = 0; i <= table.Count; ++i) {
         WriteStyle(json, table.Slots[static_cast<std::size_t>(i)]);
+        session.Out.write(json.TakeText());
+    }
     json.EndArray();
     json.EndObject();
     session.Out.write(json.Text());
@@ -120,6 +122,7 @@ int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
     case CliCommand::Sheet: return RunSheet(session);
     case CliCommand::Tracks: return RunTracks(session);
     case CliCommand::New: return RunNew(session);
+    case CliCommand::Print: return RunPrint(session);
     case CliCommand::Help: break;
     }
     return Exit_Success;

@@ -2,6 +2,7 @@
 
 #include "core/RecordingSurface.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -80,7 +81,17 @@ void JsonWriter::Key(const char* key)
 void JsonWriter::Value(const QString& text)
 {
     BeforeItem();
-    text_ += JsonString(text).toUtf8();
+    // Most texts need no escape; they go to UTF-8 in one step, without a copy in between.
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x20 || c == u'"' || c == u'\\';
+    });
+    if (!plain) {
+        text_ += JsonString(text).toUtf8();
+        return;
+    }
+    text_ += '"';
+    text_ += text.toUtf8();
+    text_ += '"';
 }
 
 void JsonWriter::Value(std::int64_t number)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The shortest decimal text that reads back to the same value of its type, as std::to_chars
@@ -30,6 +31,9 @@ public:
 
     // The text so far; complete once every object and array is closed. Ends in a line feed.
     QByteArray Text() const { return text_ + '\n'; }
+    // The text so far, which the writer forgets: a large dump is printed in parts as it is
+    // written instead of being held whole. Text() then gives only what came after.
+    QByteArray TakeText() { return std::exchange(text_, QByteArray()); }
 
 private:
     struct Level {

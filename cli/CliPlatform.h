@@ -2,14 +2,14 @@
 // The platform layer of the command-line tool: the real system queries, but nothing that
 // waits for a person. A message box becomes a line on the error stream naming the file being
 // worked on; a question is answered Cancel, since nobody read it; a dialog is cancelled.
-#include "platform/QtPlatform.h"
+#include "platform/SystemPlatform.h"
 
 class QIODevice;
 
 // What the tool adds to a question nobody was there to answer.
 inline const QString UnansweredText = QStringLiteral("（答える人がいないので，キャンセルしました．）");
 
-class CliPlatform : public QtPlatform {
+class CliPlatform : public SystemPlatform {
 public:
     explicit CliPlatform(QIODevice* errors);
 

@@ -185,8 +185,8 @@ Written WriteSvg(const RenderJob& job, QIODevice& output, DrawResult* failure)
     return ended ? Written::Ok : Written::WriteFailed;
 }
 
-// The style to draw: the label's own, or one of a library, which is read into a table of
-// its own (a library style is drawn from its own slot, never slot 0).
+}  // namespace
+
 const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, std::unique_ptr<StyleTable>& library)
 {
     const CliOptions& options = session.Options;
@@ -203,8 +203,6 @@ const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, s
     }
     return &library->Slots[static_cast<std::size_t>(options.Style)];
 }
-
-}  // namespace
 
 int RunRender(CliSession& session)
 {

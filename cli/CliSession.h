@@ -4,9 +4,12 @@
 #include "cli/CliArguments.h"
 #include "cli/CliPlatform.h"
 
+#include <memory>
+
 class QIODevice;
 struct LabelFileRead;
 struct StyleTable;
+struct LabelStyle;
 
 struct CliSession {
     CliSession(const CliOptions& options, QIODevice& out, QIODevice& err);
@@ -29,6 +32,11 @@ struct CliSession {
     bool CheckReadable(const QString& path);
 };
 
+// The style a label is drawn with: the label's own, or one of the library --library names,
+// read into library (a library style is drawn from its own slot, never slot 0). Null, with
+// the reason told, when the library cannot be read or lacks the style.
+const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, std::unique_ptr<StyleTable>& library);
+
 // Writes a label as the Overwrite command does to a version-5 path: the old file is replaced
 // only once the new one is complete. False, with the reason told, when it was not written.
 bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label);
@@ -38,6 +46,7 @@ int RunStyles(CliSession& session);
 int RunStylesWrite(CliSession& session);
 int RunConvert(CliSession& session);
 int RunRender(CliSession& session);
+int RunPrint(CliSession& session);
 int RunSheets(CliSession& session);
 int RunSheet(CliSession& session);
 int RunTracks(CliSession& session);

@@ -1,12 +1,14 @@
 // kovrina-cli: renders, exports, converts and inspects labels and style libraries without a window.
 #include "cli/CliCommands.h"
+#include "core/PainterSurface.h"
 #include "platform/FileNames.h"
-#include "platform/FormGeometry.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -16,6 +18,15 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+// Reading, writing and converting files draws nothing: those commands start without a
+// platform, a font database or the font substitutions, which are most of the tool's start.
+bool DrawsOrMeasures(const QStringList& arguments)
+{
+    const QString command = arguments.value(0);
+    return command != QLatin1String("dump") && command != QLatin1String("styles") &&
+           command != QLatin1String("convert");
 }
 
 }  // namespace
@@ -34,8 +45,13 @@ int main(int argc, char* argv[])
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
-    QGuiApplication application(argc, argv);
-    InstallFontSubstitutions();
+    std::unique_ptr<QCoreApplication> application;
+    if (DrawsOrMeasures(arguments)) {
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        InstallFontSubstitutions();
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
 
     QFile out;
     QFile err;

@@ -39,6 +39,43 @@ public:
     CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
     qsizetype InvalidCount() const { return state.invalidChars; }
 };
+
+// One character at a time, so that a bad pair or a lone lead byte at the end becomes U+FFFD in
+// its place and nothing else moves. (The converter itself would drop the lone byte and write
+// U+001A for a bad pair.) Returns whether every byte was good.
+bool DecodeEachCharacter(QByteArrayView bytes, CountingDecoder& one, QString* text)
+{
+    text->clear();
+    text->reserve(bytes.size());
+    bool bad = false;
+    for (qsizetype i = 0; i < bytes.size();) {
+        // A lead byte pairs only with a byte that can follow it; before anything else (a blank,
+        // a line feed, the end) it stands alone as U+FFFD and the next byte is read for itself.
+        const bool lead = IsLeadByte(static_cast<unsigned char>(bytes[i]));
+        const qsizetype len = !lead ? 1 : (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 0;
+        if (len == 0) {
+            *text += QChar(QChar::ReplacementCharacter);
+            bad = true;
+            ++i;
+            continue;
+        }
+        if (const char16_t single = len == 1 ? SingleByteChar(static_cast<unsigned char>(bytes[i])) : 0; single != 0) {
+            *text += QChar(single);
+            ++i;
+            continue;
+        }
+        const qsizetype before = one.InvalidCount();
+        const QString piece = one.decode(bytes.sliced(i, len));
+        if (one.InvalidCount() != before || piece.isEmpty()) {
+            *text += QChar(QChar::ReplacementCharacter);
+            bad = true;
+        } else {
+            *text += piece;
+        }
+        i += len;
+    }
+    return !bad;
+}
 }  // namespace
 
 QString DecodeCp932(QByteArrayView bytes, bool* ok)
@@ -50,42 +87,85 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
             *ok = true;
         return text;
     }
-    // Slow path, only for bytes the converter does not take whole: one character at a time, so that a bad
-    // pair or a lone lead byte at the end becomes U+FFFD in its place and nothing else moves.
-    // (The converter itself would drop the lone byte and write U+001A for a bad pair.)
-    text.clear();
-    text.reserve(bytes.size());
+    // Slow path, only for bytes the converter does not take whole.
     CountingDecoder one;
-    bool bad = false;
-    for (qsizetype i = 0; i < bytes.size();) {
-        // A lead byte pairs only with a byte that can follow it; before anything else (a blank,
-        // a line feed, the end) it stands alone as U+FFFD and the next byte is read for itself.
-        const bool lead = IsLeadByte(static_cast<unsigned char>(bytes[i]));
-        const qsizetype len = !lead ? 1 : (i + 1 < bytes.size() && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]))) ? 2 : 0;
-        if (len == 0) {
-            text += QChar(QChar::ReplacementCharacter);
-            bad = true;
-            ++i;
-            continue;
-        }
-        if (const char16_t single = len == 1 ? SingleByteChar(static_cast<unsigned char>(bytes[i])) : 0; single != 0) {
-            text += QChar(single);
-            ++i;
-            continue;
-        }
-        const qsizetype before = one.InvalidCount();
-        const QString piece = one.decode(bytes.sliced(i, len));
-        if (one.InvalidCount() != before || piece.isEmpty()) {
-            text += QChar(QChar::ReplacementCharacter);
-            bad = true;
-        } else {
-            text += piece;
-        }
-        i += len;
-    }
+    const bool good = DecodeEachCharacter(bytes, one, &text);
     if (ok)
-        *ok = !bad;
+        *ok = good;
     return text;
+}
+
+// With Qt 6.4 the converter's error flag stays raised after resetState(), so the one converter
+// is judged by its count of bad characters, piece by piece.
+struct Cp932Lines::Converter {
+    CountingDecoder Decoder;
+};
+
+Cp932Lines::Cp932Lines(QByteArrayView bytes) : Decoder(std::make_unique<Converter>()), Bytes(bytes) {}
+
+Cp932Lines::~Cp932Lines() = default;
+
+namespace {
+// The line of text that starts at *done, and *done moved past its CR or CR LF.
+template <typename Text>
+Text LineAt(Text text, qsizetype* done)
+{
+    const qsizetype start = *done;
+    qsizetype cr = start;
+    while (cr < text.size() && text[cr] != u'\r')
+        ++cr;
+    *done = cr + 1;
+    if (*done < text.size() && text[*done] == u'\n')
+        ++*done;
+    return text.sliced(start, cr - start);
+}
+}  // namespace
+
+bool Cp932Lines::Next(QString* line)
+{
+    for (;;) {
+        if (PieceDone < Piece.size()) {
+            *line = LineAt(QStringView(Piece), &PieceDone).toString();
+            return true;
+        }
+        if (BadPieceDone < BadPiece.size()) {
+            const QByteArrayView bytes = LineAt(BadPiece, &BadPieceDone);
+            const qsizetype before = Decoder->Decoder.InvalidCount();
+            *line = Decoder->Decoder.decode(bytes);
+            if (Decoder->Decoder.InvalidCount() != before)
+                DecodeEachCharacter(bytes, Decoder->Decoder, line);
+            return true;
+        }
+        if (BytesDone >= Bytes.size())
+            return false;
+        DecodePiece();
+    }
+}
+
+// The next piece: about 64 KB of whole lines, so a line never spans two pieces.
+void Cp932Lines::DecodePiece()
+{
+    constexpr qsizetype PieceBytes = 64 * 1024;
+    const qsizetype start = BytesDone;
+    qsizetype end = Bytes.size();
+    if (end - start > PieceBytes) {
+        const qsizetype cr = Bytes.sliced(start + PieceBytes).indexOf('\r');
+        if (cr >= 0) {
+            end = start + PieceBytes + cr + 1;
+            if (end < Bytes.size() && Bytes[end] == '\n')
+                ++end;
+        }
+    }
+    BytesDone = end;
+    const QByteArrayView piece = Bytes.sliced(start, end - start);
+    const qsizetype before = Decoder->Decoder.InvalidCount();
+    Piece = Decoder->Decoder.decode(piece);
+    PieceDone = 0;
+    if (Decoder->Decoder.InvalidCount() != before) {
+        Piece.clear();
+        BadPiece = piece;
+        BadPieceDone = 0;
+    }
 }
 
 namespace {

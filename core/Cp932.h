@@ -3,11 +3,42 @@
 // or writes.
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 // Decodes CP932 bytes. The single bytes 0x80, 0xA0 and 0xFD to 0xFF are characters too
 // (U+0080, U+F8F0 to U+F8F3), as Windows has them. A byte sequence that is not CP932 decodes
 // to U+FFFD and, when given, sets *ok to false; it never throws and never reads past the bytes.
 QString DecodeCp932(QByteArrayView bytes, bool* ok = nullptr);
+
+// The lines of a CP932 text, each decoded as DecodeCp932 would decode it alone. A line ends at
+// CR, optionally followed by LF; a lone LF stays inside the line, and a last line without a
+// line end is a line like any other. One converter serves the whole text, in pieces of many
+// lines, so a large file costs little more than decoding it in one pass, and only the line in
+// hand is held besides the bytes. The bytes must outlive the reader.
+class Cp932Lines {
+public:
+    explicit Cp932Lines(QByteArrayView bytes);
+    ~Cp932Lines();
+    Cp932Lines(const Cp932Lines&) = delete;
+    Cp932Lines& operator=(const Cp932Lines&) = delete;
+
+    // The next line into *line; false at the end of the text.
+    bool Next(QString* line);
+
+private:
+    void DecodePiece();
+
+    struct Converter;
+    std::unique_ptr<Converter> Decoder;
+    QByteArrayView Bytes;
+    qsizetype BytesDone = 0;
+    // The piece in hand, decoded whole, and how far its lines have been handed out.
+    QString Piece;
+    qsizetype PieceDone = 0;
+    // A piece with a bad byte is handed out from its bytes instead, a line at a time.
+    QByteArrayView BadPiece;
+    qsizetype BadPieceDone = 0;
+};
 
 struct Cp932Encoding {
     QByteArray Bytes;

@@ -57,6 +57,10 @@ struct StyleElement {
     std::array<QString, ElementValueCount> Values;
 };
 
+// The largest font size in points: the size is fixed point with four decimals in a 64-bit
+// integer of ten-thousandths. Readers take a larger number as this one rather than overflowing.
+constexpr double MaxFontSizePoints = 922337203685477.0;
+
 // The font of a style. Size is points in fixed point with four places after the point:
 // set it through SetSize so that it always holds such a value.
 struct StyleFont {
@@ -67,6 +71,10 @@ struct StyleFont {
     bool Italic = false;
     void SetSize(double points);
 };
+
+// A font size as label files store it and the style chooser shows it: 9.75 is "9.75", 12 is
+// "12", at most four decimals, no trailing zeros; beyond MaxFontSizePoints it is that limit.
+QString SizeText(double points);
 
 struct LabelStyle {
     QString Name;

@@ -1,6 +1,8 @@
 #include "core/PainterSurface.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QHash>
@@ -237,4 +239,14 @@ void PainterSurface::PrintLine(const QString& text)
     }
     x_ = 0.0;
     y_ += lineSpacing_;
+}
+
+void InstallFontSubstitutions()
+{
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
 }

@@ -78,3 +78,7 @@ private:
     double x_ = 0.0;
     double y_ = 0.0;
 };
+
+// The faces the label styles and forms name are Windows faces; these map them to the IPA
+// faces with the same metrics, and set the application font when there is a GUI application.
+void InstallFontSubstitutions();

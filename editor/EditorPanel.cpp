@@ -24,8 +24,6 @@ namespace {
 
 constexpr double TwipsPerMm = 1440.0 / 25.4;
 
-QString TwipsText(double mm) { return QStringLiteral("%1 twip").arg(std::lround(mm * TwipsPerMm)); }
-
 QString Whole(double twips) { return QString::number(std::lround(twips)); }
 
 // -1, 0 and 1 of a text's switches, in words.
@@ -83,7 +81,32 @@ void EditorPanel::BuildStyleBox(QFormLayout* form)
     FontItalic_ = new QCheckBox(tr("斜体"), this);
     form->addRow(tr("名前"), Name_);
     form->addRow(tr("コメント"), Comment_);
-    form->addRow(tr("フォント"), FontName_);
+    auto* choose = new QPushButton(tr("変更..."), this);
+    choose->setObjectName(QStringLiteral("ChooseFont"));
+    auto* fontRow = new QHBoxLayout;
+    fontRow->addWidget(FontName_);
+    fontRow->addWidget(choose);
+    form->addRow(tr("フォント"), fontRow);
+    connect(choose, &QPushButton::clicked, this, [this] {
+        // The font dialog of the platform, as the style chooser shows it; a cancel keeps the font.
+        CommonDialog dialog;
+        dialog.Flags = CF_BOTH | CF_WYSIWYG | CF_SCALABLEONLY;
+        const LabelStyle& style = model_.Style();
+        dialog.FontName = style.Font.Name;
+        dialog.FontSize = static_cast<float>(style.Font.Size);
+        dialog.FontBold = style.Font.Bold;
+        dialog.FontItalic = style.Font.Italic;
+        if (dialog.ShowFont() != 0)
+            return;
+        SetStyleKey(
+            [&dialog](LabelStyle& s) {
+                s.Font.Name = dialog.FontName;
+                s.Font.SetSize(dialog.FontSize);
+                s.Font.Bold = dialog.FontBold;
+                s.Font.Italic = dialog.FontItalic;
+            },
+            tr("フォントの変更"));
+    });
     form->addRow(tr("大きさ"), FontSize_);
     auto* switches = new QHBoxLayout;
     switches->addWidget(FontBold_);
@@ -125,7 +148,7 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
     connect(Plain_, &QCheckBox::toggled, this, mask);
     connect(Sticker_, &QCheckBox::toggled, this, mask);
 
-    const QStringList names = {tr("X1"), tr("Y1"), tr("X2"), tr("Y2")};
+    const QStringList names = {QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2")};
     for (int i = 0; i < 4; ++i) {
         Coordinate c;
         c.Value = i + 1;
@@ -135,7 +158,8 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
         auto* row = new QHBoxLayout;
         row->addWidget(c.Mm);
         row->addWidget(c.Twips);
-        form->addRow(names[i], row);
+        c.Name = new QLabel(names[i], this);
+        form->addRow(c.Name, row);
         connect(c.Mm, &QDoubleSpinBox::valueChanged, this, [this, c](double mm) { Set(c.Value, Whole(mm * TwipsPerMm)); });
         Coordinates_.append(c);
     }
@@ -255,11 +279,18 @@ void EditorPanel::Refresh()
     Plain_->setChecked(mask & 1);
     Sticker_->setChecked(mask & 2);
     const int coordinates = kind == Kind_LIN || kind == Kind_BOX ? 4 : kind == Kind_CIR ? 3 : kind == Kind_TEX ? 2 : 0;
+    // What each coordinate is depends on the kind: a circle's third is its radius.
+    static const QStringList ends = {QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2")};
+    static const QStringList circle = {tr("中心 X"), tr("中心 Y"), tr("半径"), QStringLiteral("Y2")};
+    static const QStringList corner = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("X2"), QStringLiteral("Y2")};
+    const QStringList& names = kind == Kind_CIR ? circle : kind == Kind_TEX ? corner : ends;
     for (int c = 0; c < Coordinates_.size(); ++c) {
         const bool shown = c < coordinates;
+        Coordinates_[c].Name->setText(names[c]);
         Coordinates_[c].Mm->setEnabled(shown);
         Coordinates_[c].Mm->setValue(shown ? number(c + 1) / TwipsPerMm : 0.0);
-        Coordinates_[c].Twips->setText(shown ? TwipsText(Coordinates_[c].Mm->value()) : QString());
+        // The twips the style holds, which the millimetres show rounded to a tenth.
+        Coordinates_[c].Twips->setText(shown ? QStringLiteral("%1 twip").arg(std::lround(number(c + 1))) : QString());
     }
     Plain_->setEnabled(e);
     Sticker_->setEnabled(e);

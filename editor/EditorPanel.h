@@ -29,6 +29,7 @@ private:
         int Value = 0;
         QDoubleSpinBox* Mm = nullptr;
         QLabel* Twips = nullptr;
+        QLabel* Name = nullptr;
     };
     void BuildStyleBox(QFormLayout* form);
     void BuildElementBox(QFormLayout* form);

@@ -260,6 +260,9 @@ bool StyleEditModel::SetValue(int element, int value, const QString& text, QStri
 
 bool StyleEditModel::SetStyle(const LabelStyle& changed, const QString& what, QString* refusal)
 {
+    // A dialog closed without a change, a name left as it was: no step to undo.
+    if (SameStoredStyle(changed, *style_))
+        return true;
     const QString why = DrawRefusal(changed);
     if (!why.isEmpty()) {
         if (refusal)

@@ -1,5 +1,6 @@
 #pragma once
 // Whole files in and out, with the reason of a failure in words the user reads.
+#include "core/Spaces.h"
 #include "platform/BoundedRead.h"
 
 #include <QByteArray>
@@ -24,7 +25,3 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* rea
 QString ReadFailureText(const QString& path, const QString& reason);
 // That text in a message box with an exclamation mark.
 void ReportReadFailure(const QString& path, const QString& reason);
-
-// Without the blanks (U+0020 only) at both ends: the padding of fixed-width fields and what a
-// dialog leaves around a typed name.
-QString TrimSpaces(const QString& text);

@@ -114,12 +114,6 @@ QString UnstorableQuestion(const QString& unstorable)
            QStringLiteral("\r\n「?」に置き換えて保存しますか？");
 }
 
-void ApplyReadTexts(const LabelFileRead& read)
-{
-    for (int field = 0; field < LabelFieldCount; ++field)
-        SetFieldText(field, read.Texts[field]);
-}
-
 void InitFileDialogBuffer()
 {
     ComDia().MaxFileSize = BufferSize(FolderBytes() + 256);
@@ -255,4 +249,22 @@ void SaveAsCommand()
         App().Document.Saved = VbTrue;
         NoteRecentFile(App().Document.Path);
     }
+}
+
+void OpenRecentCommand(const QString& path)
+{
+    // A file that is gone is told before the question: nothing would be opened in its place.
+    if (!FileExists(path)) {
+        Platform().MessageBox(QStringLiteral("ファイルが見つかりません．\r\n") + path +
+                                  QStringLiteral("\r\n最近使ったファイルの一覧から削除しました．"),
+                              MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        ForgetRecentFile(path);
+        return;
+    }
+    if (!AgreeToOpen())
+        return;
+    DocumentState& document = App().Document;
+    document.Saved = ToVbBool(OpenLabelPath(path));
+    if (document.Saved == VbTrue)
+        NoteRecentFile(document.Path);
 }

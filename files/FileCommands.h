@@ -2,8 +2,6 @@
 // The File menu's Open, Overwrite and Save As commands and the procedures behind them.
 #include <QString>
 
-struct LabelFileRead;
-
 // The main window's load handling: the file-name buffer of the common dialog.
 void InitFileDialogBuffer();
 
@@ -17,9 +15,6 @@ bool OpenLabelPath(const QString& path);
 // True when it was read; a file of another kind gives false without a message. Sets neither
 // Path nor Saved.
 bool LoadLabelFile(const QString& path);
-
-// The texts of a read into the fields, in their order; each write runs the change handling.
-void ApplyReadTexts(const LabelFileRead& read);
 
 // The question before characters code page 932 cannot store are saved as "?".
 QString UnstorableQuestion(const QString& unstorable);
@@ -43,3 +38,7 @@ void OpenCommand();
 void OpenPathCommand(const QString& path);
 void OverwriteCommand();
 void SaveAsCommand();
+
+// Choosing an entry of the recent files menu: a file that is gone is reported and dropped;
+// otherwise the Open command's question and then the file is read as Open reads it.
+void OpenRecentCommand(const QString& path);

@@ -47,34 +47,12 @@ double NumberOf(const QString& text)
     return NumberAtStart(text, syntax);
 }
 
-// The size is fixed point with four decimals in a 64-bit integer of ten-thousandths; a
-// larger number in a file is taken as the largest such size rather than overflowing.
-constexpr double MaxSizePoints = 922337203685477.0;
-
 bool FlagOf(const QString& text)
 {
     return text == QStringLiteral("True") || NumberOf(text) != 0.0;
 }
 
 }  // namespace
-
-QString SizeText(double points)
-{
-    const double clamped = std::clamp(std::isnan(points) ? 0.0 : points, -MaxSizePoints, MaxSizePoints);
-    const auto units = static_cast<long long>(RoundHalfEven(clamped * 10000.0));
-    const unsigned long long magnitude = units < 0 ? 0ULL - static_cast<unsigned long long>(units)
-                                                   : static_cast<unsigned long long>(units);
-    QString text = units < 0 ? QStringLiteral("-") : QString();
-    text += QString::number(magnitude / 10000);
-    unsigned long long fraction = magnitude % 10000;
-    if (fraction != 0) {
-        QString decimals = QString::number(fraction).rightJustified(4, u'0');
-        while (decimals.endsWith(u'0'))
-            decimals.chop(1);
-        text += u'.' + decimals;
-    }
-    return text;
-}
 
 QByteArray StoredBytes(const QString& text, QString* unstorable)
 {
@@ -177,7 +155,7 @@ int ReadStylePart(QByteArrayView bytes, std::int32_t& position, LabelStyle& styl
     style.OriginX = ClampToInt32(NumberOf(ReadTerminatedString(bytes, position)));
     style.OriginY = ClampToInt32(NumberOf(ReadTerminatedString(bytes, position)));
     style.Font.Name = ReadTerminatedString(bytes, position);
-    style.Font.SetSize(std::clamp(NumberOf(ReadTerminatedString(bytes, position)), -MaxSizePoints, MaxSizePoints));
+    style.Font.SetSize(std::clamp(NumberOf(ReadTerminatedString(bytes, position)), -MaxFontSizePoints, MaxFontSizePoints));
     style.Font.Bold = FlagOf(ReadTerminatedString(bytes, position));
     style.Font.Italic = FlagOf(ReadTerminatedString(bytes, position));
     style.Extra1 = ClampToInt32(NumberOf(ReadTerminatedString(bytes, position)));

@@ -28,9 +28,6 @@ int ReadStylePart(QByteArrayView bytes, std::int32_t& position, LabelStyle& styl
 
 // --- The bytes of the format, for the procedures above and the save and load commands. ---
 
-// The size text: 9.75 is "9.75", 12 is "12", at most four decimals, no trailing zeros.
-QString SizeText(double points);
-
 // Code page 932 bytes of one stored string without its zero byte. Characters that cannot be
 // stored (no code even after the look-alikes, or U+0000, which would end the string early)
 // become "?" and are added once each to *unstorable when given.

@@ -1,5 +1,6 @@
 #include "files/LabelRead.h"
 
+#include "core/Document.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
 #include "files/Version4Import.h"
@@ -99,4 +100,10 @@ void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
         for (int v = 0; v < StoredValueCount; ++v)
             to.Values[static_cast<std::size_t>(v)] = from.Values[static_cast<std::size_t>(v)];
     }
+}
+
+void ApplyReadTexts(const LabelFileRead& read)
+{
+    for (int field = 0; field < LabelFieldCount; ++field)
+        SetFieldText(field, read.Texts[field]);
 }

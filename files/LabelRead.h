@@ -44,6 +44,12 @@ LabelFileRead ReadVersion4File(const QString& path);
 // The reader the name's kind calls for; a name of another kind is not read.
 LabelFileRead ReadAnyLabelFile(const QString& path);
 
+// --- Applying a read: what the Open command and start-up do with it. ---
+
+// The texts into the fields of the open label, in their order; each write runs the change
+// handling.
+void ApplyReadTexts(const LabelFileRead& read);
+
 // Slot 0 after a read, as reading into it leaves it: its Name and Comment stay; after a
 // version-5 file its values 9 and 10 and the elements behind the end of the list stay too,
 // after a version-4 file its Extra1 and Extra2.

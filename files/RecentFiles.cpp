@@ -2,7 +2,6 @@
 
 #include "core/Cp932.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -51,8 +50,8 @@ void WriteRecentFiles(const QStringList& paths)
     QList<ProfileEntry> entries;
     for (int i = 0; i < RecentFileLimit; ++i)
         entries.append({Section, KeyOf(i), i < paths.size() ? RecentValueOf(paths[i]) : QString()});
-    if (!WritePrivateProfileStrings(entries, file))
-        ReportUnwritableOnce(OwnFile::Settings, file, QStringLiteral("書き込みに失敗しました．"));
+    if (!WritePrivateProfileStrings(entries, file, &reason))
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
 }
 
 }  // namespace
@@ -104,22 +103,4 @@ void ForgetRecentFile(const QString& path)
     QStringList paths = RecentFiles();
     if (paths.removeAll(path) > 0)
         WriteRecentFiles(paths);
-}
-
-void OpenRecentCommand(const QString& path)
-{
-    // A file that is gone is told before the question: nothing would be opened in its place.
-    if (!FileExists(path)) {
-        Platform().MessageBox(QStringLiteral("ファイルが見つかりません．\r\n") + path +
-                                  QStringLiteral("\r\n最近使ったファイルの一覧から削除しました．"),
-                              MsgButtons::Ok, 1, MsgIcon::Exclamation);
-        ForgetRecentFile(path);
-        return;
-    }
-    if (!AgreeToOpen())
-        return;
-    DocumentState& document = App().Document;
-    document.Saved = ToVbBool(OpenLabelPath(path));
-    if (document.Saved == VbTrue)
-        NoteRecentFile(document.Path);
 }

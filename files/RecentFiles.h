@@ -21,7 +21,3 @@ void ForgetRecentFile(const QString& path);
 // path is absolute.
 QString RecentValueOf(const QString& path);
 QString RecentPathOf(const QString& value);
-
-// Choosing an entry of the menu: a file that is gone is reported and dropped; otherwise the
-// Open command's question and then the file is read as Open reads it.
-void OpenRecentCommand(const QString& path);

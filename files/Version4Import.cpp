@@ -3,7 +3,6 @@
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "files/FileBytes.h"
-#include "files/FileCommands.h"
 #include "files/LabelRead.h"
 #include "platform/Platform.h"
 
@@ -210,11 +209,17 @@ LabelFileRead ReadVersion4Bytes(QByteArrayView bytes)
 
 LabelFileRead ReadVersion4File(const QString& path)
 {
-    // The record first, to see whether this is a version-4 file at all before a large file
-    // of some other kind is read whole; then the whole file once for the style part. A file
-    // that is not there has no signature either.
+    // A file that can be read whole is read once: a batch converts each input with one open.
     QByteArray bytes;
     QString reason;
+    if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Read) {
+        if (!SignatureRight(bytes))
+            return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText);
+        return ReadVersion4Bytes(bytes);
+    }
+    // Otherwise the record, to tell a file of some other kind (one too large to read whole
+    // among them) from a version-4 file that cannot be read; then the whole file once for the
+    // style part. A file that is not there has no signature either.
     if (ReadWholeFile(path, &bytes, &reason, Version4RecordSize) == ReadOutcome::Failed)
         return Refused(LabelReadStatus::Unreadable, ReadFailureText(path, reason));
     if (!SignatureRight(bytes))

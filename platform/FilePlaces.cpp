@@ -2,10 +2,12 @@
 
 #include "platform/Platform.h"
 #include "platform/SafeReplace.h"
+#include "platform/SystemReason.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 
 namespace {
 
@@ -20,13 +22,6 @@ QString XdgFolder(const char* variable, const QString& fallbackUnderHome)
                              ? value
                              : QDir::homePath() + QLatin1Char('/') + fallbackUnderHome;
     return QDir::cleanPath(base) + QLatin1Char('/') + ProgramSubfolder;
-}
-
-QString WithSystemText(const QString& japanese, const QString& systemText)
-{
-    if (systemText.isEmpty())
-        return japanese;
-    return japanese + QStringLiteral("（") + systemText + QStringLiteral("）");
 }
 
 bool reportedSettings = false;
@@ -49,7 +44,8 @@ bool FolderTakesWrites(const QString& folder, bool make, QString* reason)
     }
     QTemporaryFile trial(folder + QStringLiteral("/.kovrina-XXXXXX"));
     if (!trial.open()) {
-        *reason = WithSystemText(QStringLiteral("フォルダに書き込めません．"), trial.errorString());
+        // The system's reason in Japanese, as every file message gives it; Qt's text is English.
+        *reason = WithSystemReason(QStringLiteral("フォルダに書き込めません．"), errno);
         return false;
     }
     return true;

@@ -1,35 +1,11 @@
 #include "platform/FormGeometry.h"
 
-#include "core/Numbers.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QScreen>
 #include <QWidget>
-
-namespace {
-
-double LogicalDpiX()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchX() : 96.0;
-}
-
-double LogicalDpiY()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->logicalDotsPerInchY() : 96.0;
-}
-
-}  // namespace
-
-int TwipsToPixelsX(int twips) { return static_cast<int>(RoundHalfEven(twips * LogicalDpiX() / 1440.0)); }
-int TwipsToPixelsY(int twips) { return static_cast<int>(RoundHalfEven(twips * LogicalDpiY() / 1440.0)); }
-// A window placed from a damaged settings file can lie beyond what twips in 32 bits hold.
-int PixelsToTwipsX(int pixels) { return ClampToInt32(RoundHalfEven(pixels * 1440.0 / LogicalDpiX())); }
-int PixelsToTwipsY(int pixels) { return ClampToInt32(RoundHalfEven(pixels * 1440.0 / LogicalDpiY())); }
 
 void PlaceTwips(QWidget* control, int left, int top, int width, int height)
 {
@@ -69,14 +45,4 @@ void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips)
     const int left = (screen.width() - widthTwips) / 2;
     const int top = (screen.height() - heightTwips) / 2;
     window->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
-}
-
-void InstallFontSubstitutions()
-{
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
 }

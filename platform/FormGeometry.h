@@ -1,17 +1,12 @@
 #pragma once
 // Forms are laid out in twips; the screen is measured in pixels at its logical dots per inch.
+#include "platform/ScreenTwips.h"
+
 #include <QFont>
 #include <QString>
 
 class QLabel;
 class QWidget;
-
-// Twips to device-independent pixels at the primary screen's logical dpi (15 twips a pixel
-// at 96 dpi).
-int TwipsToPixelsX(int twips);
-int TwipsToPixelsY(int twips);
-int PixelsToTwipsX(int pixels);
-int PixelsToTwipsY(int pixels);
 
 // Places a control at (left, top) with the size given, all in twips, within its parent.
 void PlaceTwips(QWidget* control, int left, int top, int width, int height);
@@ -28,7 +23,3 @@ void FitLabelFont(QLabel* label, const QFont& font);
 // Centres a window of the given outer size in twips on the screen, as every dialog does when
 // it loads: left = (screen width - width) / 2, top = (screen height - height) / 2.
 void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips);
-
-// The faces the label styles and forms name are Windows faces; these map them to the IPA
-// faces with the same metrics, and set the application font.
-void InstallFontSubstitutions();

@@ -251,16 +251,24 @@ bool WritePrivateProfileStringA(const QString& section, const QString& key, cons
     return WritePrivateProfileStrings({{section, key, value}}, file);
 }
 
-bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file)
+bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file, QString* reason)
 {
+    QString why;
     const FolderLock lock(file);
-    QByteArray bytes;
-    if (!ReadAll(file, &bytes))
+    FileRead read = ReadBoundedFile(file, MaxSettingsFileBytes);
+    if (read.Outcome == ReadOutcome::Failed) {
+        // What cannot be read is not replaced either: a FIFO or a device stays what it is.
+        if (reason)
+            *reason = read.Reason;
         return false;
+    }
+    QByteArray bytes = std::move(read.Bytes);
     for (const ProfileEntry& entry : entries)
         bytes = WithValue(bytes, ToCp932(entry.Section), ToCp932(entry.Key), ToCp932(entry.Value));
     // A program folder that takes no new file (read-only) with a settings file that may be
     // written: the file is updated in place rather than the settings being lost.
-    QString reason;
-    return ReplaceFileContents(file, bytes, &reason, WhenFolderLocked::UpdateInPlace);
+    const bool written = ReplaceFileContents(file, bytes, &why, WhenFolderLocked::UpdateInPlace);
+    if (!written && reason)
+        *reason = why;
+    return written;
 }

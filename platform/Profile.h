@@ -34,5 +34,6 @@ struct ProfileEntry {
 
 // Sets the keys in their order, as that many calls of WritePrivateProfileStringA would, in
 // one read-modify-write of the file under a lock: two instances writing at once each write
-// all their keys, never a mixture. False when the file could not be written.
-bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file);
+// all their keys, never a mixture. False when the file could not be written, with the
+// reason in *reason when it is given.
+bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file, QString* reason = nullptr);

@@ -19,7 +19,8 @@ namespace {
 // The sizes a font dialog usually offers; those beyond the limits are left out.
 constexpr double StandardSizes[] = {8, 9, 10, 10.5, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-QString SizeText(double points)
+// The Font dialog shows two decimals, as the platform's own dialog does.
+QString DialogSizeText(double points)
 {
     if (points <= 0)
         return QString();
@@ -111,7 +112,7 @@ void FontChooser::Preset(const CommonDialog& dialog)
     presetName_ = dialog.FontName;
     FillFaces((dialog.Flags & CF_SCALABLEONLY) != 0, dialog.FontName);
     FillSizes();
-    SizeBox->setEditText(SizeText(dialog.FontSize));
+    SizeBox->setEditText(DialogSizeText(dialog.FontSize));
     BoldBox->setChecked(dialog.FontBold);
     ItalicBox->setChecked(dialog.FontItalic);
     Refresh();
@@ -146,7 +147,7 @@ void FontChooser::FillSizes()
     for (double size : StandardSizes) {
         if ((minSize_ > 0 && size < minSize_) || (maxSize_ > 0 && size > maxSize_))
             continue;
-        SizeBox->addItem(SizeText(size));
+        SizeBox->addItem(DialogSizeText(size));
     }
 }
 
@@ -200,7 +201,7 @@ void FontChooser::Refresh()
     font.setBold(BoldBox->isChecked());
     font.setItalic(ItalicBox->isChecked());
     Sample->setFont(font);
-    LimitNote->setText(maxSize_ > 0 ? QStringLiteral("（%1 ポイントまで）").arg(SizeText(maxSize_)) : QString());
+    LimitNote->setText(maxSize_ > 0 ? QStringLiteral("（%1 ポイントまで）").arg(DialogSizeText(maxSize_)) : QString());
 }
 
 int QtShowFontDialog(CommonDialog& dialog)

@@ -1,8 +1,8 @@
 #include "platform/QtPlatform.h"
 
+#include "core/PainterSurface.h"
 #include "core/Version.h"
 #include "platform/FileNames.h"
-#include "platform/FormGeometry.h"
 #include "platform/QtFontChooser.h"
 #include "platform/QtJapaneseCatalogue.h"
 #include "platform/QtPrinting.h"
@@ -169,49 +169,6 @@ QString QtPlatform::ChooseFolder(const QString& title)
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return {};
     return box.selectedFiles().constFirst();
-}
-
-QString QtPlatform::ProgramFolder() const
-{
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-}
-
-QString QtPlatform::ProgramName() const
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
-
-QString QtPlatform::ProgramFileName() const
-{
-    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
-
-QSize QtPlatform::ScreenTwips() const
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QSize(15360, 11520);
-    const QSize pixels = screen->geometry().size();
-    return QSize(PixelsToTwipsX(pixels.width()), PixelsToTwipsY(pixels.height()));
-}
-
-// The long date and long time of a Japanese desktop.
-QString QtPlatform::LongDate() const
-{
-    return QDate::currentDate().toString(QStringLiteral("yyyy'年'M'月'd'日'"));
-}
-
-QString QtPlatform::LongTime() const
-{
-    return QTime::currentTime().toString(QStringLiteral("H:mm:ss"));
-}
-
-void QtPlatform::OsVersion(int* major, int* minor) const
-{
-    // The kernel's version, "6.1.0-13-amd64" giving 6 and 1.
-    const QStringList parts = QSysInfo::kernelVersion().split(QRegularExpression(QStringLiteral("[^0-9]+")));
-    *major = parts.size() > 0 ? parts[0].toInt() : 0;
-    *minor = parts.size() > 1 ? parts[1].toInt() : 0;
 }
 
 int QtPlatform::ShellOpen(const QString& path)

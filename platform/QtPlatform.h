@@ -1,9 +1,9 @@
 #pragma once
 // The real platform layer over Qt: modal message boxes and dialogs, the shell, keystrokes
-// and the system queries.
-#include "platform/Platform.h"
+// and, from the windowless base, the system queries.
+#include "platform/SystemPlatform.h"
 
-class QtPlatform : public PlatformServices {
+class QtPlatform : public SystemPlatform {
 public:
     MsgAnswer MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon) override;
     int ShowOpen(CommonDialog& dialog) override;
@@ -13,13 +13,6 @@ public:
     Printer& DefaultPrinter() override;
     QStringList ChooseFiles(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& title) override;
-    QString ProgramFolder() const override;
-    QString ProgramName() const override;
-    QString ProgramFileName() const override;
-    QSize ScreenTwips() const override;
-    QString LongDate() const override;
-    QString LongTime() const override;
-    void OsVersion(int* major, int* minor) const override;
     int ShellOpen(const QString& path) override;
     void SendKeystroke(Keystroke key) override;
     void EndProgram() override;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
 #include <memory>
 
@@ -258,6 +259,28 @@ Printer& QtDefaultPrinter()
 QPrinter& QtPrinterDevice()
 {
     return ProcessPrinter().Device();
+}
+
+bool QtUsePrinter(const QString& name, QString* reason)
+{
+    const QPrinterInfo queue = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (queue.isNull()) {
+        *reason = name.isEmpty() ? QStringLiteral("既定のプリンタがありません．")
+                                 : QStringLiteral("そのような名前のプリンタはありません．");
+        return false;
+    }
+    QPrinter& printer = ProcessPrinter().Device();
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(queue.printerName());
+    printer.setPageSize(queue.defaultPageSize());
+    ResetJobSettings(printer);
+    return true;
+}
+
+QString QtPrinterName()
+{
+    const QPrinter& printer = ProcessPrinter().Device();
+    return printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : QString();
 }
 
 // The dialog works on the process printer itself, so the printer and settings chosen always

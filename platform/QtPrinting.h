@@ -15,5 +15,12 @@ Printer& QtDefaultPrinter();
 // changed.
 int QtShowPrintDialog(CommonDialog& dialog);
 
+// Makes the named print queue, or the system's default one when the name is empty, the
+// process printer, on that queue's own paper, as choosing it in the Print dialog would.
+// False, with the reason, when there is no such queue.
+bool QtUsePrinter(const QString& name, QString* reason);
+// The queue the process printer prints on; empty when it writes to a file.
+QString QtPrinterName();
+
 // The device under the process printer, for the PDF tests and for looking at a print.
 QPrinter& QtPrinterDevice();

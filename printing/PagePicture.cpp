@@ -18,9 +18,10 @@ PagePicture::PagePicture(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-DrawResult PagePicture::ShowPage(QSize paperTwips, const PageDrawing& draw)
+DrawResult PagePicture::ShowPage(QSize paperTwips, const PageDrawing& draw, QPoint originTwips)
 {
     paperTwips_ = paperTwips;
+    origin_ = originTwips;
     draw_ = draw;
     const qreal ratio = devicePixelRatioF() > 0 ? devicePixelRatioF() : 1.0;
     picture_ = QImage(QSize(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio))),
@@ -39,7 +40,7 @@ DrawResult PagePicture::ShowPage(QSize paperTwips, const PageDrawing& draw)
     QPainter painter(&picture_);
     painter.fillRect(paper_, Qt::white);
     painter.setClipRect(paper_);
-    painter.translate(paper_.topLeft());
+    painter.translate(paper_.topLeft() + QPointF(originTwips) * scale);
     {
         // The thinnest line of the device, as on a printer page.
         PainterSurface surface(painter, scale * TwipsPerInch, QColor(Qt::black));
@@ -62,7 +63,7 @@ void PagePicture::ShowNothing()
 void PagePicture::resizeEvent(QResizeEvent*)
 {
     if (draw_)
-        ShowPage(paperTwips_, draw_);
+        ShowPage(paperTwips_, draw_, origin_);
 }
 
 void PagePicture::paintEvent(QPaintEvent*)

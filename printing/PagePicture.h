@@ -5,6 +5,7 @@
 #include "printing/PrintCommands.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
@@ -17,7 +18,9 @@ public:
     explicit PagePicture(QWidget* parent = nullptr);
 
     // Draws the page: white paper of that size in twips, as large as the control allows.
-    DrawResult ShowPage(QSize paperTwips, const PageDrawing& draw);
+    // The drawing counts from originTwips on the paper, as a printer's page counts from the
+    // corner of its printable area.
+    DrawResult ShowPage(QSize paperTwips, const PageDrawing& draw, QPoint originTwips = {});
     // An empty control, for no page at all.
     void ShowNothing();
 
@@ -33,6 +36,7 @@ private:
     QImage picture_;
     QRectF paper_;
     QSize paperTwips_;
+    QPoint origin_;
     PageDrawing draw_;
 };
 

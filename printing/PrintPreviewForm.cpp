@@ -1,6 +1,7 @@
 #include "printing/PrintPreviewForm.h"
 
 #include "platform/FormGeometry.h"
+#include "platform/Platform.h"
 #include "printing/PagePicture.h"
 
 #include <QButtonGroup>
@@ -75,7 +76,8 @@ PageDrawing PrintPreviewForm::CurrentPage() const
 
 void PrintPreviewForm::OptionClick()
 {
-    drawn_ = Page->ShowPage(A4PaperTwips, CurrentPage());
+    // Where the printer used now will put it: from the corner of its printable area.
+    drawn_ = Page->ShowPage(A4PaperTwips, CurrentPage(), Platform().DefaultPrinter().PrintableCorner());
     QString info = Sticker_Option->isChecked()
                        ? QStringLiteral("シール：1 ページ，調節した印刷位置 (%1, %2) で．").arg(offset_.X).arg(offset_.Y)
                        : QStringLiteral("普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．");

@@ -3,6 +3,7 @@
 #include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "core/Preview.h"
+#include "core/Spaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "styles/StyleSample.h"
@@ -35,18 +36,6 @@ const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 
 QPointer<StyleForm> shownForm;
 
-// Only blanks go: a full-width space at either end belongs to the text.
-QString WithoutBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
 void MakeGrey(QWidget* w)
 {
     QPalette p = w->palette();
@@ -55,18 +44,6 @@ void MakeGrey(QWidget* w)
 }
 
 }  // namespace
-
-QString StyleFontSizeText(double points)
-{
-    QString text = QString::number(points, 'f', 4);
-    if (text.contains(QLatin1Char('.'))) {
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
-}
 
 StyleForm::StyleForm(QWidget* owner) : QDialog(owner)
 {
@@ -284,9 +261,9 @@ void StyleForm::DrawPreview()
                                             StyleSample->LogicalDpi());
     StyleSample->update();
 
-    FontSizeText->setText(StyleFontSizeText(work_.Font.Size));
-    FontNameText->setText(WithoutBlanks(work_.Font.Name));
-    Comment->setPlainText(WithoutBlanks(work_.Comment).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    FontSizeText->setText(SizeText(work_.Font.Size));
+    FontNameText->setText(TrimSpaces(work_.Font.Name));
+    Comment->setPlainText(TrimSpaces(work_.Comment).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     emit PreviewDrawn(scale);
 
     // Shown once per drawing; repaints of the kept picture never draw again.

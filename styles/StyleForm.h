@@ -76,6 +76,3 @@ StyleForm* PrepareStyleForm(QWidget* owner);
 // The style command of the main window: shows the chooser modally and returns when it is
 // hidden or closed.
 void ShowStyleForm(QWidget* owner);
-
-// The style's font size as the chooser shows it: up to four decimals, no trailing zeros.
-QString StyleFontSizeText(double points);

@@ -5,7 +5,6 @@
 #include "core/Numbers.h"
 #include "platform/BoundedRead.h"
 
-#include <QList>
 #include <algorithm>
 #include <array>
 
@@ -19,7 +18,7 @@ const QString HeaderText = QStringLiteral("KOVRINA STYLE FILE");
 // name may begin or end with one on purpose.
 bool IsFileBlank(QChar c) { return c == u' '; }
 
-QString TrimBlanks(QStringView s)
+QStringView TrimmedView(QStringView s)
 {
     qsizetype begin = 0;
     qsizetype end = s.size();
@@ -27,8 +26,10 @@ QString TrimBlanks(QStringView s)
         ++begin;
     while (end > begin && IsFileBlank(s[end - 1]))
         --end;
-    return s.mid(begin, end - begin).toString();
+    return s.sliced(begin, end - begin);
 }
+
+QString TrimBlanks(QStringView s) { return TrimmedView(s).toString(); }
 
 bool IsCommentLine(const QString& line)
 {
@@ -39,29 +40,6 @@ bool IsCommentLine(const QString& line)
     return false;
 }
 
-// A line ends at CR, optionally followed by LF. A lone LF stays inside the line: that is how
-// a style text carries a line break. CR and LF never occur inside a CP932 double-byte
-// character, so the bytes can be cut before they are decoded. A last line without a line
-// end is a line like any other.
-QList<QString> SplitLines(const QByteArray& bytes)
-{
-    QList<QString> lines;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    while (start < n) {
-        qsizetype cr = bytes.indexOf('\r', start);
-        if (cr < 0) {
-            lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start)));
-            break;
-        }
-        lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start, cr - start)));
-        start = cr + 1;
-        if (start < n && bytes[start] == '\n')
-            ++start;
-    }
-    return lines;
-}
-
 // A size the fixed-point font size cannot hold (beyond about 9.2e14 points) is clamped to
 // its range. A size of 0 or below is stored as read: the renderer already stands in for it
 // where a text has no size of its own, and refusing it here would hide a typo's effect
@@ -70,9 +48,8 @@ QList<QString> SplitLines(const QByteArray& bytes)
 // "FONTSIZE =<TAB>12" is 12, as the trimmed value begins with a tab before its digits.
 double FontSizeFrom(const QString& value)
 {
-    constexpr double FixedPointLimit = 922337203685477.0;
     const double points = NumberAtStart(value);
-    return std::clamp(points, -FixedPointLimit, FixedPointLimit);
+    return std::clamp(points, -MaxFontSizePoints, MaxFontSizePoints);
 }
 
 // Every value turns the attribute on except one whose nearest whole number is -1. Numbers
@@ -96,27 +73,39 @@ struct Reader {
     void DataLine(const QString& line)
     {
         const qsizetype eq = line.indexOf(u'=');
-        if (eq >= 0) {
-            key = TrimBlanks(QStringView(line).first(eq));
-            values[0] = TrimBlanks(QStringView(line).sliced(eq + 1));
+        if (eq < 0) {
+            // The values of the lines before, split once more (a value already split holds no "|").
+            const QString previous = values[0];
+            Split(previous);
+        } else {
+            Keep(key, TrimmedView(QStringView(line).first(eq)));
+            Split(TrimmedView(QStringView(line).sliced(eq + 1)));
         }
-        Split();
         Apply();
     }
 
-    // Values 0 to 10; what a line does not reach keeps the previous lines' values. A "|"
-    // in the eleventh value cuts it there and the rest of the line is dropped (the last
-    // values are never stored, so nothing of use is lost).
-    void Split()
+    // A slot is written only when its text changes: the element lines of a library repeat
+    // most of their values, and every element then shares one copy of each instead of
+    // holding its own.
+    static void Keep(QString& slot, QStringView text)
     {
-        for (int j = 0; j < ElementValueCount; ++j) {
-            const QString v = values[static_cast<std::size_t>(j)];
-            const qsizetype bar = v.indexOf(u'|');
-            if (bar < 0)
-                break;
-            values[static_cast<std::size_t>(j)] = TrimBlanks(QStringView(v).first(bar));
-            if (j + 1 < ElementValueCount)
-                values[static_cast<std::size_t>(j + 1)] = TrimBlanks(QStringView(v).sliced(bar + 1));
+        if (slot != text)
+            slot = text.toString();
+    }
+
+    // Values 0 to 10 from the trimmed text after "=", each trimmed; what a line does not reach
+    // keeps the previous lines' values. A "|" in the eleventh value cuts it there and the
+    // rest of the line is dropped (the last values are never stored, so nothing of use is lost).
+    void Split(QStringView rest)
+    {
+        for (std::size_t j = 0; j < values.size(); ++j) {
+            const qsizetype bar = rest.indexOf(u'|');
+            if (bar < 0) {
+                Keep(values[j], rest);
+                return;
+            }
+            Keep(values[j], TrimmedView(rest.first(bar)));
+            rest = TrimmedView(rest.sliced(bar + 1));
         }
     }
 
@@ -180,18 +169,22 @@ bool LoadStyleLibrary(const QString& path, StyleTable& table)
     return ReadStyleLibrary(read.Bytes, table);
 }
 
+// A line ends at CR, optionally followed by LF. A lone LF stays inside the line: that is how
+// a style text carries a line break. A last line without a line end is a line like any other.
+// The lines are read one at a time, so a large library is held once as bytes and once in the
+// table, never a third time as a list of lines.
 bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table)
 {
-    const QList<QString> lines = SplitLines(bytes);
-    qsizetype i = 0;
-    while (i < lines.size() && lines[i].isEmpty())
-        ++i;
-    if (i == lines.size() || TrimBlanks(lines[i]) != HeaderText)
+    Cp932Lines lines(bytes);
+    QString line;
+    bool more = lines.Next(&line);
+    while (more && line.isEmpty())
+        more = lines.Next(&line);
+    if (!more || TrimBlanks(line) != HeaderText)
         return false;
 
     Reader reader{table, {}, {}};
-    for (++i; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+    while (lines.Next(&line)) {
         if (line.isEmpty() || IsCommentLine(line))
             continue;
         reader.DataLine(line);

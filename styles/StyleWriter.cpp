@@ -144,7 +144,7 @@ StyleBlockText StyleBlockLines(const LabelStyle& style)
     writer.Line("STYLENAME", {style.Name});
     writer.Line("COMMENT", {style.Comment});
     writer.Line("FONTNAME", {style.Font.Name});
-    writer.Line("FONTSIZE", {StyleFontSizeText(style.Font.Size)});
+    writer.Line("FONTSIZE", {SizeText(style.Font.Size)});
     writer.Line("FONTBOLD", {SwitchText(style.Font.Bold)});
     writer.Line("FONTITALIC", {SwitchText(style.Font.Italic)});
     const int count = style.ElementCount();

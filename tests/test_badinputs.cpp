@@ -16,6 +16,7 @@
 #include "platform/SystemReason.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LabelBytes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,39 +56,19 @@ QByteArray LabelFileBytes(const QList<QByteArray>& texts, const QByteArray& styl
     return out + stylePart;
 }
 
-QByteArray Strings(const QList<QByteArray>& strings)
-{
-    QByteArray out;
-    for (const QByteArray& s : strings)
-        out += s + '\0';
-    return out;
-}
-
 // A version-4 record with the signature and a title, then the style part header.
 QByteArray Version4Bytes(const QByteArray& title, bool withHeader)
 {
-    QByteArray record(Version4RecordSize, ' ');
-    record.replace(0, 12, "KOVRINAV400 ");
-    record.replace(12, title.size(), title);
-    if (!withHeader)
-        return record;
-    QByteArray header(Version4StyleHeaderSize, ' ');
-    qToLittleEndian<std::int32_t>(100, header.data());
-    qToLittleEndian<std::int32_t>(200, header.data() + 4);
-    header.replace(8, 4, "Font");
-    qToLittleEndian<std::int16_t>(10, header.data() + 72);
-    qToLittleEndian<std::int16_t>(0, header.data() + 74);
-    qToLittleEndian<std::int16_t>(0, header.data() + 76);
-    return record + header;
+    Version4File file;
+    file.Text(12, 128, title);
+    if (withHeader)
+        file.Header(100, 200, "Font", 10);
+    return file.Bytes;
 }
 
 QByteArray Version4Element(const char* kind)
 {
-    QByteArray e(Version4ElementSize, ' ');
-    e.replace(0, 3, kind);
-    for (int n = 0; n < 5; ++n)
-        qToLittleEndian<std::int16_t>(static_cast<std::int16_t>(10 * (n + 1)), e.data() + 3 + 2 * n);
-    return e;
+    return Version4Record(kind, {10, 20, 30, 40, 50});
 }
 
 // Limits the size of any file this process writes, as a full disk does, while it lives.
@@ -188,30 +170,32 @@ private slots:
         QFETCH(int, count);
         AppFixture app;
         app.WriteFile("Kovrina.sty", bytes);
-        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles), read);
-        QCOMPARE(App().Styles.Count, count);
+        const auto table = std::make_unique<StyleTable>();
+        QCOMPARE(LoadStyleLibrary(app.PathOf("Kovrina.sty"), *table), read);
+        QCOMPARE(table->Count, count);
         if (count == 99) {
-            QCOMPARE(App().Styles.Slots[99].Name, QStringLiteral("S98"));
-            QCOMPARE(App().Styles.Slots[1].ElementCount(), MaxElements);
+            QCOMPARE(table->Slots[99].Name, QStringLiteral("S98"));
+            QCOMPARE(table->Slots[1].ElementCount(), MaxElements);
         }
         if (count == 2)
-            QCOMPARE(App().Styles.Slots[2].Name, QString(QChar(QChar::ReplacementCharacter)));
+            QCOMPARE(table->Slots[2].Name, QString(QChar(QChar::ReplacementCharacter)));
     }
 
     void styleLibraryMissingOrAFolder()
     {
         AppFixture app;
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
+        const auto table = std::make_unique<StyleTable>();
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), *table));
         QVERIFY(QDir(app.Platform.Folder).mkdir("Kovrina.sty"));
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
-        QCOMPARE(App().Styles.Count, 0);
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), *table));
+        QCOMPARE(table->Count, 0);
     }
 
     void labelFileWithoutItsSignatureChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("empty file") << QByteArray();
-        QTest::newRow("other signature") << Strings({"KOVRINAV400", "x"});
+        QTest::newRow("other signature") << Stored({"KOVRINAV400", "x"});
         QTest::newRow("signature without its zero byte") << QByteArray("KOVRINAV500");
         QTest::newRow("version-4 file named .KVT") << Version4Bytes("T", true);
         QTest::newRow("binary") << Garbage(3000, 3);
@@ -241,7 +225,7 @@ private slots:
         const QList<QByteArray> texts = {"Title", ToCp932(QStringLiteral("副題")), "60:00", "MD", "Artist",
                                          "1. a\r\n2. b", "", ToCp932(QStringLiteral("ｱｲｳ"))};
         const QByteArray whole =
-            LabelFileBytes(texts, Strings({"10", "20", "Font", "10.5", "True", "False", "0", "0", "4", "3", "1", "2",
+            LabelFileBytes(texts, Stored({"10", "20", "Font", "10.5", "True", "False", "0", "0", "4", "3", "1", "2",
                                            "-1", "9", "0", "0", "{TIT}", ""}));
         for (qsizetype cut = 0; cut <= whole.size(); ++cut) {
             app.WriteFile("cut.KVT", whole.left(cut));
@@ -266,7 +250,7 @@ private slots:
         AppFixture app;
         MemoryLabelFields fields;
         App().Fields = &fields;
-        app.WriteFile("n.KVT", LabelFileBytes({}, Strings({"1e12", "-99999999999", "Font", "1e300", "nan", "-0",
+        app.WriteFile("n.KVT", LabelFileBytes({}, Stored({"1e12", "-99999999999", "Font", "1e300", "nan", "-0",
                                                            "2147483648", "-inf", "70000", "x"})));
         QVERIFY(LoadLabelFile(app.PathOf("n.KVT")));
         const LabelStyle& style = App().Styles.Slots[0];
@@ -287,7 +271,7 @@ private slots:
         QList<QByteArray> part = {"0", "0", "Font", "9", "False", "False", "0", "0"};
         for (int e = 0; e < 300; ++e)
             part += QList<QByteArray>{"1", "3", "0", "0", QByteArray::number(e), "0", "", "", "", ""};
-        app.WriteFile("big.KVT", LabelFileBytes({"T"}, Strings(part)));
+        app.WriteFile("big.KVT", LabelFileBytes({"T"}, Stored(part)));
         QVERIFY(LoadLabelFile(app.PathOf("big.KVT")));
         QCOMPARE(App().Styles.Slots[0].ElementCount(), MaxElements);
         QCOMPARE(App().Styles.Slots[0].Elements[255].Values[3], QStringLiteral("255"));
@@ -301,7 +285,7 @@ private slots:
         AppFixture app;
         MemoryLabelFields fields;
         App().Fields = &fields;
-        const QByteArray old = LabelFileBytes({"a\x81\x20" "b", "\x82"}, Strings({"0"}));
+        const QByteArray old = LabelFileBytes({"a\x81\x20" "b", "\x82"}, Stored({"0"}));
         app.WriteFile("bad.KVT", old);
         QVERIFY(LoadLabelFile(app.PathOf("bad.KVT")));
         QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("a\uFFFD b"));   // the blank after the bad lead byte stays
@@ -448,7 +432,7 @@ private slots:
         AppFixture app;
         MemoryLabelFields fields;
         App().Fields = &fields;
-        const QByteArray old = LabelFileBytes({"old title"}, Strings({"0"}));
+        const QByteArray old = LabelFileBytes({"old title"}, Stored({"0"}));
         app.WriteFile("old.KVT", old);
         QVERIFY(QDir(app.Platform.Folder).mkdir("dir.KVT"));
         const QStringList before = FilesIn(app.Platform.Folder);
@@ -504,8 +488,9 @@ private slots:
         MakeSpecial(app.PathOf("Kovrina.sty"), kind);
         MakeSpecial(app.PathOf("Kovrina.ini"), kind);
         const Deadline deadline(10);
-        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), App().Styles));
-        QCOMPARE(App().Styles.Count, 0);
+        const auto table = std::make_unique<StyleTable>();
+        QVERIFY(!LoadStyleLibrary(app.PathOf("Kovrina.sty"), *table));
+        QCOMPARE(table->Count, 0);
         QCOMPARE(GetPrivateProfileIntA(QStringLiteral("Init"), QStringLiteral("Main_Left"), 7, app.PathOf("Kovrina.ini")), 7);
         // Nor is it replaced by a plain file: the link or the FIFO stays what it was.
         QVERIFY(!WritePrivateProfileStringA(QStringLiteral("Init"), QStringLiteral("Main_Left"), QStringLiteral("1"),
@@ -530,6 +515,13 @@ private slots:
                                                     QStringLiteral("\r\n通常のファイルではありません．"));
         QCOMPARE(app.Platform.Messages[0].Icon, MsgIcon::Exclamation);
         QCOMPARE(MainWindow()->LeftTwips(), 0);
+        // Leaving does not replace the FIFO, and says why the settings were not kept.
+        App().Document.Saved = VbTrue;
+        QVERIFY(ConfirmExit());
+        QVERIFY2(app.Platform.Messages.last().Text.endsWith(QStringLiteral("通常のファイルではありません．")),
+                 qPrintable(app.Platform.Messages.last().Text));
+        struct stat info {};
+        QVERIFY(stat(NativePath(app.PathOf("Kovrina.ini")).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
         DestroyMainWindow();
 
         QVERIFY(QFile::remove(app.PathOf("Kovrina.sty")));

@@ -7,6 +7,7 @@
 #include "files/FileCommands.h"
 #include "files/Version4Import.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LabelBytes.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -92,44 +93,24 @@ struct Version4Element {
     QByteArray Text;
 };
 
-QByteArray Padded(const QByteArray& bytes, int width)
-{
-    return bytes.leftJustified(width, ' ', true);
-}
-
-void AppendInt(QByteArray& bytes, qint64 value, int width)
-{
-    for (int i = 0; i < width; ++i)
-        bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
 // A version-4 file: the 3436-byte record of texts, then the style part of fixed-width fields.
-QByteArray Version4File(const QByteArray& signature, const QStringList& texts, qint32 originX, qint32 originY,
-                        qint16 fontSize, const QList<Version4Element>& elements)
+QByteArray Version4Label(const QByteArray& signature, const QStringList& texts, qint32 originX, qint32 originY,
+                         qint16 fontSize, const QList<Version4Element>& elements)
 {
+    const int offsets[] = {12, 140, 268, 284, 300, 364, 1388, 2412};
     const int widths[] = {128, 128, 16, 16, 64, 1024, 1024, 1024};
-    QByteArray bytes = Padded(signature, 12);
+    Version4File file(signature);
     for (int i = 0; i < 8; ++i)
-        bytes += Padded(ToCp932(texts.value(i)), widths[i]);
-    AppendInt(bytes, originX, 4);
-    AppendInt(bytes, originY, 4);
-    bytes += Padded(ToCp932(QStringLiteral("ＭＳ ゴシック")), 64);
-    AppendInt(bytes, fontSize, 2);
-    AppendInt(bytes, 1, 2);    // bold
-    AppendInt(bytes, 0, 2);    // italic
-    for (const Version4Element& e : elements) {
-        bytes += e.Kind.left(3);
-        for (qint16 n : e.Numbers)
-            AppendInt(bytes, n, 2);
-        bytes += Padded(e.Text, 128);
-    }
-    bytes += QByteArray(141, '\0');   // a record starting below 0x20 ends the list
-    return bytes;
+        file.Text(offsets[i], widths[i], ToCp932(texts.value(i)));
+    file.Header(originX, originY, ToCp932(QStringLiteral("ＭＳ ゴシック")), fontSize, 1, 0);   // bold, not italic
+    for (const Version4Element& e : elements)
+        file.Record(e.Kind, {e.Numbers[0], e.Numbers[1], e.Numbers[2], e.Numbers[3], e.Numbers[4]}, e.Text);
+    return file.End().Bytes;   // a record starting below 0x20 ends the list
 }
 
 QByteArray SampleVersion4(const QString& title = QStringLiteral("古い盤"))
 {
-    return Version4File("KOVRINAV400", {title, "sub", "74:00", "CD", "誰か", "x\r\ny", "", ""}, 50, 60, 9,
+    return Version4Label("KOVRINAV400", {title, "sub", "74:00", "CD", "誰か", "x\r\ny", "", ""}, 50, 60, 9,
                         {{"LIN", {0, 0, 2000, 0, 9}, "ignored"}, {"TEX", {10, 20, 12, 1, 0}, "[TIT] [ART]"}});
 }
 
@@ -235,7 +216,7 @@ private slots:
         QTest::newRow("version-5 name, wrong signature")
             << "other.KVT" << QByteArray("KOVRINAV400 rest", 16) << "Kovrinaのファイルではありません．";
         QTest::newRow("version-4 name, wrong signature")
-            << "other.KVS" << Version4File("KOVRINAV500", {}, 0, 0, 9, {}) << "Kovrinaのファイルではありません．";
+            << "other.KVS" << Version4Label("KOVRINAV500", {}, 0, 0, 9, {}) << "Kovrinaのファイルではありません．";
         QTest::newRow("any other ending") << "disc.txt" << Version5File(LabelTextsV5, LabelStyleV5)
                                           << "ラベルファイルとして読みません";
     }

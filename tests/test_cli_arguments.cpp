@@ -14,7 +14,7 @@ private slots:
             QTest::newRow(name) << a << QString::fromUtf8(named);
         };
         row("a command is needed", {}, "コマンド");
-        row("an unknown command is named", {"print", "a.KVT"}, "print");
+        row("an unknown command is named", {"plot", "a.KVT"}, "plot");
         row("dump reads one file", {"dump", "a.KVT", "b.KVT"}, "1 つ");
         row("dump takes no options", {"dump", "-o", "x.KVT", "a.KVT"}, "-o");
         row("styles reads one file", {"styles"}, "1 つ");
@@ -42,6 +42,13 @@ private slots:
         row("a value is needed", {"render", "a.KVT", "-o"}, "-o");
         row("a switch takes no value", {"render", "a.KVT", "--trace=1"}, "--trace");
         row("unknown option", {"render", "a.KVT", "--colour", "red", "-o", "x.pdf"}, "--colour");
+        row("print reads one label", {"print", "a.KVT", "b.KVT"}, "1 つ");
+        row("print needs a label", {"print", "--printer", "office"}, "1 つ");
+        row("print takes no output", {"print", "a.KVT", "-o", "x.pdf"}, "-o");
+        row("print style needs a library", {"print", "a.KVT", "--style", "2"}, "--library");
+        row("print names a printer", {"print", "a.KVT", "--printer", ""}, "--printer");
+        row("the test page takes no label", {"print", "--test-page", "a.KVT"}, "--test-page");
+        row("the test page has no copies", {"print", "--test-page", "--copies", "2"}, "--copies");
     }
 
     void refused()
@@ -87,6 +94,27 @@ private slots:
         QCOMPARE(o.Dpi, 96);
         QCOMPARE(o.Output, QStringLiteral("X.PNG"));
         QCOMPARE(RenderFormatOf(o.Output), QStringLiteral(".png"));
+    }
+
+    void everyPrintOptionIsTaken()
+    {
+        const ParsedArguments parsed = ParseArguments({"print", "a.KVT", "--library", "l.sty", "--style", "2", "--mode", "2",
+                                                       "--copies", "3", "--printer", "office", "--settings", "k.ini"});
+        QVERIFY2(parsed.Ok, qPrintable(parsed.Error));
+        const CliOptions& o = parsed.Options;
+        QCOMPARE(o.Command, CliCommand::Print);
+        QCOMPARE(o.Inputs, QStringList{"a.KVT"});
+        QCOMPARE(o.Library, QStringLiteral("l.sty"));
+        QCOMPARE(o.Style, 2);
+        QCOMPARE(o.Mode, Mode_Sticker);
+        QCOMPARE(o.Copies, 3);
+        QCOMPARE(o.Printer, QStringLiteral("office"));
+        QCOMPARE(o.Settings, QStringLiteral("k.ini"));
+        QVERIFY(!o.TestPage);
+        const ParsedArguments page = ParseArguments({"print", "--test-page"});
+        QVERIFY2(page.Ok, qPrintable(page.Error));
+        QVERIFY(page.Options.TestPage);
+        QVERIFY(page.Options.Printer.isEmpty());
     }
 
     void doubleDashEndsTheOptions()

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCp932 : public QObject {
     Q_OBJECT
 private slots:
@@ -38,6 +40,62 @@ private slots:
         bool decodedOk = !ok;
         QCOMPARE(DecodeCp932(bytes, &decodedOk), text);
         QCOMPARE(decodedOk, ok);
+    }
+
+    void lines_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("nothing has no line") << QByteArray() << QStringList();
+        QTest::newRow("CR, CR LF and a last line without an end")
+            << QByteArray("a\rb\r\n\r\nc") << QStringList{u"a"_s, u"b"_s, QString(), u"c"_s};
+        QTest::newRow("a line end at the end makes no further line") << QByteArray("a\r\n") << QStringList{u"a"_s};
+        QTest::newRow("a lone LF stays in its line") << QByteArray("a\nb\r\nc") << QStringList{u"a\nb"_s, u"c"_s};
+        QTest::newRow("LF CR is a line feed then a line end") << QByteArray("a\n\rb") << QStringList{u"a\n"_s, u"b"_s};
+        QTest::newRow("a lead byte before the line end is U+FFFD and the next line is whole")
+            << QByteArray("\x8B\xC8\x82\r\n\x96\xBC") << QStringList{u"曲\uFFFD"_s, u"名"_s};
+        QTest::newRow("a bad pair spoils only its own line")
+            << QByteArray("\x8B\xC8\r\na\x85\x40" "b\r\n\x96\xBC") << QStringList{u"曲"_s, u"a\uFFFDb"_s, u"名"_s};
+        QTest::newRow("the five single bytes in lines of their own")
+            << QByteArray("\x80\r\xA0\r\xFD\xFE\r\n\xFF")
+            << QStringList{u"\u0080"_s, u"\uF8F0"_s, u"\uF8F1\uF8F2"_s, u"\uF8F3"_s};
+
+        // Many pieces' worth of lines, with the odd lines spread over them.
+        QByteArray many;
+        QStringList manyLines;
+        for (int i = 0; i < 60000; ++i) {
+            if (i == 15000) {
+                many += "\xFF\x8B\xC8\r\n";
+                manyLines += u"\uF8F3曲"_s;
+            } else if (i == 30000) {
+                many += "\x8B\xC8\x85\x40\r\n";
+                manyLines += u"曲\uFFFD"_s;
+            } else if (i == 45000) {
+                many += "\x96\xBC\x82\r";
+                manyLines += u"名\uFFFD"_s;
+            } else {
+                many += "\x8B\xC8\x96\xBC" + QByteArray::number(i) + "\r\n";
+                manyLines += u"曲名"_s + QString::number(i);
+            }
+        }
+        QTest::newRow("a large text") << many << manyLines;
+        QTest::newRow("a large text without line ends") << QByteArray("\x8B\xC8").repeated(100000) + "\x82"
+                                                        << QStringList{u"曲"_s.repeated(100000) + u"\uFFFD"_s};
+    }
+    // Every line as DecodeCp932 decodes it alone, however the text falls into pieces.
+    void lines()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        Cp932Lines reader(bytes);
+        QStringList read;
+        QString line;
+        while (reader.Next(&line))
+            read += line;
+        QCOMPARE(read.size(), lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(read[i], lines[i]);
+        QVERIFY(!reader.Next(&line));
     }
 
     void encode_data()

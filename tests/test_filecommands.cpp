@@ -6,6 +6,7 @@
 #include "files/LabelFile.h"
 #include "files/Version4Import.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LabelBytes.h"
 
 #include <QDir>
 #include <QtTest>
@@ -24,14 +25,6 @@ struct LabelFixture {
     MemoryLabelFields fields;
     LabelFixture() { App().Fields = &fields; }
 };
-
-QByteArray Stored(const QList<QByteArray>& strings)
-{
-    QByteArray out;
-    for (const QByteArray& s : strings)
-        out += s + '\0';
-    return out;
-}
 
 const QByteArray GoodVersion5 = Stored({"KOVRINAV500", "From file", "", "", "", "", "", "", "",
                                         "0", "0", "F", "9", "False", "False", "0", "0",

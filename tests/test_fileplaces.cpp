@@ -165,7 +165,7 @@ private slots:
         TransferSettings(256);
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text,
-                 SettingsUnwritable + app.PathOf("Kovrina.ini") + QStringLiteral("\r\n書き込みに失敗しました．"));
+                 SettingsUnwritable + app.PathOf("Kovrina.ini") + QStringLiteral("\r\nファイルではなくフォルダです．"));
     }
 
     void styleLibrary_data()

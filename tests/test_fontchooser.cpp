@@ -1,5 +1,5 @@
 // The Font dialog of our own: scalable faces, a size capped at Max, the preset and the answer.
-#include "platform/FormGeometry.h"
+#include "core/PainterSurface.h"
 #include "platform/QtFontChooser.h"
 
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LabelBytes.h"
 
 #include <QDir>
 #include <QtTest>
@@ -24,24 +25,7 @@ struct LabelFixture {
 
 QByteArray Zeros(int n) { return QByteArray(n, '\0'); }
 
-// Strings joined the way the file holds them: each followed by one zero byte.
-QByteArray Stored(const QList<QByteArray>& strings)
-{
-    QByteArray out;
-    for (const QByteArray& s : strings)
-        out += s + '\0';
-    return out;
-}
-
 const QByteArray EmptyTextPart = Stored({"KOVRINAV500", "", "", "", "", "", "", "", ""});
-
-void SetElement(LabelStyle& style, int i, std::int16_t kind, const QStringList& values)
-{
-    StyleElement& e = style.Elements[static_cast<std::size_t>(i)];
-    e.Kind = kind;
-    for (int v = 0; v < values.size(); ++v)
-        e.Values[static_cast<std::size_t>(v)] = values[v];
-}
 
 // Something else in every field and a style of 20 text elements, to be overwritten by a load.
 void FillWithOtherLabel()

@@ -4,7 +4,6 @@
 #include "core/PainterSurface.h"
 #include "core/Preview.h"
 #include "core/Version.h"
-#include "platform/FormGeometry.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -3,6 +3,7 @@
 #include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "printing/PrintCommands.h"
+#include "tests/support/LabelBytes.h"
 #include "tests/support/OpenLabel.h"
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -11,14 +12,6 @@
 #include <QTest>
 
 namespace {
-
-void SetElement(LabelStyle& style, int index, ElementKind kind, const QStringList& values)
-{
-    StyleElement& element = style.Elements[index];
-    element.Kind = kind;
-    for (int i = 0; i < values.size(); ++i)
-        element.Values[i] = values[i];
-}
 
 // A small label with every kind of element, each drawn in both modes.
 void MakeWorkingStyle()

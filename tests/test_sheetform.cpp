@@ -375,6 +375,36 @@ private slots:
         QVERIFY(!form.Page->Kept().isNull());
     }
 
+    // The preview shows the page where the printer used now puts it: the header band begins
+    // at the corner of that printer's printable area, not at the paper's.
+    void previewDrawsFromThePrintersCorner()
+    {
+        Dialog d;
+        LabelTexts texts;
+        auto style = std::make_unique<LabelStyle>();
+        const auto headerCorner = [&] {
+            PrintPreviewForm form(texts, *style, PrintOffset{});
+            form.resize(600, 800);
+            form.PlainPaper_Option->setChecked(true);
+            form.OptionClick();
+            const QImage& kept = form.Page->Kept();
+            const QRectF paper = form.Page->PaperRect();
+            for (int y = 0; y < kept.height(); ++y)
+                for (int x = 0; x < kept.width(); ++x)
+                    if (kept.pixelColor(x, y) == QColor(200, 200, 200))
+                        return QPointF((x - paper.left()) / paper.width() * A4PaperTwips.width(),
+                                       (y - paper.top()) / paper.height() * A4PaperTwips.height());
+            return QPointF(-1, -1);
+        };
+        const QPointF atPaper = headerCorner();
+        d.Printer.Corner = QPoint(1440, 720);
+        const QPointF atCorner = headerCorner();
+        // A pixel of the picture is some 40 twips.
+        QVERIFY2(qAbs(atPaper.x()) < 60 && qAbs(atPaper.y()) < 60, qPrintable(QStringLiteral("%1 %2").arg(atPaper.x()).arg(atPaper.y())));
+        QVERIFY2(qAbs(atCorner.x() - 1440) < 60 && qAbs(atCorner.y() - 720) < 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(atCorner.x()).arg(atCorner.y())));
+    }
+
     void previewTellsWhyAPageCannotBeDrawn()
     {
         Dialog d;

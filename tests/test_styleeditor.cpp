@@ -11,6 +11,7 @@
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +69,7 @@ private slots:
     void saveWritesTheUserLibrary();
     void unsavedQuestion();
     void panelRefusesWithTheRenderersMessage();
+    void fontFromThePlatformsDialog();
 };
 
 void TestStyleEditor::moveKeepsWhatIsNoNumber()
@@ -269,6 +271,33 @@ void TestStyleEditor::panelRefusesWithTheRenderersMessage()
     QCOMPARE(app.Platform.Messages[0].Text, expected);
     QCOMPARE(start->value(), 0);
     QCOMPARE(editor.Model().Element(2).Values[4], QStringLiteral("0"));
+}
+
+void TestStyleEditor::fontFromThePlatformsDialog()
+{
+    AppFixture app;
+    StyleEditor editor(*FourElements(), 0);
+    auto* choose = editor.findChild<QPushButton*>(QStringLiteral("ChooseFont"));
+    QVERIFY(choose);
+    app.Platform.DialogAnswers = {[](CommonDialog& d, DialogKind) {
+                                      d.FontName = QStringLiteral("ＭＳ Ｐ明朝");
+                                      d.FontSize = 11.5f;
+                                      d.FontBold = true;
+                                      return 0;
+                                  },
+                                  ScriptedPlatform::Cancel()};
+    choose->click();
+    QCOMPARE(app.Platform.Dialogs.size(), 1);
+    QCOMPARE(app.Platform.Dialogs[0].Kind, DialogKind::Font);
+    QCOMPARE(app.Platform.Dialogs[0].Settings.FontName, QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(editor.Model().Style().Font.Name, QStringLiteral("ＭＳ Ｐ明朝"));
+    QCOMPARE(editor.Model().Style().Font.Size, 11.5);
+    QVERIFY(editor.Model().Style().Font.Bold);
+    QCOMPARE(editor.Model().Undo().count(), 1);
+    // A cancelled dialog changes nothing.
+    choose->click();
+    QCOMPARE(editor.Model().Style().Font.Name, QStringLiteral("ＭＳ Ｐ明朝"));
+    QCOMPARE(editor.Model().Undo().count(), 1);
 }
 
 QTEST_MAIN(TestStyleEditor)

@@ -2,11 +2,13 @@
 // life of the dialog between showings. Driven through its controls; never shown modally.
 #include "core/Document.h"
 #include "core/DrawLabel.h"
+#include "core/PainterSurface.h"
 #include "core/Preview.h"
 #include "core/RecordingSurface.h"
 #include "platform/FormGeometry.h"
 #include "styles/StyleForm.h"
 #include "styles/StyleSample.h"
+#include "tests/support/LabelBytes.h"
 #include "tests/support/ScriptedPlatform.h"
 
 #include <QGroupBox>
@@ -22,14 +24,6 @@
 #include <QtTest>
 
 namespace {
-
-void SetElement(LabelStyle& style, int index, ElementKind kind, const QStringList& values)
-{
-    StyleElement& e = style.Elements[static_cast<std::size_t>(index)];
-    e.Kind = kind;
-    for (int i = 0; i < values.size() && i < ElementValueCount; ++i)
-        e.Values[static_cast<std::size_t>(i)] = values[i];
-}
 
 // A face label: a frame, a circle and the title, all with the given mask.
 void FillStyle(LabelStyle& s, const QString& name, const QString& fontName, double size, const QString& mask)
@@ -201,7 +195,7 @@ private slots:
     {
         QFETCH(double, size);
         QFETCH(QString, text);
-        QCOMPARE(StyleFontSizeText(size), text);
+        QCOMPARE(SizeText(size), text);
     }
 
     void firstShowingPreviewsSlotZeroWithNothingSelected()

@@ -1,7 +1,7 @@
 // The style file reader, rule by rule, on small files written by the test; and the style
 // library that ships with the program.
 #include "core/Cp932.h"
-#include "core/Document.h"
+#include "core/LabelModel.h"
 #include "core/Numbers.h"
 #include "core/TextBox.h"
 #include "styles/StyleLibrary.h"
@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -43,24 +44,23 @@ QString SlotField(const LabelStyle& s, const QString& field)
     return e.Values[m.captured(3).toUInt()];
 }
 
-QString Probe(const QString& what)
+QString Probe(const StyleTable& table, const QString& what)
 {
     if (what == u"Count")
-        return QString::number(App().Styles.Count);
+        return QString::number(table.Count);
     const qsizetype dot = what.indexOf(u'.');
     const int slot = what.first(dot).toInt();
-    return SlotField(App().Styles.Slots[static_cast<std::size_t>(slot)], what.sliced(dot + 1));
+    return SlotField(table.Slots[static_cast<std::size_t>(slot)], what.sliced(dot + 1));
 }
 
 // Every field of every slot, so that "unchanged" means unchanged.
-QByteArray TableFingerprint()
+QByteArray TableFingerprint(const StyleTable& t)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     auto add = [&hash](const QString& s) {
         hash.addData(s.toUtf8());
         hash.addData(QByteArrayView("\0", 1));
     };
-    const StyleTable& t = App().Styles;
     add(QString::number(t.Count));
     for (const LabelStyle& s : t.Slots) {
         add(s.Name);
@@ -281,12 +281,13 @@ void TestStyleLibrary::reader()
     QFETCH(bool, result);
     QFETCH(Expectations, expect);
 
-    ResetProgramState();
-    // Marks in the table, so that a false result can be seen to leave it alone.
-    App().Styles.Slots[0].Name = QStringLiteral("before");
-    App().Styles.Slots[1].Comment = QStringLiteral("before");
-    App().Styles.Count = 5;
-    const QByteArray before = TableFingerprint();
+    // A table of its own, too large for the stack; marks in it, so that a false result can
+    // be seen to leave it alone.
+    const auto table = std::make_unique<StyleTable>();
+    table->Slots[0].Name = QStringLiteral("before");
+    table->Slots[1].Comment = QStringLiteral("before");
+    table->Count = 5;
+    const QByteArray before = TableFingerprint(*table);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -299,13 +300,13 @@ void TestStyleLibrary::reader()
         path = dir.path();
     }
 
-    QCOMPARE(LoadStyleLibrary(path, App().Styles), result);
+    QCOMPARE(LoadStyleLibrary(path, *table), result);
     if (!result)
-        QCOMPARE(TableFingerprint(), before);
+        QCOMPARE(TableFingerprint(*table), before);
     else
-        QVERIFY(TableFingerprint() != before);
+        QVERIFY(TableFingerprint(*table) != before);
     for (const Expect& e : expect)
-        QCOMPARE(Probe(e.What), e.Value);
+        QCOMPARE(Probe(*table, e.What), e.Value);
 }
 
 void TestStyleLibrary::shippedLibrary()
@@ -319,9 +320,9 @@ void TestStyleLibrary::shippedLibrary()
     QVERIFY2(decodes, "the style library must be code page 932");
     QVERIFY2(!bytes.contains("\xef\xbb\xbf"), "no UTF-8 byte order mark");
 
-    ResetProgramState();
-    QVERIFY(LoadStyleLibrary(path, App().Styles));
-    const StyleTable& t = App().Styles;
+    const auto table = std::make_unique<StyleTable>();
+    QVERIFY(LoadStyleLibrary(path, *table));
+    const StyleTable& t = *table;
     QVERIFY(t.Count >= 5);
     QCOMPARE(t.Slots[1].Name, QStringLiteral("MDラベル一式（面・背・カード）"));
     QVERIFY2(t.Slots[0].Name.isEmpty() && t.Slots[0].ElementCount() == 0, "nothing before the first style");

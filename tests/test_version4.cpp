@@ -4,6 +4,7 @@
 #include "files/Version4Import.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LabelBytes.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -17,58 +18,10 @@ struct LabelFixture {
     LabelFixture() { App().Fields = &fields; }
 };
 
-QByteArray Padded(const QByteArray& text, int width)
-{
-    return text.left(width) + QByteArray(qMax(0, width - int(text.size())), ' ');
-}
-
-QByteArray Int16Bytes(int v)
-{
-    QByteArray b(2, '\0');
-    qToLittleEndian<std::int16_t>(static_cast<std::int16_t>(v), b.data());
-    return b;
-}
-
-QByteArray Int32Bytes(std::int32_t v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian<std::int32_t>(v, b.data());
-    return b;
-}
-
 QByteArray Sjis(const QString& text)
 {
     return QStringEncoder("windows-31j").encode(text);
 }
-
-// A version-4 file: the space-padded record, the style header and the element records.
-struct Version4File {
-    QByteArray Bytes = Padded("KOVRINAV400", 12) + QByteArray(Version4RecordSize - 12, ' ');
-
-    Version4File& Text(int offset, int width, const QByteArray& text)
-    {
-        Bytes.replace(offset, width, Padded(text, width));
-        return *this;
-    }
-    Version4File& Header(std::int32_t x, std::int32_t y, const QByteArray& font, int size, int bold = 0, int italic = 0)
-    {
-        Bytes += Int32Bytes(x) + Int32Bytes(y) + Padded(font, 64) + Int16Bytes(size) + Int16Bytes(bold) + Int16Bytes(italic);
-        return *this;
-    }
-    Version4File& Record(const QByteArray& code, const QList<int>& numbers, const QByteArray& text = QByteArray())
-    {
-        QByteArray r = code.left(3);
-        for (int n = 0; n < 5; ++n)
-            r += Int16Bytes(numbers.value(n));
-        Bytes += r + Padded(text, 128);
-        return *this;
-    }
-    Version4File& End()
-    {
-        Bytes += QByteArray(Version4ElementSize, '\0');
-        return *this;
-    }
-};
 
 // A style of 20 text elements, a name, a comment and extras that the import must not touch.
 void FillSlot0()
