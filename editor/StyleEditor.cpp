@@ -76,6 +76,12 @@ StyleEditor::StyleEditor(const LabelStyle& style, int index, QWidget* parent)
     connect(&model_->Undo(), &QUndoStack::cleanChanged, this, &StyleEditor::UpdateCaption);
     UpdateCaption();
     resize(1000, 700);
+    // Commands longer than the window is wide (English ones are) get a second row, rather
+    // than hiding behind the tool bar's overflow arrow.
+    const auto* tools = findChild<QToolBar*>(QStringLiteral("EditorTools"));
+    auto* view = findChild<QToolBar*>(QStringLiteral("ViewTools"));
+    if (tools->sizeHint().width() + view->sizeHint().width() > width())
+        insertToolBarBreak(view);
 }
 
 StyleEditor::~StyleEditor()
@@ -112,7 +118,8 @@ void StyleEditor::BuildActions()
     redo->setText(tr("やり直し"));
     bar->addAction(undo);
     bar->addAction(redo);
-    bar->addSeparator();
+    bar = addToolBar(tr("表示と保存"));
+    bar->setObjectName(QStringLiteral("ViewTools"));
     zoom_ = new QComboBox(this);
     zoom_->setObjectName(QStringLiteral("Zoom"));
     for (int percent : {100, 150, 200, 300, 400, 600, 800})

@@ -96,7 +96,10 @@ void SheetForm::BuildControls()
     SheetComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture = new SheetPicture(this);
     PlaceTwips(Picture, 120, 1440, 4200, 5280);
-    StartLabel = NewLabel(this, QStringLiteral("StartLabel"), QString(), 120, 6780, 4200, 255);
+    // Two lines' room: a translation may be longer than the Japanese line.
+    StartLabel = NewLabel(this, QStringLiteral("StartLabel"), QString(), 120, 6780, 4200, 510);
+    StartLabel->setWordWrap(true);
+    StartLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     NewLabel(this, QStringLiteral("Label(1)"), tr("印刷するラベル（ドロップでも追加）"), 4440, 120,
              3240, 255);

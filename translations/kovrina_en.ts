@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>印刷するラベル（ドロップでも追加）</source>
-        <translation>Labels to print (drop files here to add)</translation>
+        <translation>Labels to print (drop files to add)</translation>
     </message>
     <message>
         <source>追加(&amp;A)</source>
@@ -548,6 +548,10 @@
     <message>
         <source>選んだスタイルをもとに新しいスタイルを作る</source>
         <translation>Make a new style based on the chosen one</translation>
+    </message>
+    <message>
+        <source>表示と保存</source>
+        <translation>View and Save</translation>
     </message>
 </context>
 <context>
