@@ -1,4 +1,5 @@
 // kovrina-cli: renders, exports, converts and inspects labels and style libraries without a window.
+#include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 #include "core/PainterSurface.h"
 #include "platform/FileNames.h"

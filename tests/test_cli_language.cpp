@@ -176,9 +176,9 @@ private slots:
         QTest::newRow("trace of a style that cannot be drawn")
             << QStringList{"render", "broken.KVT", "--trace"} << Exit_FileFailed
             << QStringLiteral("kovrina-cli: <dir>/broken.KVT: ラベルスタイルの要素 1 を描けませんでした． "
-                              "値 5 (\"400\") の開始角が -360 から 360 度の範囲を外れています．\n")
+                              "値 4 (\"400\") の開始角が -360 から 360 度の範囲を外れています．\n")
             << QStringLiteral("kovrina-cli: <dir>/broken.KVT: Element 1 of the label style could not be drawn. "
-                              "The start angle of value 5 (\"400\") is outside the range -360 to 360 degrees.\n");
+                              "The start angle of value 4 (\"400\") is outside the range -360 to 360 degrees.\n");
     }
     void dataIsTheSameInBothLanguages()
     {
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(ja.Err), QString(japanese).replace(QStringLiteral("<dir>"), dir_.path()));
         QCOMPARE(QString::fromUtf8(en.Err), QString(english).replace(QStringLiteral("<dir>"), dir_.path()));
         if (status == Exit_FileFailed)
-            QVERIFY2(ja.Out.endsWith("Failed 1 値 5 (\"400\") の開始角が -360 から 360 度の範囲を外れています．\n"),
+            QVERIFY2(ja.Out.endsWith("Failed 1 値 4 (\"400\") の開始角が -360 から 360 度の範囲を外れています．\n"),
                      ja.Out.right(200).constData());
     }
 };

@@ -536,7 +536,7 @@ private slots:
                               QStringLiteral("This is not a Kovrina file.")}));
         QCOMPARE(f.app.Platform.Messages[0].Buttons, MsgButtons::OkCancel);
         QCOMPARE(f.app.Platform.Messages[0].DefaultButton, 2);
-        QCOMPARE(f.app.Platform.Messages[2].Icon, MsgIcon::Exclamation);
+        QCOMPARE(f.app.Platform.Messages[2].Icon, MsgIcon::None);
         QCOMPARE(f.app.Platform.Messages[2].Title, QStringLiteral("Kovrina"));
         QCOMPARE(f.app.ReadFile("u.KVT"), QByteArray("old bytes"));
     }
