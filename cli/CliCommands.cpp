@@ -6,6 +6,7 @@
 #include "files/LabelRead.h"
 #include "platform/SafeReplace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,7 +83,7 @@ int RunConvert(CliSession& session)
 {
     const CliOptions& options = session.Options;
     if (!options.Folder.isEmpty() && !QFileInfo(options.Folder).isDir()) {
-        session.Fail(options.Folder, QStringLiteral("出力先のフォルダがありません．"));
+        session.Fail(options.Folder, QCoreApplication::translate("CliCommands", "出力先のフォルダがありません．"));
         return Exit_FileFailed;
     }
     const QString absoluteFolder = options.Folder.isEmpty() ? QString() : QFileInfo(options.Folder).absoluteFilePath();
@@ -101,7 +102,7 @@ int RunConvert(CliSession& session)
         // is refused rather than replacing what the first just wrote.
         const QString key = OutputKey(output, options, absoluteFolder);
         if (written.contains(key)) {
-            session.Fail(input, QStringLiteral("出力ファイル %1 には先の入力を書いたので，上書きしません．").arg(output));
+            session.Fail(input, QCoreApplication::translate("CliCommands", "出力ファイル %1 には先の入力を書いたので，上書きしません．").arg(output));
             ++failures;
             continue;
         }

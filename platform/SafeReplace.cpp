@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "platform/SystemReason.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -108,7 +109,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), errno);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを開けませんでした．"), errno);
         return false;
     }
     int error = 0;
@@ -117,7 +118,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     } else if (bytes.size() > info.st_size) {
         const int reserved = ::posix_fallocate(fd, 0, bytes.size());
@@ -130,7 +131,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
     }
     ::close(fd);
     if (error != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), error);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), error);
         return false;
     }
     return true;
@@ -178,7 +179,7 @@ bool ReplacingFile::Start(QString* reason, bool* trusted)
     int missing = 0;
     int error = 0;
     if (target_.isEmpty() || !FollowLinks(NativePath(target_), &path, &info, &missing, &error)) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), error == 0 ? ENOENT : error);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), error == 0 ? ENOENT : error);
         return false;
     }
     resolved_ = PathFromNative(path);
@@ -193,31 +194,31 @@ bool ReplacingFile::Start(QString* reason, bool* trusted)
         const int folderError = ::stat(folder_.constData(), &folder) != 0 ? errno : S_ISDIR(folder.st_mode) ? 0 : ENOTDIR;
         if (folderError != 0) {
             if (folderError == ENOENT || folderError == ENOTDIR)
-                *reason = QStringLiteral("保存先のフォルダがありません．");
+                *reason = QCoreApplication::translate("SafeReplace", "保存先のフォルダがありません．");
             else
-                *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), folderError);
+                *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), folderError);
             return false;
         }
         if (batch_)
             batch_->checkedFolder_ = folder_;
     }
     if (name_.isEmpty()) {
-        *reason = QStringLiteral("同じ名前のフォルダがあります．");
+        *reason = QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．");
         return false;
     }
     // What the links end at was looked up while following them.
     targetExists_ = missing == 0;
     if (!targetExists_ && missing != ENOENT) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), missing);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), missing);
         return false;
     }
     if (targetExists_) {
         if (S_ISDIR(info.st_mode)) {
-            *reason = QStringLiteral("同じ名前のフォルダがあります．");
+            *reason = QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．");
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+            *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
             return false;
         }
         targetMode_ = info.st_mode & 07777;
@@ -237,7 +238,7 @@ bool ReplacingFile::Start(QString* reason, bool* trusted)
         const int createError = errno;
         folderLocked_ = targetExists_ && (createError == EACCES || createError == EPERM) &&
                         ::access(path.constData(), W_OK) == 0;
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), createError);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), createError);
         return false;
     }
     writeError_ = 0;
@@ -262,7 +263,7 @@ bool ReplacingFile::WriteFailed(QString* reason) const
 {
     if (writeError_ == 0)
         return false;
-    *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), writeError_);
+    *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_);
     return true;
 }
 
@@ -282,7 +283,7 @@ qint64 ReplacingFile::size() const
 bool ReplacingFile::Commit(QString* reason)
 {
     if (fd_ < 0) {
-        *reason = QStringLiteral("ファイルを作れませんでした．");
+        *reason = QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．");
         return false;
     }
     // The mode goes with the data into the one sync below.
@@ -297,7 +298,7 @@ bool ReplacingFile::Commit(QString* reason)
     if (writeError_ == 0 && ::fsync(fd_) != 0)
         writeError_ = errno;
     if (writeError_ != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), writeError_);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_);
         Discard();
         return false;
     }
@@ -353,7 +354,7 @@ bool ReplacingFile::PutInPlace(QString* reason)
             }
         }
     }
-    *reason = WithSystemReason(QStringLiteral("ファイルを置き換えられませんでした．"), error);
+    *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを置き換えられませんでした．"), error);
     return false;
 }
 
@@ -389,14 +390,14 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
     const QByteArray native = NativePath(path);
     struct stat info {};
     if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        *reason = S_ISDIR(info.st_mode) ? QStringLiteral("同じ名前のフォルダがあります．")
-                                        : QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = S_ISDIR(info.st_mode) ? QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．")
+                                        : QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     }
     // O_NONBLOCK: a FIFO that appeared since the look-up fails to open instead of waiting.
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), errno);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを開けませんでした．"), errno);
         return false;
     }
     int error = 0;
@@ -404,14 +405,14 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     } else {
         WriteAll(fd, bytes.constData(), bytes.size(), -1, &error);
     }
     ::close(fd);
     if (error != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), error);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), error);
         return false;
     }
     return true;
