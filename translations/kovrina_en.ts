@@ -190,6 +190,10 @@
         <translation>%1 takes no value.</translation>
     </message>
     <message>
+        <source>%1 の値「%2」は使えません（en または ja）．</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be used (en or ja).</translation>
+    </message>
+    <message>
         <source>使い方：
   kovrina-cli dump ラベルファイル
   kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]
@@ -263,6 +267,10 @@ tracks と new のオプション：
   --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます
                 （既定 even）．
   --per-column  fill のときの 1 列の曲数（既定 20）．
+
+共通のオプション：
+  --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の
+                Language の値で，なければ日本語です．
 
 終了コード：0 成功，1 ファイルが読めない・正しくない・書けない・印刷できない，
           2 使い方の誤り．
@@ -341,6 +349,10 @@ Options of tracks and new:
   --columns     even shares the tracks out evenly over Contents 1 to 3, fill fills
                 them from column 1 on (default even).
   --per-column  Tracks per column with fill (default 20).
+
+Options of every command:
+  --lang en|ja  Language of the messages and of this text. By default the value of
+                Language under [Option] in the settings file (Kovrina.ini), else Japanese.
 
 Exit status: 0 success, 1 a file could not be read, was not valid, could not be written
           or could not be printed, 2 wrong usage.
