@@ -837,6 +837,13 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+    <name>HelpCommand</name>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>Kovrina &amp;Help</translation>
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -1892,6 +1899,10 @@ Kovrina will now close.</translation>
     <message>
         <source>著作権</source>
         <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Ok(&amp;O)</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>
