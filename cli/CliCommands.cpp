@@ -5,6 +5,7 @@
 #include "core/LabelModel.h"
 #include "files/LabelRead.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,7 +73,7 @@ int RunConvert(CliSession& session)
 {
     const CliOptions& options = session.Options;
     if (!options.Folder.isEmpty() && !QFileInfo(options.Folder).isDir()) {
-        session.Fail(options.Folder, QStringLiteral("出力先のフォルダがありません．"));
+        session.Fail(options.Folder, QCoreApplication::translate("CliCommands", "出力先のフォルダがありません．"));
         return Exit_FileFailed;
     }
     int failures = 0;
@@ -88,7 +89,7 @@ int RunConvert(CliSession& session)
         // is refused rather than replacing what the first just wrote.
         const QString key = QFileInfo(output).absoluteFilePath();
         if (written.contains(key)) {
-            session.Fail(input, QStringLiteral("出力ファイル %1 には先の入力を書いたので，上書きしません．").arg(output));
+            session.Fail(input, QCoreApplication::translate("CliCommands", "出力ファイル %1 には先の入力を書いたので，上書きしません．").arg(output));
             ++failures;
             continue;
         }

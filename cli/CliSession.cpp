@@ -6,6 +6,7 @@
 #include "files/LabelRead.h"
 #include "styles/StyleLibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -54,7 +55,7 @@ bool CliSession::ReadLibrary(const QString& path, StyleTable& table)
         return false;
     if (!LoadStyleLibrary(path, table)) {
         // The file could be opened, so its first line is what the reader refused.
-        Fail(path, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
+        Fail(path, QCoreApplication::translate("CliSession", "スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
         return false;
     }
     return true;
@@ -66,7 +67,7 @@ bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead&
     const QByteArray bytes = LabelFileBytes(label.Texts, label.Style, &unstorable);
     // Nobody is there to agree that characters code page 932 cannot store become "?".
     if (!unstorable.isEmpty()) {
-        session.Fail(output, UnstorableQuestion(unstorable) + UnansweredText);
+        session.Fail(output, UnstorableQuestion(unstorable) + UnansweredText());
         return false;
     }
     QString reason;

@@ -60,7 +60,8 @@ int main(int argc, char* argv[])
     const int status = RunCommandLine(arguments, out, err, PrintFromModule);
     // A dump into a full disc or a closed pipe is a failure too, not a success.
     if (!out.flush() || out.error() != QFileDevice::NoError) {
-        err.write("kovrina-cli: 標準出力に書き込めませんでした．\n");
+        err.write((QStringLiteral("kovrina-cli: ") + QCoreApplication::translate("CliMain", "標準出力に書き込めませんでした．") +
+                   QLatin1Char('\n')).toUtf8());
         return status == Exit_Success ? Exit_FileFailed : status;
     }
     return status;

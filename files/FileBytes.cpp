@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "platform/SafeReplace.h"
 
+#include <QCoreApplication>
+
 ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit)
 {
     FileRead read = limit < 0 ? ReadBoundedFile(path, MaxLabelFileBytes)
@@ -21,7 +23,7 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* rea
 
 QString ReadFailureText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイルを読み込めませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
+    return QCoreApplication::translate("FileBytes", "ファイルを読み込めませんでした．\r\n%1\r\n%2").arg(ShownPath(path), reason);
 }
 
 void ReportReadFailure(const QString& path, const QString& reason)

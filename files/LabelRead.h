@@ -56,4 +56,4 @@ void ApplyReadTexts(const LabelFileRead& read);
 void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot);
 
 // The messages of a failed read.
-inline const QString NotKovrinaFileText = QStringLiteral("Kovrinaのファイルではありません．");
+QString NotKovrinaFileText();

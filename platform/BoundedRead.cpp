@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "platform/SystemReason.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,7 +14,7 @@ namespace {
 
 FileRead Missing()
 {
-    return FileRead{ReadOutcome::Missing, {}, QStringLiteral("ファイルが見つかりません．")};
+    return FileRead{ReadOutcome::Missing, {}, QCoreApplication::translate("BoundedRead", "ファイルが見つかりません．")};
 }
 
 FileRead Failed(const QString& reason)
@@ -23,18 +24,18 @@ FileRead Failed(const QString& reason)
 
 QString CannotOpen(int error)
 {
-    return WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), error);
+    return WithSystemReason(QCoreApplication::translate("BoundedRead", "ファイルを開けませんでした．"), error);
 }
 
 // The verdict on what a name is, before anything of it is read.
 FileRead Judge(const struct stat& info, qint64 limit, BeyondLimit beyond)
 {
     if (S_ISDIR(info.st_mode))
-        return Failed(QStringLiteral("ファイルではなくフォルダです．"));
+        return Failed(QCoreApplication::translate("BoundedRead", "ファイルではなくフォルダです．"));
     if (!S_ISREG(info.st_mode))
-        return Failed(QStringLiteral("通常のファイルではありません．"));
+        return Failed(QCoreApplication::translate("BoundedRead", "通常のファイルではありません．"));
     if (beyond == BeyondLimit::Refuse && info.st_size > limit)
-        return Failed(QStringLiteral("ファイルが大きすぎます．"));
+        return Failed(QCoreApplication::translate("BoundedRead", "ファイルが大きすぎます．"));
     return FileRead{ReadOutcome::Read, {}, {}};
 }
 
@@ -48,7 +49,7 @@ FileRead LookUp(const QByteArray& native, qint64 limit, BeyondLimit beyond)
         if (error == ENOENT || error == ENOTDIR) {
             struct stat link {};
             if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-                return Failed(QStringLiteral("リンク先のファイルがありません．"));
+                return Failed(QCoreApplication::translate("BoundedRead", "リンク先のファイルがありません．"));
             return Missing();
         }
         return Failed(CannotOpen(error));
@@ -117,13 +118,13 @@ FileRead ReadBoundedFile(const QString& path, qint64 limit, BeyondLimit beyond)
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return Failed(WithSystemReason(QStringLiteral("読み込み中にエラーが起きました．"), errno));
+            return Failed(WithSystemReason(QCoreApplication::translate("BoundedRead", "読み込み中にエラーが起きました．"), errno));
         }
         if (got == 0)
             break;
         bytes.append(buffer, static_cast<qsizetype>(got));
     }
     if (beyond == BeyondLimit::Refuse && bytes.size() > limit)
-        return Failed(QStringLiteral("ファイルが大きすぎます．"));
+        return Failed(QCoreApplication::translate("BoundedRead", "ファイルが大きすぎます．"));
     return FileRead{ReadOutcome::Read, std::move(bytes), {}};
 }

@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "platform/SystemReason.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -100,7 +101,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), errno);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを開けませんでした．"), errno);
         return false;
     }
     int error = 0;
@@ -109,7 +110,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     } else if (bytes.size() > info.st_size) {
         const int reserved = ::posix_fallocate(fd, 0, bytes.size());
@@ -122,7 +123,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
     }
     ::close(fd);
     if (error != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), error);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), error);
         return false;
     }
     return true;
@@ -143,7 +144,7 @@ bool ReplacingFile::Begin(QString* reason)
     QByteArray path;
     int error = 0;
     if (target_.isEmpty() || !FollowLinks(NativePath(target_), &path, &error)) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), error == 0 ? ENOENT : error);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), error == 0 ? ENOENT : error);
         return false;
     }
     resolved_ = PathFromNative(path);
@@ -155,27 +156,27 @@ bool ReplacingFile::Begin(QString* reason)
     const int folderError = ::stat(folder_.constData(), &info) != 0 ? errno : S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
     if (folderError != 0) {
         if (folderError == ENOENT || folderError == ENOTDIR)
-            *reason = QStringLiteral("保存先のフォルダがありません．");
+            *reason = QCoreApplication::translate("SafeReplace", "保存先のフォルダがありません．");
         else
-            *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), folderError);
+            *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), folderError);
         return false;
     }
     if (name_.isEmpty()) {
-        *reason = QStringLiteral("同じ名前のフォルダがあります．");
+        *reason = QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．");
         return false;
     }
     targetExists_ = ::stat(path.constData(), &info) == 0;
     if (!targetExists_ && errno != ENOENT) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), errno);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), errno);
         return false;
     }
     if (targetExists_) {
         if (S_ISDIR(info.st_mode)) {
-            *reason = QStringLiteral("同じ名前のフォルダがあります．");
+            *reason = QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．");
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+            *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
             return false;
         }
         targetMode_ = info.st_mode & 07777;
@@ -195,7 +196,7 @@ bool ReplacingFile::Begin(QString* reason)
         const int createError = errno;
         folderLocked_ = targetExists_ && (createError == EACCES || createError == EPERM) &&
                         ::access(path.constData(), W_OK) == 0;
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), createError);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), createError);
         return false;
     }
     writeError_ = 0;
@@ -220,7 +221,7 @@ bool ReplacingFile::WriteFailed(QString* reason) const
 {
     if (writeError_ == 0)
         return false;
-    *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), writeError_);
+    *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_);
     return true;
 }
 
@@ -240,7 +241,7 @@ qint64 ReplacingFile::size() const
 bool ReplacingFile::Commit(QString* reason)
 {
     if (fd_ < 0) {
-        *reason = QStringLiteral("ファイルを作れませんでした．");
+        *reason = QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．");
         return false;
     }
     // A write that failed at any point (a full disk) fails the whole output: a writer that
@@ -248,7 +249,7 @@ bool ReplacingFile::Commit(QString* reason)
     if (writeError_ == 0 && ::fsync(fd_) != 0)
         writeError_ = errno;
     if (writeError_ != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), writeError_);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_);
         Discard();
         return false;
     }
@@ -303,7 +304,7 @@ bool ReplacingFile::PutInPlace(QString* reason)
             }
         }
     }
-    *reason = WithSystemReason(QStringLiteral("ファイルを置き換えられませんでした．"), error);
+    *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを置き換えられませんでした．"), error);
     return false;
 }
 
@@ -338,14 +339,14 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
     const QByteArray native = NativePath(path);
     struct stat info {};
     if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        *reason = S_ISDIR(info.st_mode) ? QStringLiteral("同じ名前のフォルダがあります．")
-                                        : QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = S_ISDIR(info.st_mode) ? QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．")
+                                        : QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     }
     // O_NONBLOCK: a FIFO that appeared since the look-up fails to open instead of waiting.
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), errno);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを開けませんでした．"), errno);
         return false;
     }
     int error = 0;
@@ -353,14 +354,14 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     } else {
         WriteAll(fd, bytes.constData(), bytes.size(), -1, &error);
     }
     ::close(fd);
     if (error != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), error);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), error);
         return false;
     }
     return true;
