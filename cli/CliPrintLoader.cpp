@@ -1,5 +1,5 @@
-// print, as the tool runs it: from the module beside the program, loaded only now. Loading Qt's
-// print system and widgets is most of what a command costs, and no other command uses them.
+// print, as the tool runs it: from the module beside the program, loaded only now. Linking Qt's
+// print system and widgets would slow the start of every other command, which uses neither.
 #include "cli/CliCommands.h"
 #include "cli/CliPrintModule.h"
 #include "cli/CliSession.h"
@@ -10,7 +10,7 @@
 
 int PrintFromModule(CliSession& session)
 {
-    const QString path = QDir(session.Platform.ProgramFolder()).filePath(QLatin1String(PrintModuleName));
+    const QString path = QDir(session.Platform.ProgramFolder()).filePath(QStringLiteral(KV_PRINT_MODULE_FILE));
     // Never unloaded: what the print system leaves behind lives until the tool ends.
     QLibrary module(path);
     using Entry = int (*)(CliSession*);
