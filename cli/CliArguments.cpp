@@ -322,10 +322,68 @@ bool IsVersion4Path(const QString& path)
     return LabelFileKindOf(path) == LabelFileKind::Version4;
 }
 
-ParsedArguments ParseArguments(const QStringList& arguments)
+namespace {
+
+struct TakenLanguage {
+    std::optional<UiLanguage> Language;
+    QString Error;   // what is wrong with --lang, for the user; empty when it is fine or not given
+};
+
+// Takes --lang and its value out of the options (those before a "--").
+TakenLanguage TakeLanguage(QStringList& arguments)
+{
+    const QString name = QStringLiteral("--lang");
+    TakenLanguage taken;
+    bool given = false;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const QString a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        std::optional<QString> value;
+        if (a == name) {
+            arguments.removeAt(i);
+            if (i < arguments.size())
+                value = arguments.takeAt(i);
+        } else if (a.startsWith(name + u'=')) {
+            arguments.removeAt(i);
+            value = a.mid(name.size() + 1);
+        } else {
+            ++i;
+            continue;
+        }
+        if (!taken.Error.isEmpty())
+            continue;
+        if (given)
+            taken.Error = QCoreApplication::translate("CliArguments", "%1 が二度指定されています．").arg(name);
+        else if (!value)
+            taken.Error = QCoreApplication::translate("CliArguments", "%1 の値がありません．").arg(name);
+        else if (!LanguageFromCode(*value))
+            taken.Error = Bad(name, *value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（en または ja）．"));
+        else
+            taken.Language = LanguageFromCode(*value);
+        given = true;
+    }
+    if (!taken.Error.isEmpty())
+        taken.Language.reset();
+    return taken;
+}
+
+}  // namespace
+
+std::optional<UiLanguage> LanguageOption(const QStringList& arguments)
+{
+    QStringList rest = arguments;
+    return TakeLanguage(rest).Language;
+}
+
+ParsedArguments ParseArguments(const QStringList& commandLine)
 {
     ParsedArguments result;
     CliOptions& o = result.Options;
+    QStringList arguments = commandLine;
+    result.Error = TakeLanguage(arguments).Error;
+    if (!result.Error.isEmpty())
+        return result;
     for (const QString& a : arguments) {
         if (a == QLatin1String("--"))
             break;
@@ -486,6 +544,10 @@ QString UsageText()
         "  --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます\n"
         "                （既定 even）．\n"
         "  --per-column  fill のときの 1 列の曲数（既定 20）．\n"
+        "\n"
+        "共通のオプション：\n"
+        "  --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の\n"
+        "                Language の値で，なければ日本語です．\n"
         "\n"
         "終了コード：0 成功，1 ファイルが読めない・正しくない・書けない・印刷できない，\n"
         "          2 使い方の誤り．\n");

@@ -1,7 +1,9 @@
 // kovrina-cli: renders, exports, converts and inspects labels and style libraries without a window.
+#include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 #include "core/PainterSurface.h"
 #include "platform/FileNames.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,6 +54,10 @@ int main(int argc, char* argv[])
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The program's own setting, unless --lang names a language: Japanese without either,
+    // whatever the locale. A bad --lang is told, as a usage error, in the setting's language.
+    const std::optional<UiLanguage> chosen = LanguageOption(arguments);
+    InstallLanguage(chosen ? *chosen : LanguageSetting(ProgramSettingsFile()));
 
     QFile out;
     QFile err;

@@ -16,9 +16,9 @@ ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reaso
     return read.Outcome;
 }
 
-bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason)
+bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason, OutputBatch* batch)
 {
-    return ReplaceFileContents(path, bytes, reason);
+    return ReplaceFileContents(path, bytes, reason, WhenFolderLocked::Fail, batch);
 }
 
 QString ReadFailureText(const QString& path, const QString& reason)

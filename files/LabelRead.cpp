@@ -59,6 +59,18 @@ LabelFileRead ReadLabelFile(const QString& path)
     return read;
 }
 
+namespace {
+
+LabelFileRead OfNoLabelKind()
+{
+    LabelFileRead read;
+    read.Status = LabelReadStatus::NotLabelFile;
+    read.Reason = QCoreApplication::translate("LabelRead", "名前が .KVT でも .KVS でも終わらないので，ラベルファイルとして読みません．");
+    return read;
+}
+
+}  // namespace
+
 LabelFileRead ReadAnyLabelFile(const QString& path)
 {
     switch (LabelFileKindOf(path)) {
@@ -69,10 +81,20 @@ LabelFileRead ReadAnyLabelFile(const QString& path)
     case LabelFileKind::Other:
         break;
     }
-    LabelFileRead read;
-    read.Status = LabelReadStatus::NotLabelFile;
-    read.Reason = QCoreApplication::translate("LabelRead", "名前が .KVT でも .KVS でも終わらないので，ラベルファイルとして読みません．");
-    return read;
+    return OfNoLabelKind();
+}
+
+LabelFileRead ReadLabelBytesOfKind(LabelFileKind kind, QByteArrayView bytes)
+{
+    switch (kind) {
+    case LabelFileKind::Version5:
+        return ReadLabelFileBytes(bytes);
+    case LabelFileKind::Version4:
+        return ReadVersion4Bytes(bytes);
+    case LabelFileKind::Other:
+        break;
+    }
+    return OfNoLabelKind();
 }
 
 void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)

@@ -43,6 +43,9 @@ LabelFileRead ReadVersion4File(const QString& path);
 
 // The reader the name's kind calls for; a name of another kind is not read.
 LabelFileRead ReadAnyLabelFile(const QString& path);
+// The same reader on the bytes of a file read whole already, for a caller that reads each
+// file once; with the kind of its name.
+LabelFileRead ReadLabelBytesOfKind(LabelFileKind kind, QByteArrayView bytes);
 
 // --- Applying a read: what the Open command and start-up do with it. ---
 

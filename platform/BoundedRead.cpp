@@ -73,24 +73,10 @@ private:
     int fd_;
 };
 
-}  // namespace
-
-FileRead CheckReadableFile(const QString& path, qint64 limit)
+// The file behind a name that passed the look-up: opened, checked again (the name may have
+// become something else since) and read.
+FileRead ReadOpened(const QByteArray& native, qint64 limit, BeyondLimit beyond)
 {
-    if (path.isEmpty())
-        return Missing();
-    return LookUp(NativePath(path), limit, BeyondLimit::Refuse);
-}
-
-FileRead ReadBoundedFile(const QString& path, qint64 limit, BeyondLimit beyond)
-{
-    if (path.isEmpty())
-        return Missing();
-    const QByteArray native = NativePath(path);
-    FileRead verdict = LookUp(native, limit, beyond);
-    if (!verdict.Ok())
-        return verdict;
-
     // O_NONBLOCK: should the name have become a FIFO since the look-up, open does not wait
     // for a writer; the check below then refuses it.
     Descriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
@@ -101,7 +87,7 @@ FileRead ReadBoundedFile(const QString& path, qint64 limit, BeyondLimit beyond)
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0)
         return Failed(CannotOpen(errno));
-    verdict = Judge(info, limit, beyond);
+    FileRead verdict = Judge(info, limit, beyond);
     if (!verdict.Ok())
         return verdict;
 
@@ -128,3 +114,27 @@ FileRead ReadBoundedFile(const QString& path, qint64 limit, BeyondLimit beyond)
         return Failed(QCoreApplication::translate("BoundedRead", "ファイルが大きすぎます．"));
     return FileRead{ReadOutcome::Read, std::move(bytes), {}};
 }
+
+}  // namespace
+
+FileRead CheckReadableFile(const QString& path, qint64 limit)
+{
+    if (path.isEmpty())
+        return Missing();
+    return LookUp(NativePath(path), limit, BeyondLimit::Refuse);
+}
+
+FileRead ReadBoundedFile(const QString& path, qint64 limit, BeyondLimit beyond)
+{
+    if (path.isEmpty())
+        return Missing();
+    const QByteArray native = NativePath(path);
+    FileRead verdict = LookUp(native, limit, beyond);
+    if (!verdict.Ok())
+        return verdict;
+    verdict = ReadOpened(native, limit, beyond);
+    verdict.AfterLookUp = true;
+    return verdict;
+}
+
+

@@ -16,20 +16,23 @@ namespace {
 constexpr int MaxLinkHops = 40;
 
 // Follows symbolic links to the name they end at, so the link itself is kept and its target
-// replaced. A name that does not exist (a new file, the target of a dangling link) ends it.
-bool FollowLinks(QByteArray path, QByteArray* resolved, int* error)
+// replaced. A name that does not exist (a new file, the target of a dangling link) ends it:
+// *missing is then why it was not found (ENOENT, or ENOTDIR for a path through a file), else
+// 0 with *info what the name is.
+bool FollowLinks(QByteArray path, QByteArray* resolved, struct stat* info, int* missing, int* error)
 {
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat info {};
-        if (::lstat(path.constData(), &info) != 0) {
+        if (::lstat(path.constData(), info) != 0) {
             if (errno == ENOENT || errno == ENOTDIR) {
+                *missing = errno;
                 *resolved = path;
                 return true;
             }
             *error = errno;
             return false;
         }
-        if (!S_ISLNK(info.st_mode)) {
+        if (!S_ISLNK(info->st_mode)) {
+            *missing = 0;
             *resolved = path;
             return true;
         }
@@ -67,9 +70,14 @@ void SyncFolder(const QByteArray& folder)
 
 unsigned NewFileMode()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666u & ~static_cast<unsigned>(mask);
+    // Read once: reading the umask means setting it, and a file another thread made meanwhile
+    // would get the wrong mode. Nothing in the program changes it.
+    static const unsigned mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666u & ~static_cast<unsigned>(mask);
+    }();
+    return mode;
 }
 
 bool WriteAll(int fd, const char* data, qint64 length, qint64 offset, int* error)
@@ -131,7 +139,19 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const QString& target) : target_(target) {}
+OutputBatch::~OutputBatch()
+{
+    SyncFolders();
+}
+
+void OutputBatch::SyncFolders()
+{
+    for (const QByteArray& folder : std::as_const(unsynced_))
+        SyncFolder(folder);
+    unsynced_.clear();
+}
+
+ReplacingFile::ReplacingFile(const QString& target, OutputBatch* batch) : target_(target), batch_(batch) {}
 
 ReplacingFile::~ReplacingFile()
 {
@@ -140,10 +160,25 @@ ReplacingFile::~ReplacingFile()
 
 bool ReplacingFile::Begin(QString* reason)
 {
+    bool trusted = false;
+    if (Start(reason, &trusted))
+        return true;
+    // The folder may have gone or changed since it was looked up: the checks once more, in
+    // their order, so that the reason is the one a single output gets.
+    if (!trusted)
+        return false;
+    batch_->checkedFolder_.clear();
+    return Start(reason, &trusted);
+}
+
+bool ReplacingFile::Start(QString* reason, bool* trusted)
+{
     folderLocked_ = false;
     QByteArray path;
+    struct stat info {};
+    int missing = 0;
     int error = 0;
-    if (target_.isEmpty() || !FollowLinks(NativePath(target_), &path, &error)) {
+    if (target_.isEmpty() || !FollowLinks(NativePath(target_), &path, &info, &missing, &error)) {
         *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), error == 0 ? ENOENT : error);
         return false;
     }
@@ -152,22 +187,29 @@ bool ReplacingFile::Begin(QString* reason)
     folder_ = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
     name_ = path.mid(slash + 1);
 
-    struct stat info {};
-    const int folderError = ::stat(folder_.constData(), &info) != 0 ? errno : S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-    if (folderError != 0) {
-        if (folderError == ENOENT || folderError == ENOTDIR)
-            *reason = QCoreApplication::translate("SafeReplace", "保存先のフォルダがありません．");
-        else
-            *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), folderError);
-        return false;
+    // A batch writes its outputs into one folder: it is looked up for the first of them.
+    *trusted = batch_ && !batch_->checkedFolder_.isEmpty() && folder_ == batch_->checkedFolder_;
+    if (!*trusted) {
+        struct stat folder {};
+        const int folderError = ::stat(folder_.constData(), &folder) != 0 ? errno : S_ISDIR(folder.st_mode) ? 0 : ENOTDIR;
+        if (folderError != 0) {
+            if (folderError == ENOENT || folderError == ENOTDIR)
+                *reason = QCoreApplication::translate("SafeReplace", "保存先のフォルダがありません．");
+            else
+                *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), folderError);
+            return false;
+        }
+        if (batch_)
+            batch_->checkedFolder_ = folder_;
     }
     if (name_.isEmpty()) {
         *reason = QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．");
         return false;
     }
-    targetExists_ = ::stat(path.constData(), &info) == 0;
-    if (!targetExists_ && errno != ENOENT) {
-        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), errno);
+    // What the links end at was looked up while following them.
+    targetExists_ = missing == 0;
+    if (!targetExists_ && missing != ENOENT) {
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), missing);
         return false;
     }
     if (targetExists_) {
@@ -244,6 +286,13 @@ bool ReplacingFile::Commit(QString* reason)
         *reason = QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．");
         return false;
     }
+    // The mode goes with the data into the one sync below.
+    if (writeError_ == 0) {
+        ::fchmod(fd_, targetExists_ ? targetMode_ : NewFileMode());
+        if (targetExists_ && ::geteuid() == 0 && ::fchown(fd_, targetOwner_, targetGroup_) != 0) {
+            // Root writing someone's file: the owner stays where it can; nothing else depends on it.
+        }
+    }
     // A write that failed at any point (a full disk) fails the whole output: a writer that
     // does not look at its results must not get a cut file put in place.
     if (writeError_ == 0 && ::fsync(fd_) != 0)
@@ -253,10 +302,6 @@ bool ReplacingFile::Commit(QString* reason)
         Discard();
         return false;
     }
-    ::fchmod(fd_, targetExists_ ? targetMode_ : NewFileMode());
-    if (targetExists_ && ::geteuid() == 0 && ::fchown(fd_, targetOwner_, targetGroup_) != 0) {
-        // Root writing someone's file: the owner stays where it can; nothing else depends on it.
-    }
     if (!PutInPlace(reason)) {
         Discard();
         return false;
@@ -265,7 +310,12 @@ bool ReplacingFile::Commit(QString* reason)
     QIODevice::close();
     ::close(fd_);
     fd_ = -1;
-    SyncFolder(folder_);
+    // The new name is on disk once its folder is synced: now, or by the batch before it
+    // reports that its outputs were written.
+    if (batch_)
+        batch_->unsynced_.insert(folder_);
+    else
+        SyncFolder(folder_);
     return true;
 }
 
@@ -322,9 +372,10 @@ void ReplacingFile::Discard()
     }
 }
 
-bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason, WhenFolderLocked locked)
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason, WhenFolderLocked locked,
+                         OutputBatch* batch)
 {
-    ReplacingFile file(path);
+    ReplacingFile file(path, batch);
     if (!file.Begin(reason)) {
         if (locked == WhenFolderLocked::UpdateInPlace && file.FolderTakesNoFile())
             return UpdateInPlace(NativePath(file.ResolvedTarget()), bytes, reason);

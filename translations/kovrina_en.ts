@@ -190,6 +190,10 @@
         <translation>%1 takes no value.</translation>
     </message>
     <message>
+        <source>%1 の値「%2」は使えません（en または ja）．</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be used (en or ja).</translation>
+    </message>
+    <message>
         <source>使い方：
   kovrina-cli dump ラベルファイル
   kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]
@@ -263,6 +267,10 @@ tracks と new のオプション：
   --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます
                 （既定 even）．
   --per-column  fill のときの 1 列の曲数（既定 20）．
+
+共通のオプション：
+  --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の
+                Language の値で，なければ日本語です．
 
 終了コード：0 成功，1 ファイルが読めない・正しくない・書けない・印刷できない，
           2 使い方の誤り．
@@ -341,6 +349,10 @@ Options of tracks and new:
   --columns     even shares the tracks out evenly over Contents 1 to 3, fill fills
                 them from column 1 on (default even).
   --per-column  Tracks per column with fill (default 20).
+
+Options of every command:
+  --lang en|ja  Language of the messages and of this text. By default the value of
+                Language under [Option] in the settings file (Kovrina.ini), else Japanese.
 
 Exit status: 0 success, 1 a file could not be read, was not valid, could not be written
           or could not be printed, 2 wrong usage.
@@ -832,6 +844,13 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+    <name>HelpCommand</name>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>Kovrina &amp;Help</translation>
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -851,7 +870,7 @@ It was removed from the list of recent files.</translation>
     </message>
     <message>
         <source>印刷される十字線が，用紙の左上から横方向へ10mm，縦方向へ10mmになるよう，値を調節して下さい．</source>
-        <translation>Adjust the values so that the printed cross lands 10 mm across and 10 mm down from the top left corner of the paper.</translation>
+        <translation>Adjust the values until the cross prints 10 mm from the paper&apos;s left and top edges.</translation>
     </message>
     <message>
         <source>十字線を印刷</source>
@@ -1053,7 +1072,7 @@ Kovrina will now close.</translation>
     </message>
     <message>
         <source>シールに印刷(&amp;L)</source>
-        <translation>Print on &amp;labels</translation>
+        <translation>Print on &amp;stickers</translation>
     </message>
     <message>
         <source>印刷(&amp;P)</source>
@@ -1065,7 +1084,7 @@ Kovrina will now close.</translation>
     </message>
     <message>
         <source>シール：1 ページ，調節した印刷位置 (%1, %2) で．</source>
-        <translation>Labels: one page, at the calibrated print position (%1, %2).</translation>
+        <translation>Stickers: one page, at the calibrated print position (%1, %2).</translation>
     </message>
     <message>
         <source>普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．</source>
@@ -1887,6 +1906,10 @@ Kovrina will now close.</translation>
     <message>
         <source>著作権</source>
         <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Ok(&amp;O)</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>
