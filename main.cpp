@@ -1,6 +1,7 @@
 // Kovrina: lays out and prints the labels of MiniDisc recordings.
 #include "app/Startup.h"
 #include "platform/FileNames.h"
+#include "platform/FilePlaces.h"
 #include "platform/QtPlatform.h"
 
 #include <QApplication>
@@ -8,9 +9,10 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    PrepareApplication();
     QtPlatform platform;
     SetPlatform(&platform);
+    // The language before the first window: its texts are made in it.
+    PrepareApplication(LanguageSetting(SettingsFileLocation()));
     // What the application left of the command line, as bytes: a name that is not UTF-8 opens.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 case "$mode" in run|test|build|package) ;; *) echo "usage: $0 [run|test|build|package]" >&2; exit 2;; esac
 
-packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
+packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
           libcue-dev libtag1-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev)

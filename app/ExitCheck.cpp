@@ -6,6 +6,8 @@
 #include "files/RecentFiles.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
+
 bool ConfirmExit()
 {
     ProgramState& app = App();
@@ -13,11 +15,11 @@ bool ConfirmExit()
         TransferSettings(256);
         return true;
     }
-    switch (Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．保存しますか？"),
+    switch (Platform().MessageBox(QCoreApplication::translate("ExitCheck", "ファイルはまだ保存されていません．保存しますか？"),
                                   MsgButtons::YesNoCancel, 3, MsgIcon::None)) {
     case MsgAnswer::Yes:
         if (!SaveLabelFile(false)) {
-            Platform().MessageBox(QStringLiteral("保存できませんでした"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+            Platform().MessageBox(QCoreApplication::translate("ExitCheck", "保存できませんでした"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
             return false;
         }
         NoteRecentFile(app.Document.Path);

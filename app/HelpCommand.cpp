@@ -1,8 +1,11 @@
 #include "app/HelpCommand.h"
 
 #include "platform/Platform.h"
+#include "platform/Translations.h"
 
 void HelpCommand()
 {
-    Platform().ShellOpen(ProgramFolderPath(QStringLiteral("KVHelp.html")));
+    const QString page = CurrentLanguage() == UiLanguage::English ? QStringLiteral("KVHelp-en.html")
+                                                                   : QStringLiteral("KVHelp.html");
+    Platform().ShellOpen(ProgramFolderPath(page));
 }

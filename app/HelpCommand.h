@@ -1,5 +1,6 @@
 #pragma once
-// The help page "KVHelp.html" beside the program, opened with the desktop's handler.
+// The help page beside the program, opened with the desktop's handler: "KVHelp.html", or
+// "KVHelp-en.html" while the program speaks English.
 
 // A page that cannot be opened (missing, nothing to open it with) shows nothing: the shell's
 // answer is not looked at.

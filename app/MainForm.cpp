@@ -2,6 +2,7 @@
 
 #include "app/ExitCheck.h"
 #include "app/HelpCommand.h"
+#include "app/LanguageCommand.h"
 #include "app/RecentMenu.h"
 #include "app/Settings.h"
 #include "app/VerInfo.h"
@@ -15,6 +16,7 @@
 #include "sheets/SheetForm.h"
 #include "styles/StyleForm.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -43,7 +45,7 @@ QString FromEditor(const QString& text) { return QString(text).replace(QLatin1Ch
 MainForm::MainForm()
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("新規"));
+    setWindowTitle(tr("新規"));
     setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -161,57 +163,73 @@ void MainForm::BuildMenus()
         a->setObjectName(QString::fromLatin1(name));
     };
 
-    menu(menu_File, "menu_File", QStringLiteral("ファイル(&F)"));
-    menu_New = menu_File->addAction(QStringLiteral("新規作成(&N)"));
+    menu(menu_File, "menu_File", tr("ファイル(&F)"));
+    menu_New = menu_File->addAction(tr("新規作成(&N)"));
     menu_New->setObjectName(QStringLiteral("menu_New"));
     connect(menu_New, &QAction::triggered, this, &MainForm::NewCommand);
     border(menu_File, menu_Border1, "menu_Border1");
-    entry(menu_File, menu_Open, "menu_Open", QStringLiteral("開く(&O)"), &OpenCommand, QKeySequence(Qt::CTRL | Qt::Key_O));
-    entry(menu_File, menu_Overwrite, "menu_Overwrite", QStringLiteral("上書き保存(&S)"), &OverwriteCommand,
+    entry(menu_File, menu_Open, "menu_Open", tr("開く(&O)"), &OpenCommand, QKeySequence(Qt::CTRL | Qt::Key_O));
+    entry(menu_File, menu_Overwrite, "menu_Overwrite", tr("上書き保存(&S)"), &OverwriteCommand,
           QKeySequence(Qt::CTRL | Qt::Key_S));
-    entry(menu_File, menu_Save, "menu_Save", QStringLiteral("名前を付けて保存(&A)"), &SaveAsCommand);
+    entry(menu_File, menu_Save, "menu_Save", tr("名前を付けて保存(&A)"), &SaveAsCommand);
     border(menu_File, menu_BorderRecent, "menu_BorderRecent");
-    menu_Recent = menu_File->addMenu(QStringLiteral("最近使ったファイル(&R)"));
+    menu_Recent = menu_File->addMenu(tr("最近使ったファイル(&R)"));
     menu_Recent->setObjectName(QStringLiteral("menu_Recent"));
     menu_Recent->menuAction()->setObjectName(QStringLiteral("menu_Recent"));
     connect(menu_File, &QMenu::aboutToShow, this, [this] { FillRecentMenu(menu_Recent); });
     border(menu_File, menu_Border2, "menu_Border2");
-    entry(menu_File, menu_End, "menu_End", QStringLiteral("終了(&X)"), &EndCommand);
+    entry(menu_File, menu_End, "menu_End", tr("終了(&X)"), &EndCommand);
     border(menu_File, menu_BorderTracks, "menu_BorderTracks");
-    entry(menu_File, menu_ImportTracks, "menu_ImportTracks", QStringLiteral("曲目の読み込み(&I)..."),
+    entry(menu_File, menu_ImportTracks, "menu_ImportTracks", tr("曲目の読み込み(&I)..."),
           [this] { menu_ImportTracks_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_I));
 
-    menu(menu_Edit, "menu_Edit", QStringLiteral("編集(&E)"));
-    entry(menu_Edit, menu_Undo, "menu_Undo", QStringLiteral("元に戻す(&U)"), [] { Platform().SendKeystroke(Keystroke::Undo); });
+    menu(menu_Edit, "menu_Edit", tr("編集(&E)"));
+    entry(menu_Edit, menu_Undo, "menu_Undo", tr("元に戻す(&U)"), [] { Platform().SendKeystroke(Keystroke::Undo); });
     border(menu_Edit, menu_Border4, "menu_Border4");
-    entry(menu_Edit, menu_Cut, "menu_Cut", QStringLiteral("切り取り(&X)"), [] { Platform().SendKeystroke(Keystroke::Cut); });
-    entry(menu_Edit, menu_Copy, "menu_Copy", QStringLiteral("コピー(&C)"), [] { Platform().SendKeystroke(Keystroke::Copy); });
-    entry(menu_Edit, menu_Paste, "menu_Paste", QStringLiteral("貼り付け(&V)"), [] { Platform().SendKeystroke(Keystroke::Paste); });
-    entry(menu_Edit, menu_Delete, "menu_Delete", QStringLiteral("削除(&D)"), [] { Platform().SendKeystroke(Keystroke::Delete); });
+    entry(menu_Edit, menu_Cut, "menu_Cut", tr("切り取り(&X)"), [] { Platform().SendKeystroke(Keystroke::Cut); });
+    entry(menu_Edit, menu_Copy, "menu_Copy", tr("コピー(&C)"), [] { Platform().SendKeystroke(Keystroke::Copy); });
+    entry(menu_Edit, menu_Paste, "menu_Paste", tr("貼り付け(&V)"), [] { Platform().SendKeystroke(Keystroke::Paste); });
+    entry(menu_Edit, menu_Delete, "menu_Delete", tr("削除(&D)"), [] { Platform().SendKeystroke(Keystroke::Delete); });
     border(menu_Edit, menu_Border5, "menu_Border5");
-    menu_SelectAll = menu_Edit->addAction(QStringLiteral("すべて選択(&A)"));
+    menu_SelectAll = menu_Edit->addAction(tr("すべて選択(&A)"));
     menu_SelectAll->setObjectName(QStringLiteral("menu_SelectAll"));
     connect(menu_SelectAll, &QAction::triggered, this, &MainForm::SelectAllCommand);
 
-    menu(menu_Prints, "menu_Prints", QStringLiteral("印刷(&P)"));
-    entry(menu_Prints, menu_Style, "menu_Style", QStringLiteral("ラベルスタイル(&Y)"), [this] { ShowStyleForm(this); },
+    menu(menu_Prints, "menu_Prints", tr("印刷(&P)"));
+    entry(menu_Prints, menu_Style, "menu_Style", tr("ラベルスタイル(&Y)"), [this] { ShowStyleForm(this); },
           QKeySequence(Qt::CTRL | Qt::Key_Y));
     border(menu_Prints, menu_Border7, "menu_Border7");
-    entry(menu_Prints, menu_Print, "menu_Print", QStringLiteral("普通紙に印刷"), [this] { menu_Print_Click(); },
+    entry(menu_Prints, menu_Print, "menu_Print", tr("普通紙に印刷"), [this] { menu_Print_Click(); },
           QKeySequence(Qt::CTRL | Qt::Key_P));
-    entry(menu_Prints, menu_LabelPrint, "menu_LabelPrint", QStringLiteral("シールに印刷"), [this] { menu_LabelPrint_Click(); });
+    entry(menu_Prints, menu_LabelPrint, "menu_LabelPrint", tr("シールに印刷"), [this] { menu_LabelPrint_Click(); });
     border(menu_Prints, menu_Border3, "menu_Border3");
-    entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", QStringLiteral("プリンタ設定"), [this] { ShowInitPrinter(this); });
+    entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", tr("プリンタ設定"), [this] { ShowInitPrinter(this); });
     border(menu_Prints, menu_Border8, "menu_Border8");
-    entry(menu_Prints, menu_PrintPreview, "menu_PrintPreview", QStringLiteral("印刷プレビュー"), [this] { menu_PrintPreview_Click(); });
-    entry(menu_Prints, menu_SheetPrint, "menu_SheetPrint", QStringLiteral("シートに印刷(&T)"), [this] { menu_SheetPrint_Click(); });
+    entry(menu_Prints, menu_PrintPreview, "menu_PrintPreview", tr("印刷プレビュー"), [this] { menu_PrintPreview_Click(); });
+    entry(menu_Prints, menu_SheetPrint, "menu_SheetPrint", tr("シートに印刷(&T)"), [this] { menu_SheetPrint_Click(); });
     border(menu_Prints, menu_BorderEditor, "menu_BorderEditor");
-    entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", QStringLiteral("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this); });
+    entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", tr("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this); });
 
-    menu(menu_Help, "menu_Help", QStringLiteral("ヘルプ(&H)"));
-    entry(menu_Help, menu_HelpShow, "menu_HelpShow", QStringLiteral("ヘルプ(&H)"), &HelpCommand, QKeySequence(Qt::Key_F1));
+    menu(menu_Help, "menu_Help", tr("ヘルプ(&H)"));
+    entry(menu_Help, menu_HelpShow, "menu_HelpShow", tr("ヘルプ(&H)"), &HelpCommand, QKeySequence(Qt::Key_F1));
     border(menu_Help, menu_Border6, "menu_Border6");
-    entry(menu_Help, menu_VerInfo, "menu_VerInfo", QStringLiteral("バージョン情報(&I)"), [this] { ShowVerInfo(this); });
+    entry(menu_Help, menu_VerInfo, "menu_VerInfo", tr("バージョン情報(&I)"), [this] { ShowVerInfo(this); });
+    // Written in both languages, so that whoever cannot read the one shown finds it.
+    border(menu_Help, menu_BorderLanguage, "menu_BorderLanguage");
+    menu_Language = menu_Help->addMenu(tr("言語 / Language(&L)"));
+    menu_Language->setObjectName(QStringLiteral("menu_Language"));
+    menu_Language->menuAction()->setObjectName(QStringLiteral("menu_Language"));
+    auto* languages = new QActionGroup(menu_Language);
+    // Each language is named in itself, whichever is shown now.
+    entry(menu_Language, menu_LanguageJapanese, "menu_LanguageJapanese", QStringLiteral("日本語(&J)"),
+          [] { LanguageCommand(UiLanguage::Japanese); });
+    entry(menu_Language, menu_LanguageEnglish, "menu_LanguageEnglish", QStringLiteral("&English"),
+          [] { LanguageCommand(UiLanguage::English); });
+    for (QAction* a : {menu_LanguageJapanese, menu_LanguageEnglish}) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    (CurrentLanguage() == UiLanguage::English ? menu_LanguageEnglish : menu_LanguageJapanese)->setChecked(true);
 }
 
 void MainForm::Load()
@@ -305,7 +323,7 @@ void MainForm::menu_SheetPrint_Click()
 {
     SheetFormInputs inputs;
     const QString title = FieldText(Field_Title);
-    inputs.OpenName = title.isEmpty() ? QStringLiteral("（開いているラベル）") : QStringLiteral("（開いているラベル）%1").arg(title);
+    inputs.OpenName = title.isEmpty() ? tr("（開いているラベル）") : tr("（開いているラベル）%1").arg(title);
     inputs.OpenTexts = Texts();
     inputs.OpenStyle = &App().Styles.Slots[0];
     inputs.Offset = App().Offset;
@@ -317,7 +335,7 @@ void MainForm::menu_SheetPrint_Click()
 void MainForm::NewCommand()
 {
     if (!App().Document.Saved &&
-        Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．よろしいですか？"), MsgButtons::OkCancel, 2,
+        Platform().MessageBox(tr("ファイルはまだ保存されていません．よろしいですか？"), MsgButtons::OkCancel, 2,
                               MsgIcon::None) != MsgAnswer::Ok)
         return;
     NewDocument();

@@ -80,6 +80,10 @@ public:
     QAction* menu_HelpShow = nullptr;
     QAction* menu_Border6 = nullptr;
     QAction* menu_VerInfo = nullptr;
+    QAction* menu_BorderLanguage = nullptr;
+    QMenu* menu_Language = nullptr;
+    QAction* menu_LanguageJapanese = nullptr;
+    QAction* menu_LanguageEnglish = nullptr;
 
     // Handlers, also called by tests.
     void NewCommand();

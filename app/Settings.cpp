@@ -32,6 +32,27 @@ QString SettingsFilePath()
     return SettingsFileLocation();
 }
 
+namespace {
+
+// A settings file that cannot be written must not keep anyone from going on, but a lost write
+// is told once, with the place and the reason. The keys go in one locked write, so that two
+// instances writing at once do not mix their values.
+bool WriteSettings(const QString& file, const QList<ProfileEntry>& entries)
+{
+    QString reason;
+    if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
+        return false;
+    }
+    if (!WritePrivateProfileStrings(entries, file, &reason)) {
+        ReportUnwritableOnce(OwnFile::Settings, file, reason);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void TransferSettings(std::int16_t mode)
 {
     const QString file = SettingsFilePath();
@@ -56,14 +77,6 @@ void TransferSettings(std::int16_t mode)
         app.Offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, file);
         return;
     }
-    // A settings file that cannot be written must not keep anyone from leaving, but the lost
-    // calibration is told once, with the place and the reason. The keys go in one locked
-    // write, so that two instances leaving at once do not mix their values.
-    QString reason;
-    if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
-        ReportUnwritableOnce(OwnFile::Settings, file, reason);
-        return;
-    }
     const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
     QList<ProfileEntry> entries = {{QStringLiteral("Init"), QStringLiteral("Version"), version}};
     if (window) {
@@ -72,6 +85,11 @@ void TransferSettings(std::int16_t mode)
     }
     entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X)});
     entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y)});
-    if (!WritePrivateProfileStrings(entries, file, &reason))
-        ReportUnwritableOnce(OwnFile::Settings, file, reason);
+    WriteSettings(file, entries);
+}
+
+bool StoreLanguageSetting(UiLanguage language)
+{
+    return WriteSettings(SettingsFilePath(), {{QString::fromLatin1(LanguageSection), QString::fromLatin1(LanguageKey),
+                                               LanguageCode(language)}});
 }

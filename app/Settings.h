@@ -1,6 +1,8 @@
 #pragma once
 // The settings file: where the main window stands and the sticker print's calibration, kept
 // from one run to the next.
+#include "platform/Translations.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -21,3 +23,7 @@ WindowPosition* SettingsWindow();
 // 255 reads the settings file (placing the window set above), anything else writes it.
 void TransferSettings(std::int16_t mode);
 QString SettingsFilePath();
+
+// Writes [Option] Language for the next start. False when the settings file could not be
+// written, which has been told to the user once.
+bool StoreLanguageSetting(UiLanguage language);

@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
 
+#include <QCoreApplication>
+
 namespace {
 MainForm* mainForm = nullptr;
 }
@@ -49,8 +51,8 @@ bool StartUp(const QString& commandLine)
         const QString named = library == ProgramFolderPath(QStringLiteral("Kovrina.sty"))
                                   ? ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty"))
                                   : library;
-        Platform().MessageBox(QStringLiteral("スタイル設定ファイル (") + named +
-                                  QStringLiteral(") が見つかりません．\r\n終了します．"),
+        Platform().MessageBox(QCoreApplication::translate("Startup", "スタイル設定ファイル (%1) が見つかりません．\r\n終了します．")
+                                  .arg(named),
                               MsgButtons::Ok, 1, MsgIcon::None);
         Platform().EndProgram();
         return false;

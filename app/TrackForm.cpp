@@ -6,6 +6,7 @@
 #include "tracks/TrackSources.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -26,15 +27,21 @@ namespace {
 constexpr int FormWidth = 10500;
 constexpr int FormHeight = 8400;
 
-const QString Caption = QStringLiteral("曲目の読み込み");
-const QString SourceFilter = QStringLiteral(
-    "曲目のファイル (CUE シート，音声，テキスト)|*.cue;*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav;*.txt|"
-    "CUE シート (*.cue)|*.cue|"
-    "音声ファイル|*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav|"
-    "テキスト (*.txt)|*.txt|"
-    "すべてのファイル (*)|*");
+QString Caption() { return QCoreApplication::translate("TrackForm", "曲目の読み込み"); }
 
-QString Unchanged() { return QStringLiteral("（そのまま）"); }
+// Each description is a text for the reader; the patterns after them are not.
+QString SourceFilter()
+{
+    return QCoreApplication::translate("TrackForm", "曲目のファイル (CUE シート，音声，テキスト)") +
+           QStringLiteral("|*.cue;*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav;*.txt|") +
+           QCoreApplication::translate("TrackForm", "CUE シート (*.cue)") + QStringLiteral("|*.cue|") +
+           QCoreApplication::translate("TrackForm", "音声ファイル") +
+           QStringLiteral("|*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav|") +
+           QCoreApplication::translate("TrackForm", "テキスト (*.txt)") + QStringLiteral("|*.txt|") +
+           QCoreApplication::translate("TrackForm", "すべてのファイル (*)") + QStringLiteral("|*");
+}
+
+QString Unchanged() { return QCoreApplication::translate("TrackForm", "（そのまま）"); }
 
 QString ForEditor(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
@@ -43,7 +50,7 @@ QString FileList(const QStringList& paths)
     QStringList names;
     for (const QString& path : paths)
         names << QDir::toNativeSeparators(path);
-    return names.join(QStringLiteral("，"));
+    return names.join(QCoreApplication::translate("TrackForm", "，"));
 }
 
 }  // namespace
@@ -51,15 +58,15 @@ QString FileList(const QStringList& paths)
 TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("TrackForm"));
-    setWindowTitle(Caption);
+    setWindowTitle(Caption());
 
     auto* layout = new QVBoxLayout(this);
 
-    auto* source = new QGroupBox(QStringLiteral("読み込み元"), this);
+    auto* source = new QGroupBox(tr("読み込み元"), this);
     auto* sourceLayout = new QGridLayout(source);
-    File_Key = new QPushButton(QStringLiteral("ファイル(&F)..."), source);
+    File_Key = new QPushButton(tr("ファイル(&F)..."), source);
     File_Key->setObjectName(QStringLiteral("File_Key"));
-    Folder_Key = new QPushButton(QStringLiteral("フォルダ(&D)..."), source);
+    Folder_Key = new QPushButton(tr("フォルダ(&D)..."), source);
     Folder_Key->setObjectName(QStringLiteral("Folder_Key"));
     // Enter is OK wherever the focus is, also right after a file was chosen.
     File_Key->setAutoDefault(false);
@@ -67,11 +74,11 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     Source_Text = new QLabel(source);
     Source_Text->setObjectName(QStringLiteral("Source_Text"));
     Source_Text->setWordWrap(true);
-    auto* pasteLabel = new QLabel(QStringLiteral("または曲目を 1 行に 1 曲で貼り付け(&T)："), source);
+    auto* pasteLabel = new QLabel(tr("または曲目を 1 行に 1 曲で貼り付け(&T)："), source);
     PasteBox = new QPlainTextEdit(source);
     PasteBox->setObjectName(QStringLiteral("PasteBox"));
     PasteBox->setLineWrapMode(QPlainTextEdit::NoWrap);
-    PasteBox->setPlaceholderText(QStringLiteral("01 タイトル 3:45"));
+    PasteBox->setPlaceholderText(tr("01 タイトル 3:45"));
     PasteBox->setMaximumHeight(TwipsToPixelsY(1500));
     pasteLabel->setBuddy(PasteBox);
     Message_Text = new QLabel(source);
@@ -88,21 +95,21 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     sourceLayout->addWidget(Message_Text, 4, 0);
     layout->addWidget(source);
 
-    auto* fill = new QGroupBox(QStringLiteral("ラベルに入るテキスト"), this);
+    auto* fill = new QGroupBox(tr("ラベルに入るテキスト"), this);
     auto* fillLayout = new QGridLayout(fill);
-    auto line = [&](const char* name, const char* caption, int row) {
+    auto line = [&](const char* name, const QString& caption, int row) {
         auto* edit = new QLineEdit(fill);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
         edit->setPlaceholderText(Unchanged());
-        fillLayout->addWidget(new QLabel(QLatin1String(caption), fill), row, 0);
+        fillLayout->addWidget(new QLabel(caption, fill), row, 0);
         fillLayout->addWidget(edit, row, 1, 1, 3);
         return edit;
     };
-    Title_Text = line("Title_Text", "Title", 0);
-    Artist_Text = line("Artist_Text", "Artist", 1);
-    Time_Text = line("Time_Text", "Time", 2);
-    fillLayout->addWidget(new QLabel(QStringLiteral("Contents"), fill), 3, 0, Qt::AlignTop);
+    Title_Text = line("Title_Text", tr("Title"), 0);
+    Artist_Text = line("Artist_Text", tr("Artist"), 1);
+    Time_Text = line("Time_Text", tr("Time"), 2);
+    fillLayout->addWidget(new QLabel(tr("Contents"), fill), 3, 0, Qt::AlignTop);
     for (int i = 0; i < 3; ++i) {
         auto* box = new QPlainTextEdit(fill);
         box->setObjectName(QStringLiteral("Contents_Text(%1)").arg(i));
@@ -116,17 +123,17 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     layout->addWidget(fill, 1);
 
     auto* options = new QHBoxLayout;
-    Durations_Check = new QCheckBox(QStringLiteral("曲の長さを付ける(&L)"), this);
+    Durations_Check = new QCheckBox(tr("曲の長さを付ける(&L)"), this);
     Durations_Check->setObjectName(QStringLiteral("Durations_Check"));
-    FillColumns_Check = new QCheckBox(QStringLiteral("1 列目から順に埋める(&C)"), this);
+    FillColumns_Check = new QCheckBox(tr("1 列目から順に埋める(&C)"), this);
     FillColumns_Check->setObjectName(QStringLiteral("FillColumns_Check"));
     PerColumn_Spin = new QSpinBox(this);
     PerColumn_Spin->setObjectName(QStringLiteral("PerColumn_Spin"));
     PerColumn_Spin->setRange(1, 99);
     PerColumn_Spin->setValue(20);
-    PerColumn_Spin->setSuffix(QStringLiteral(" 曲まで"));
+    PerColumn_Spin->setSuffix(tr(" 曲まで"));
     PerColumn_Spin->setEnabled(false);
-    auto* perLabel = new QLabel(QStringLiteral("1 列に(&N)"), this);
+    auto* perLabel = new QLabel(tr("1 列に(&N)"), this);
     perLabel->setBuddy(PerColumn_Spin);
     options->addWidget(Durations_Check);
     options->addSpacing(16);
@@ -140,7 +147,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     Ok_Key = new QPushButton(QStringLiteral("OK"), this);
     Ok_Key->setObjectName(QStringLiteral("Ok_Key"));
     Ok_Key->setDefault(true);
-    Cancel_Key = new QPushButton(QStringLiteral("キャンセル"), this);
+    Cancel_Key = new QPushButton(tr("キャンセル"), this);
     Cancel_Key->setObjectName(QStringLiteral("Cancel_Key"));
     buttons->addStretch();
     buttons->addWidget(Ok_Key);
@@ -191,9 +198,9 @@ void TrackForm::ReadSources(const QStringList& paths)
     settingPaste_ = false;
     Source_Text->setText(FileList(paths));
     if (!reading_.Failures.empty()) {
-        QString text = QStringLiteral("次のファイルを読み込めませんでした．");
+        QString text = tr("次のファイルを読み込めませんでした．");
         for (const TrackReadFailure& failure : reading_.Failures)
-            text += QStringLiteral("\r\n") + QDir::toNativeSeparators(failure.Path) + QStringLiteral("：") + failure.Reason;
+            text += QStringLiteral("\r\n") + tr("%1：%2").arg(QDir::toNativeSeparators(failure.Path), failure.Reason);
         Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation);
     }
     Refresh();
@@ -201,12 +208,12 @@ void TrackForm::ReadSources(const QStringList& paths)
 
 void TrackForm::File_Key_Click()
 {
-    ReadSources(Platform().ChooseFiles(Caption, SourceFilter));
+    ReadSources(Platform().ChooseFiles(Caption(), SourceFilter()));
 }
 
 void TrackForm::Folder_Key_Click()
 {
-    const QString folder = Platform().ChooseFolder(Caption);
+    const QString folder = Platform().ChooseFolder(Caption());
     if (!folder.isEmpty())
         ReadSources({folder});
 }
@@ -216,7 +223,7 @@ void TrackForm::PasteChanged()
     if (settingPaste_)
         return;
     reading_ = ReadPastedText(PasteBox->toPlainText());
-    Source_Text->setText(PasteBox->toPlainText().trimmed().isEmpty() ? QString() : QStringLiteral("貼り付けた曲目"));
+    Source_Text->setText(PasteBox->toPlainText().trimmed().isEmpty() ? QString() : tr("貼り付けた曲目"));
     Refresh();
 }
 
@@ -233,10 +240,10 @@ void TrackForm::Refresh()
 
     QStringList notes;
     if (!reading_.List.Tracks.empty())
-        notes << QStringLiteral("%1 曲").arg(reading_.List.Tracks.size());
+        notes << tr("%1 曲").arg(reading_.List.Tracks.size());
     if (!reading_.Skipped.isEmpty())
-        notes << QStringLiteral("音声ファイルでない %1 個のファイルを飛ばしました．").arg(reading_.Skipped.size());
-    Message_Text->setText(notes.join(QStringLiteral("　")));
+        notes << tr("音声ファイルでない %1 個のファイルを飛ばしました．").arg(reading_.Skipped.size());
+    Message_Text->setText(notes.join(tr("　")));
     Ok_Key->setEnabled(!reading_.List.Tracks.empty());
 }
 

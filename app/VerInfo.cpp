@@ -40,7 +40,7 @@ QString FullVersionText(const QString& shortVersion, int revision)
 VerInfo::VerInfo(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("VerInfo"));
-    setWindowTitle(::Version::ProductName + QStringLiteral(" [バージョン情報]"));
+    setWindowTitle(tr("%1 [バージョン情報]").arg(::Version::ProductName));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ProgramIcon());
@@ -71,7 +71,7 @@ void VerInfo::BuildControls()
     Image = make(this, "Image", QString(), 4440, 240, 480, 480);
     Image->setPixmap(ProgramIconPixmap());
 
-    label[6] = make(this, "label(6)", QStringLiteral("作者"), 240, 480, 495, 255);
+    label[6] = make(this, "label(6)", tr("作者"), 240, 480, 495, 255);
     label[6]->setFont(FormFont(Gothic, 11.25));
     Author = make(this, "Author", QString(), 840, 480, 1215, 255);
     Author->setFont(FormFont(Gothic, 11.25));
@@ -86,18 +86,18 @@ void VerInfo::BuildControls()
     MailAdd->setPalette(grey);
     PlaceTwips(MailAdd, 2160, 510, 2055, 270);
 
-    EXE_Info = new QGroupBox(QStringLiteral("アプリケーションの詳細情報"), this);
+    EXE_Info = new QGroupBox(tr("アプリケーションの詳細情報"), this);
     EXE_Info->setObjectName(QStringLiteral("EXE_Info"));
     PlaceTwips(EXE_Info, 120, 840, 5175, 1575);
-    label[0] = make(EXE_Info, "label(0)", QStringLiteral("EXEファイル名"), 240, 240, 1335, 255);
+    label[0] = make(EXE_Info, "label(0)", tr("EXEファイル名"), 240, 240, 1335, 255);
     EXEName = make(EXE_Info, "EXEName", QString(), 1560, 240, 3495, 255);
-    label[1] = make(EXE_Info, "label(1)", QStringLiteral("現在のパス"), 240, 480, 1095, 255);
+    label[1] = make(EXE_Info, "label(1)", tr("現在のパス"), 240, 480, 1095, 255);
     Directory = make(EXE_Info, "Directory", QString(), 1560, 480, 3495, 375);
     Directory->setWordWrap(true);
     Directory->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label[2] = make(EXE_Info, "label(2)", QStringLiteral("バージョン"), 240, 960, 855, 255);
+    label[2] = make(EXE_Info, "label(2)", tr("バージョン"), 240, 960, 855, 255);
     Version = make(EXE_Info, "Version", QString(), 1560, 960, 3495, 255);
-    label[3] = make(EXE_Info, "label(3)", QStringLiteral("著作権"), 240, 1200, 735, 255);
+    label[3] = make(EXE_Info, "label(3)", tr("著作権"), 240, 1200, 735, 255);
     Copyright = make(EXE_Info, "Copyright", QString(), 1560, 1200, 3495, 255);
 
     Ok_Key = new QPushButton(QStringLiteral("Ok(&O)"), this);

@@ -5,6 +5,7 @@
 #include "sheets/SheetFile.h"
 #include "sheets/SheetLayout.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 #include <limits>
@@ -85,10 +86,15 @@ std::optional<int> WholeNumberIn(const QString& text, std::int64_t low, std::int
     return static_cast<int>(*n);
 }
 
-QString Bad(const QString& option, const QString& value, const QString& expected)
+// what holds the option as %1, the value as %2 and, when given, high as %3: each message is
+// one sentence, for the translation.
+QString Bad(const QString& option, const QString& value, const char* what, std::int64_t high = 0)
 {
-    return QStringLiteral("%1 の値「%2」は使えません（%3）．").arg(option, value, expected);
+    const QString text = QCoreApplication::translate("CliArguments", what);
+    return high == 0 ? text.arg(option, value) : text.arg(option, value, QString::number(high));
 }
+
+const char* const OneToHigh = QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（1 から %3 の整数）．");
 
 QString TakeCommonOption(CliOptions& o, const QString& name, const QString& value);
 
@@ -101,7 +107,7 @@ QString TakeOption(CliOptions& o, const QString& name, const QString& value)
         if (name == QLatin1String("--sheet")) {
             const auto n = WholeNumberIn(value, 1, MaxSheetNumber);
             if (!n)
-                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetNumber));
+                return Bad(name, value, OneToHigh, MaxSheetNumber);
             o.Sheet = *n;
             return QString();
         }
@@ -112,14 +118,14 @@ QString TakeOption(CliOptions& o, const QString& name, const QString& value)
         if (name == QLatin1String("--start")) {
             const auto n = WholeNumberIn(value, 1, MaxSheetPosition);
             if (!n)
-                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetPosition));
+                return Bad(name, value, OneToHigh, MaxSheetPosition);
             o.Start = *n;
             return QString();
         }
         if (name == QLatin1String("--copies")) {
             const auto n = WholeNumberIn(value, 1, MaxSheetCopies);
             if (!n)
-                return Bad(name, value, QStringLiteral("1 から %1 の整数").arg(MaxSheetCopies));
+                return Bad(name, value, OneToHigh, MaxSheetCopies);
             o.Copies = *n;
             return QString();
         }
@@ -146,38 +152,38 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
     } else if (name == QLatin1String("--style")) {
         const auto n = WholeNumberIn(value, 1, MaxLibraryStyles);
         if (!n)
-            return Bad(name, value, QStringLiteral("1 から 99 の整数"));
+            return Bad(name, value, OneToHigh, 99);
         o.Style = *n;
         o.StyleGiven = true;
     } else if (name == QLatin1String("--mode")) {
         const auto n = WholeNumberIn(value, Mode_PlainPaper, Mode_Sticker);
         if (!n)
-            return Bad(name, value, QStringLiteral("1 または 2"));
+            return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（1 または 2）．"));
         o.Mode = static_cast<PrintMode>(*n);
     } else if (name == QLatin1String("--scale")) {
         const auto s = StrictNumber(value);
         const float scale = s ? static_cast<float>(*s) : 0.0f;
         if (!s || !std::isfinite(scale) || scale <= 0.0f)
-            return Bad(name, value, QStringLiteral("0 より大きい数"));
+            return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（0 より大きい数）．"));
         o.Scale = scale;
     } else if (name == QLatin1String("--offset")) {
         const QStringList parts = value.split(QLatin1Char(','));
         const auto x = parts.size() == 2 ? WholeNumberIn(parts[0].trimmed(), int32Min, int32Max) : std::nullopt;
         const auto y = parts.size() == 2 ? WholeNumberIn(parts[1].trimmed(), int32Min, int32Max) : std::nullopt;
         if (!x || !y)
-            return Bad(name, value, QStringLiteral("X,Y の形の整数 2 つ"));
+            return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（X,Y の形の整数 2 つ）．"));
         o.Offset = PrintOffset{*x, *y};
     } else if (name == QLatin1String("--copies")) {
         // The print dialog holds the copy count in 16 bits.
         const auto n = WholeNumberIn(value, 1, std::numeric_limits<std::int16_t>::max());
         if (!n)
-            return Bad(name, value, QStringLiteral("1 から 32767 の整数"));
+            return Bad(name, value, OneToHigh, 32767);
         o.Copies = *n;
     } else if (name == QLatin1String("--dpi")) {
         // 1200 dpi makes an A4 picture of about 560 MB already.
         const auto n = WholeNumberIn(value, 1, 1200);
         if (!n)
-            return Bad(name, value, QStringLiteral("1 から 1200 の整数"));
+            return Bad(name, value, OneToHigh, 1200);
         o.Dpi = *n;
     } else if (name == QLatin1String("--trace")) {
         o.Trace = true;
@@ -191,12 +197,12 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         o.Durations = true;
     } else if (name == QLatin1String("--columns")) {
         if (value != QLatin1String("even") && value != QLatin1String("fill"))
-            return Bad(name, value, QStringLiteral("even または fill"));
+            return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（even または fill）．"));
         o.FillColumns = value == QLatin1String("fill");
     } else if (name == QLatin1String("--per-column")) {
         const auto n = WholeNumberIn(value, 1, 999);
         if (!n)
-            return Bad(name, value, QStringLiteral("1 から 999 の整数"));
+            return Bad(name, value, OneToHigh, 999);
         o.PerColumn = *n;
     }
     return QString();
@@ -207,87 +213,87 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
     switch (o.Command) {
     case CliCommand::Dump:
         if (o.Inputs.size() != 1)
-            return QStringLiteral("ファイルを 1 つ指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "ファイルを 1 つ指定して下さい．");
         break;
     case CliCommand::Styles:
         if (o.Inputs.size() != 1)
-            return QStringLiteral("ファイルを 1 つ指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "ファイルを 1 つ指定して下さい．");
         if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--write")))
-            return QStringLiteral("--style には --write が必要です．");
+            return QCoreApplication::translate("CliArguments", "--style には --write が必要です．");
         if (given.contains(QStringLiteral("--write")) && o.Output.isEmpty())
-            return QStringLiteral("--write の出力ファイル名が空です．");
+            return QCoreApplication::translate("CliArguments", "--write の出力ファイル名が空です．");
         break;
     case CliCommand::Convert:
         if (o.Inputs.isEmpty())
-            return QStringLiteral("変換するファイルを指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "変換するファイルを指定して下さい．");
         if (given.contains(QStringLiteral("-o")) == given.contains(QStringLiteral("-d")))
-            return QStringLiteral("-o か -d のどちらか一方を指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "-o か -d のどちらか一方を指定して下さい．");
         if (!o.Output.isEmpty() && o.Inputs.size() != 1)
-            return QStringLiteral("-o は入力ファイルが 1 つのときだけ使えます．複数のときは -d を使って下さい．");
+            return QCoreApplication::translate("CliArguments", "-o は入力ファイルが 1 つのときだけ使えます．複数のときは -d を使って下さい．");
         // The program opens a file as a label file by its ending, so anything else could not be opened.
         if (given.contains(QStringLiteral("-o")) && !IsLabelFilePath(o.Output))
-            return QStringLiteral("-o の出力ファイル名は .KVT で終わる名前にして下さい．");
+            return QCoreApplication::translate("CliArguments", "-o の出力ファイル名は .KVT で終わる名前にして下さい．");
         if (given.contains(QStringLiteral("-d")) && o.Folder.isEmpty())
-            return QStringLiteral("-d のフォルダ名が空です．");
+            return QCoreApplication::translate("CliArguments", "-d のフォルダ名が空です．");
         break;
     case CliCommand::Render:
         if (o.Inputs.size() != 1)
-            return QStringLiteral("描くファイルを 1 つ指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "描くファイルを 1 つ指定して下さい．");
         if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
-            return QStringLiteral("--style には --library が必要です．");
+            return QCoreApplication::translate("CliArguments", "--style には --library が必要です．");
         if (o.Trace && given.contains(QStringLiteral("-o")))
-            return QStringLiteral("--trace と -o は一緒に使えません．");
+            return QCoreApplication::translate("CliArguments", "--trace と -o は一緒に使えません．");
         if (!o.Trace && !given.contains(QStringLiteral("-o")))
-            return QStringLiteral("出力ファイル（-o）か --trace を指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "出力ファイル（-o）か --trace を指定して下さい．");
         if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
-            return QStringLiteral("出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
+            return QCoreApplication::translate("CliArguments", "出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
         break;
     case CliCommand::Sheets:
         if (o.Inputs.size() > 1)
-            return QStringLiteral("シート定義ファイルは 1 つだけ指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "シート定義ファイルは 1 つだけ指定して下さい．");
         break;
     case CliCommand::Sheet:
         if (o.Inputs.isEmpty())
-            return QStringLiteral("シートに並べるラベルファイルを指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "シートに並べるラベルファイルを指定して下さい．");
         if (o.Sheet == 0)
-            return QStringLiteral("--sheet でシートの番号を指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "--sheet でシートの番号を指定して下さい．");
         if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
-            return QStringLiteral("--style には --library が必要です．");
+            return QCoreApplication::translate("CliArguments", "--style には --library が必要です．");
         if (o.Trace && given.contains(QStringLiteral("-o")))
-            return QStringLiteral("--trace と -o は一緒に使えません．");
+            return QCoreApplication::translate("CliArguments", "--trace と -o は一緒に使えません．");
         if (!o.Trace && !given.contains(QStringLiteral("-o")))
-            return QStringLiteral("出力ファイル（-o）か --trace を指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "出力ファイル（-o）か --trace を指定して下さい．");
         if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
-            return QStringLiteral("出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
+            return QCoreApplication::translate("CliArguments", "出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
         break;
     case CliCommand::Tracks:
     case CliCommand::New:
         if (o.Inputs.isEmpty())
-            return QStringLiteral("曲目の読み込み元（CUE シート，音声ファイル，フォルダ，.txt，- で標準入力）を指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "曲目の読み込み元（CUE シート，音声ファイル，フォルダ，.txt，- で標準入力）を指定して下さい．");
         if (o.Inputs.count(QStringLiteral("-")) > 1)
-            return QStringLiteral("標準入力（-）は一度だけ指定できます．");
+            return QCoreApplication::translate("CliArguments", "標準入力（-）は一度だけ指定できます．");
         if (given.contains(QStringLiteral("--per-column")) && !o.FillColumns)
-            return QStringLiteral("--per-column は --columns fill と一緒に使って下さい．");
+            return QCoreApplication::translate("CliArguments", "--per-column は --columns fill と一緒に使って下さい．");
         if (o.Command == CliCommand::New && !given.contains(QStringLiteral("-o")))
-            return QStringLiteral("出力ファイル（-o）を指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "出力ファイル（-o）を指定して下さい．");
         if (o.Command == CliCommand::New && !IsLabelFilePath(o.Output))
-            return QStringLiteral("-o の出力ファイル名は .KVT で終わる名前にして下さい．");
+            return QCoreApplication::translate("CliArguments", "-o の出力ファイル名は .KVT で終わる名前にして下さい．");
         break;
     case CliCommand::Print:
         if (o.TestPage) {
             if (!o.Inputs.isEmpty())
-                return QStringLiteral("--test-page はラベルファイルを取りません．");
+                return QCoreApplication::translate("CliArguments", "--test-page はラベルファイルを取りません．");
             for (const char* option : {"--library", "--style", "--mode", "--copies"})
                 if (given.contains(QLatin1String(option)))
-                    return QStringLiteral("--test-page と %1 は一緒に使えません．").arg(QLatin1String(option));
+                    return QCoreApplication::translate("CliArguments", "--test-page と %1 は一緒に使えません．").arg(QLatin1String(option));
             break;
         }
         if (o.Inputs.size() != 1)
-            return QStringLiteral("印刷するファイルを 1 つ指定して下さい．");
+            return QCoreApplication::translate("CliArguments", "印刷するファイルを 1 つ指定して下さい．");
         if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
-            return QStringLiteral("--style には --library が必要です．");
+            return QCoreApplication::translate("CliArguments", "--style には --library が必要です．");
         if (given.contains(QStringLiteral("--printer")) && o.Printer.isEmpty())
-            return QStringLiteral("--printer のプリンタ名が空です．");
+            return QCoreApplication::translate("CliArguments", "--printer のプリンタ名が空です．");
         break;
     case CliCommand::Help:
         break;
@@ -316,10 +322,68 @@ bool IsVersion4Path(const QString& path)
     return LabelFileKindOf(path) == LabelFileKind::Version4;
 }
 
-ParsedArguments ParseArguments(const QStringList& arguments)
+namespace {
+
+struct TakenLanguage {
+    std::optional<UiLanguage> Language;
+    QString Error;   // what is wrong with --lang, for the user; empty when it is fine or not given
+};
+
+// Takes --lang and its value out of the options (those before a "--").
+TakenLanguage TakeLanguage(QStringList& arguments)
+{
+    const QString name = QStringLiteral("--lang");
+    TakenLanguage taken;
+    bool given = false;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const QString a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        std::optional<QString> value;
+        if (a == name) {
+            arguments.removeAt(i);
+            if (i < arguments.size())
+                value = arguments.takeAt(i);
+        } else if (a.startsWith(name + u'=')) {
+            arguments.removeAt(i);
+            value = a.mid(name.size() + 1);
+        } else {
+            ++i;
+            continue;
+        }
+        if (!taken.Error.isEmpty())
+            continue;
+        if (given)
+            taken.Error = QCoreApplication::translate("CliArguments", "%1 が二度指定されています．").arg(name);
+        else if (!value)
+            taken.Error = QCoreApplication::translate("CliArguments", "%1 の値がありません．").arg(name);
+        else if (!LanguageFromCode(*value))
+            taken.Error = Bad(name, *value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（en または ja）．"));
+        else
+            taken.Language = LanguageFromCode(*value);
+        given = true;
+    }
+    if (!taken.Error.isEmpty())
+        taken.Language.reset();
+    return taken;
+}
+
+}  // namespace
+
+std::optional<UiLanguage> LanguageOption(const QStringList& arguments)
+{
+    QStringList rest = arguments;
+    return TakeLanguage(rest).Language;
+}
+
+ParsedArguments ParseArguments(const QStringList& commandLine)
 {
     ParsedArguments result;
     CliOptions& o = result.Options;
+    QStringList arguments = commandLine;
+    result.Error = TakeLanguage(arguments).Error;
+    if (!result.Error.isEmpty())
+        return result;
     for (const QString& a : arguments) {
         if (a == QLatin1String("--"))
             break;
@@ -329,7 +393,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         }
     }
     if (arguments.isEmpty()) {
-        result.Error = QStringLiteral("コマンドを指定して下さい．");
+        result.Error = QCoreApplication::translate("CliArguments", "コマンドを指定して下さい．");
         return result;
     }
     const QString command = arguments.first();
@@ -352,7 +416,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     else if (command == QLatin1String("print"))
         o.Command = CliCommand::Print;
     else {
-        result.Error = QStringLiteral("「%1」というコマンドはありません．").arg(command);
+        result.Error = QCoreApplication::translate("CliArguments", "「%1」というコマンドはありません．").arg(command);
         return result;
     }
 
@@ -377,22 +441,22 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         }
         const OptionRule* rule = FindOption(o.Command, name);
         if (!rule) {
-            result.Error = QStringLiteral("%1 には %2 というオプションはありません．").arg(command, name);
+            result.Error = QCoreApplication::translate("CliArguments", "%1 には %2 というオプションはありません．").arg(command, name);
             return result;
         }
         if (given.contains(name)) {
-            result.Error = QStringLiteral("%1 が二度指定されています．").arg(name);
+            result.Error = QCoreApplication::translate("CliArguments", "%1 が二度指定されています．").arg(name);
             return result;
         }
         given << name;
         if (rule->TakesValue && !value) {
             if (i + 1 >= arguments.size()) {
-                result.Error = QStringLiteral("%1 の値がありません．").arg(name);
+                result.Error = QCoreApplication::translate("CliArguments", "%1 の値がありません．").arg(name);
                 return result;
             }
             value = arguments[++i];
         } else if (!rule->TakesValue && value) {
-            result.Error = QStringLiteral("%1 は値を取りません．").arg(name);
+            result.Error = QCoreApplication::translate("CliArguments", "%1 は値を取りません．").arg(name);
             return result;
         }
         result.Error = TakeOption(o, name, value.value_or(QString()));
@@ -406,7 +470,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
 
 QString UsageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("CliArguments",
         "使い方：\n"
         "  kovrina-cli dump ラベルファイル\n"
         "  kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]\n"
@@ -480,6 +544,10 @@ QString UsageText()
         "  --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます\n"
         "                （既定 even）．\n"
         "  --per-column  fill のときの 1 列の曲数（既定 20）．\n"
+        "\n"
+        "共通のオプション：\n"
+        "  --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の\n"
+        "                Language の値で，なければ日本語です．\n"
         "\n"
         "終了コード：0 成功，1 ファイルが読めない・正しくない・書けない・印刷できない，\n"
         "          2 使い方の誤り．\n");

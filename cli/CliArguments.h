@@ -1,6 +1,7 @@
 #pragma once
 // The command line of kovrina-cli: one command, its files and its options.
 #include "core/LabelModel.h"
+#include "platform/Translations.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,11 @@ struct ParsedArguments {
 
 // arguments: the command line without the program's own name.
 ParsedArguments ParseArguments(const QStringList& arguments);
+
+// The language --lang names, when the command line gives it once with a good value. It goes
+// with every command, before or after it: it is read before the rest of the line, so that
+// every message about the line is in its language.
+std::optional<UiLanguage> LanguageOption(const QStringList& arguments);
 
 // The usage text, ending in a line feed.
 QString UsageText();

@@ -4,7 +4,9 @@
 #include "cli/CliSession.h"
 #include "core/LabelModel.h"
 #include "files/LabelRead.h"
+#include "platform/SafeReplace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,15 +68,27 @@ QString ConvertedName(const QString& input, const CliOptions& options)
     return QDir(options.Folder).filePath(name.left(name.size() - 4) + QStringLiteral(".KVT"));
 }
 
+// The output as an absolute name, to tell two inputs that land on one output. Every output of
+// -d is in one folder, made absolute once.
+QString OutputKey(const QString& output, const CliOptions& options, const QString& absoluteFolder)
+{
+    if (options.Folder.isEmpty())
+        return QFileInfo(output).absoluteFilePath();
+    return QDir::cleanPath(absoluteFolder + QLatin1Char('/') + QFileInfo(output).fileName());
+}
+
 }  // namespace
 
 int RunConvert(CliSession& session)
 {
     const CliOptions& options = session.Options;
     if (!options.Folder.isEmpty() && !QFileInfo(options.Folder).isDir()) {
-        session.Fail(options.Folder, QStringLiteral("出力先のフォルダがありません．"));
+        session.Fail(options.Folder, QCoreApplication::translate("CliCommands", "出力先のフォルダがありません．"));
         return Exit_FileFailed;
     }
+    const QString absoluteFolder = options.Folder.isEmpty() ? QString() : QFileInfo(options.Folder).absoluteFilePath();
+    // Success is reported by the exit status, once every output and its name are on disk.
+    OutputBatch outputs;
     int failures = 0;
     QSet<QString> written;
     LabelFileRead label;
@@ -86,18 +100,19 @@ int RunConvert(CliSession& session)
         const QString output = ConvertedName(input, options);
         // Two inputs of one name in different folders would land on one output: the second
         // is refused rather than replacing what the first just wrote.
-        const QString key = QFileInfo(output).absoluteFilePath();
+        const QString key = OutputKey(output, options, absoluteFolder);
         if (written.contains(key)) {
-            session.Fail(input, QStringLiteral("出力ファイル %1 には先の入力を書いたので，上書きしません．").arg(output));
+            session.Fail(input, QCoreApplication::translate("CliCommands", "出力ファイル %1 には先の入力を書いたので，上書きしません．").arg(output));
             ++failures;
             continue;
         }
-        if (!WriteLabel(session, output, label)) {
+        if (!WriteLabel(session, output, label, &outputs)) {
             ++failures;
             continue;
         }
         written.insert(key);
     }
+    outputs.SyncFolders();
     return failures == 0 ? Exit_Success : Exit_FileFailed;
 }
 

@@ -3,6 +3,7 @@
 #include "core/DrawingSurface.h"
 #include "platform/FileNames.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <cstdlib>
 
@@ -15,13 +16,18 @@ public:
     DrawingSurface& Surface() override { return nowhere_; }
     void NewPage() override {}
     bool EndDoc() override { return false; }
-    QString ErrorText() const override { return QStringLiteral("kovrina-cli からは印刷できません．"); }
+    QString ErrorText() const override { return QCoreApplication::translate("CliPlatform", "kovrina-cli からは印刷できません．"); }
 
 private:
     NullSurface nowhere_;
 };
 
 }  // namespace
+
+QString UnansweredText()
+{
+    return QCoreApplication::translate("CliPlatform", "（答える人がいないので，キャンセルしました．）");
+}
 
 CliPlatform::CliPlatform(QIODevice* errors) : errors_(errors) {}
 
@@ -42,7 +48,7 @@ MsgAnswer CliPlatform::MessageBox(const QString& text, MsgButtons buttons, int, 
     if (buttons == MsgButtons::Ok)
         Tell(Subject, text);
     else
-        Tell(Subject, text + UnansweredText);
+        Tell(Subject, text + UnansweredText());
     return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
 }
 

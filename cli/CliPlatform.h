@@ -7,7 +7,7 @@
 class QIODevice;
 
 // What the tool adds to a question nobody was there to answer.
-inline const QString UnansweredText = QStringLiteral("（答える人がいないので，キャンセルしました．）");
+QString UnansweredText();
 
 class CliPlatform : public SystemPlatform {
 public:

@@ -10,6 +10,7 @@
 #include "styles/StyleLibrary.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
@@ -196,7 +197,7 @@ const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, s
     if (!session.ReadLibrary(options.Library, *library))
         return nullptr;
     if (options.Style > library->Count) {
-        session.Fail(options.Library, QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．")
+        session.Fail(options.Library, QCoreApplication::translate("CliRender", "スタイル %1 はありません（スタイルは %2 個です）．")
                                           .arg(options.Style)
                                           .arg(library->Count));
         return nullptr;
@@ -251,7 +252,7 @@ int RunRender(CliSession& session)
     case Written::WriteFailed:
         // The device's own reason (a full disk) when it has one; the old file stays.
         if (!output.WriteFailed(&reason))
-            reason = QStringLiteral("書き込めませんでした．");
+            reason = QCoreApplication::translate("CliRender", "書き込めませんでした．");
         session.Fail(options.Output, reason);
         return Exit_FileFailed;
     case Written::Ok:

@@ -6,6 +6,7 @@
 #include "files/LabelRead.h"
 #include "styles/StyleLibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -39,10 +40,23 @@ bool CliSession::CheckReadable(const QString& path)
 
 bool CliSession::ReadLabel(const QString& path, LabelFileRead& read)
 {
-    if (!CheckReadable(path))
-        return false;
     // The Open command goes by the last four characters in upper case, and so does the tool.
-    read = ReadAnyLabelFile(path);
+    const LabelFileKind kind = LabelFileKindOf(path);
+    if (kind == LabelFileKind::Other) {
+        if (!CheckReadable(path))
+            return false;
+        read = ReadAnyLabelFile(path);
+    } else {
+        // One look-up and one read of a batch's every input. The reason of a name that fails
+        // its checks is told as it is; a file that passed them but could not be read is left
+        // to its reader, which tells that in its own words.
+        const FileRead file = ReadBoundedFile(path, MaxLabelFileBytes);
+        if (!file.Ok() && !file.AfterLookUp) {
+            Fail(path, file.Reason);
+            return false;
+        }
+        read = file.Ok() ? ReadLabelBytesOfKind(kind, file.Bytes) : ReadAnyLabelFile(path);
+    }
     if (!read.Ok())
         Fail(path, read.Reason);
     return read.Ok();
@@ -54,23 +68,23 @@ bool CliSession::ReadLibrary(const QString& path, StyleTable& table)
         return false;
     if (!LoadStyleLibrary(path, table)) {
         // The file could be opened, so its first line is what the reader refused.
-        Fail(path, QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
+        Fail(path, QCoreApplication::translate("CliSession", "スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．"));
         return false;
     }
     return true;
 }
 
-bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label)
+bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label, OutputBatch* batch)
 {
     QString unstorable;
     const QByteArray bytes = LabelFileBytes(label.Texts, label.Style, &unstorable);
     // Nobody is there to agree that characters code page 932 cannot store become "?".
     if (!unstorable.isEmpty()) {
-        session.Fail(output, UnstorableQuestion(unstorable) + UnansweredText);
+        session.Fail(output, UnstorableQuestion(unstorable) + UnansweredText());
         return false;
     }
     QString reason;
-    if (!ReplaceWholeFile(output, bytes, &reason)) {
+    if (!ReplaceWholeFile(output, bytes, &reason, batch)) {
         session.Fail(output, SaveFailureText(output, reason));
         return false;
     }

@@ -10,6 +10,7 @@ class QIODevice;
 struct LabelFileRead;
 struct StyleTable;
 struct LabelStyle;
+class OutputBatch;
 
 struct CliSession {
     CliSession(const CliOptions& options, QIODevice& out, QIODevice& err);
@@ -39,7 +40,8 @@ const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, s
 
 // Writes a label as the Overwrite command does to a version-5 path: the old file is replaced
 // only once the new one is complete. False, with the reason told, when it was not written.
-bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label);
+// With a batch, the output's folder is synced by the batch.
+bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label, OutputBatch* batch = nullptr);
 
 int RunDump(CliSession& session);
 int RunStyles(CliSession& session);

@@ -11,6 +11,7 @@
 #include "styles/StyleLibrary.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QImage>
 #include <QPageLayout>
@@ -41,7 +42,7 @@ bool ReadSheets(CliSession& session, const QString& path, SheetFileRead* read)
         return false;
     }
     for (const SheetFileProblem& problem : read->Problems)
-        session.Fail(path, QStringLiteral("%1 行目：%2").arg(problem.Line).arg(problem.Text));
+        session.Fail(path, QCoreApplication::translate("CliSheet", "%1 行目：%2").arg(problem.Line).arg(problem.Text));
     return true;
 }
 
@@ -192,7 +193,7 @@ bool ChooseLibraryStyle(CliSession& session, std::unique_ptr<StyleTable>& librar
     if (!session.ReadLibrary(options.Library, *library))
         return false;
     if (options.Style > library->Count) {
-        session.Fail(options.Library, QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．")
+        session.Fail(options.Library, QCoreApplication::translate("CliSheet", "スタイル %1 はありません（スタイルは %2 個です）．")
                                           .arg(options.Style)
                                           .arg(library->Count));
         return false;
@@ -251,16 +252,15 @@ int RunSheet(CliSession& session)
     if (!ReadSheets(session, sheetsPath, &read))
         return Exit_FileFailed;
     if (options.Sheet > read.Sheets.size()) {
-        session.Fail(QString(), QStringLiteral("--sheet %1：シートは %2 枚です．").arg(options.Sheet).arg(read.Sheets.size()));
+        session.Fail(QString(), QCoreApplication::translate("CliSheet", "--sheet %1：シートは %2 枚です．").arg(options.Sheet).arg(read.Sheets.size()));
         return Exit_Usage;
     }
     SheetJob job;
     job.Sheet = read.Sheets[options.Sheet - 1];
     if (options.Start > job.Sheet.Positions.size()) {
-        session.Fail(QString(), QStringLiteral("--start %1：シート「%2」の位置は %3 個です．")
-                                    .arg(options.Start)
-                                    .arg(job.Sheet.Name)
-                                    .arg(job.Sheet.Positions.size()));
+        session.Fail(QString(), QCoreApplication::translate("CliSheet", "--start %1：シート「%2」の位置は %3 個です．")
+                                    .arg(QString::number(options.Start), job.Sheet.Name,
+                                         QString::number(job.Sheet.Positions.size())));
         return Exit_Usage;
     }
     // Every label is read before anything is drawn: one that cannot be read stops it all.
@@ -310,7 +310,7 @@ int RunSheet(CliSession& session)
         return Exit_FileFailed;
     case Written::WriteFailed:
         if (!output.WriteFailed(&reason))
-            reason = QStringLiteral("書き込めませんでした．");
+            reason = QCoreApplication::translate("CliSheet", "書き込めませんでした．");
         session.Fail(options.Output, reason);
         return Exit_FileFailed;
     case Written::Ok:

@@ -7,6 +7,8 @@
 #include "styles/StyleLibrary.h"
 #include "styles/StyleWriter.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 int RunStylesWrite(CliSession& session)
@@ -24,7 +26,7 @@ int RunStylesWrite(CliSession& session)
     }
     const bool one = options.StyleGiven;
     if (one && options.Style > table->Count) {
-        session.Fail(path, QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．").arg(options.Style).arg(table->Count));
+        session.Fail(path, QCoreApplication::translate("CliStyleWrite", "スタイル %1 はありません（スタイルは %2 個です）．").arg(options.Style).arg(table->Count));
         return Exit_FileFailed;
     }
     // From the last style back, so that the places of the blocks still to be written hold.
@@ -35,9 +37,9 @@ int RunStylesWrite(CliSession& session)
         const StyleBlockText block = StyleBlockLines(style);
         if (!block.Problem.isEmpty() || !block.Unmappable.isEmpty()) {
             const QString why = block.Problem.isEmpty()
-                                    ? QStringLiteral("シフト JIS で書けない文字があります（%1）．").arg(block.Unmappable)
+                                    ? QCoreApplication::translate("CliStyleWrite", "シフト JIS で書けない文字があります（%1）．").arg(block.Unmappable)
                                     : block.Problem;
-            session.Fail(path, QStringLiteral("スタイル %1 は書き直せません：%2").arg(i).arg(why));
+            session.Fail(path, QCoreApplication::translate("CliStyleWrite", "スタイル %1 は書き直せません：%2").arg(i).arg(why));
             return Exit_FileFailed;
         }
         bytes = WithStyleBlock(bytes, i, block.Bytes);
@@ -49,7 +51,7 @@ int RunStylesWrite(CliSession& session)
     for (int i = 0; i <= table->Count; ++i) {
         if (back->Count != table->Count ||
             !SameDrawnStyle(back->Slots[static_cast<std::size_t>(i)], table->Slots[static_cast<std::size_t>(i)])) {
-            session.Fail(path, QStringLiteral("スタイル %1 は前の行から引き継ぐ値に頼っているため，書き直すと変わってしまいます．"
+            session.Fail(path, QCoreApplication::translate("CliStyleWrite", "スタイル %1 は前の行から引き継ぐ値に頼っているため，書き直すと変わってしまいます．"
                                               "--style を付けずに，すべてのスタイルを書き直して下さい．")
                                    .arg(i));
             return Exit_FileFailed;

@@ -9,6 +9,7 @@
 #include "tracks/TrackSources.h"
 #include "tracks/TrackText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <memory>
 
@@ -46,12 +47,12 @@ bool ReadSources(CliSession& session, TrackReading& reading)
         flush();
         QFile in;
         if (!in.open(stdin, QIODevice::ReadOnly)) {
-            reading.Failures.push_back({input, QStringLiteral("標準入力を読めません．")});
+            reading.Failures.push_back({input, QCoreApplication::translate("CliTracks", "標準入力を読めません．")});
             continue;
         }
         const QByteArray bytes = in.read(MaxStandardInput + 1);
         if (bytes.size() > MaxStandardInput) {
-            reading.Failures.push_back({input, QStringLiteral("曲目のテキストにしては大きすぎます．")});
+            reading.Failures.push_back({input, QCoreApplication::translate("CliTracks", "曲目のテキストにしては大きすぎます．")});
             continue;
         }
         AppendReading(reading, ReadPastedText(DecodeTrackText(bytes)));
@@ -62,7 +63,7 @@ bool ReadSources(CliSession& session, TrackReading& reading)
     if (!reading.Ok())
         return false;
     if (reading.List.Tracks.empty()) {
-        session.Fail(session.Options.Inputs.join(u' '), QStringLiteral("曲が見つかりませんでした．"));
+        session.Fail(session.Options.Inputs.join(u' '), QCoreApplication::translate("CliTracks", "曲が見つかりませんでした．"));
         return false;
     }
     return true;
@@ -143,7 +144,7 @@ int RunNew(CliSession& session)
         return Exit_FileFailed;
     if (options.Style > library->Count) {
         session.Fail(libraryPath,
-                     QStringLiteral("スタイル %1 はありません（スタイルは %2 個です）．").arg(options.Style).arg(library->Count));
+                     QCoreApplication::translate("CliTracks", "スタイル %1 はありません（スタイルは %2 個です）．").arg(options.Style).arg(library->Count));
         return Exit_FileFailed;
     }
     const auto label = std::make_unique<LabelFileRead>();

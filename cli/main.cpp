@@ -1,7 +1,9 @@
 // kovrina-cli: renders, exports, converts and inspects labels and style libraries without a window.
+#include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 #include "core/PainterSurface.h"
 #include "platform/FileNames.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -52,6 +54,10 @@ int main(int argc, char* argv[])
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
+    // The program's own setting, unless --lang names a language: Japanese without either,
+    // whatever the locale. A bad --lang is told, as a usage error, in the setting's language.
+    const std::optional<UiLanguage> chosen = LanguageOption(arguments);
+    InstallLanguage(chosen ? *chosen : LanguageSetting(ProgramSettingsFile()));
 
     QFile out;
     QFile err;
@@ -60,7 +66,8 @@ int main(int argc, char* argv[])
     const int status = RunCli(arguments, out, err);
     // A dump into a full disc or a closed pipe is a failure too, not a success.
     if (!out.flush() || out.error() != QFileDevice::NoError) {
-        err.write("kovrina-cli: 標準出力に書き込めませんでした．\n");
+        err.write((QStringLiteral("kovrina-cli: ") + QCoreApplication::translate("CliMain", "標準出力に書き込めませんでした．") +
+                   QLatin1Char('\n')).toUtf8());
         return status == Exit_Success ? Exit_FileFailed : status;
     }
     return status;

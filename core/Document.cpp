@@ -2,6 +2,7 @@
 
 #include "core/Version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 ProgramState& App()
@@ -58,7 +59,7 @@ void UpdateCaption()
     ProgramState& app = App();
     QString caption = Version::ProductName;
     if (app.Document.Path.isEmpty())
-        caption += QStringLiteral("[新規]");
+        caption += QCoreApplication::translate("Document", "[新規]");
     else
         caption += QLatin1Char('[') + FileNameOf(app.Document.Path) + QLatin1Char(']');
     if (app.Fields)
@@ -72,7 +73,7 @@ QString FileNameOf(const QString& path)
     return cut < 0 ? path : path.mid(cut + 1);
 }
 
-MemoryLabelFields::MemoryLabelFields() : caption_(QStringLiteral("新規"))
+MemoryLabelFields::MemoryLabelFields() : caption_(QCoreApplication::translate("Document", "新規"))
 {
     texts_[Field_Time] = QStringLiteral("74:59");
     texts_[Field_Source] = QStringLiteral("CD");

@@ -4,6 +4,7 @@
 #include "core/TextBox.h"
 #include "core/Version.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdint>
 #include <optional>
@@ -32,12 +33,13 @@ public:
     explicit ValueReader(const StyleElement& element) : element_(element) {}
 
     const QString& Reason() const { return reason_; }
+    const QString& ShownReason() const { return shown_; }
 
     std::optional<double> Number(int index)
     {
         const std::optional<double> v = StrictNumber(Text(index));
         if (!v)
-            Fail(index, QStringLiteral("が数値ではありません．"));
+            Fail(index, QT_TRANSLATE_NOOP("DrawLabel", "値 %1 (\"%2\") が数値ではありません．"));
         return v;
     }
 
@@ -48,7 +50,7 @@ public:
             return std::nullopt;
         const std::optional<std::int32_t> r = RoundToInt32(*v);
         if (!r)
-            Fail(index, QStringLiteral("が -2147483648 から 2147483647 の範囲を外れています．"));
+            Fail(index, QT_TRANSLATE_NOOP("DrawLabel", "値 %1 (\"%2\") が -2147483648 から 2147483647 の範囲を外れています．"));
         return r;
     }
 
@@ -59,7 +61,7 @@ public:
             return std::nullopt;
         const std::optional<std::int16_t> r = RoundToInt16(*v);
         if (!r)
-            Fail(index, QStringLiteral("が -32768 から 32767 の範囲を外れています．"));
+            Fail(index, QT_TRANSLATE_NOOP("DrawLabel", "値 %1 (\"%2\") が -32768 から 32767 の範囲を外れています．"));
         return r;
     }
 
@@ -72,7 +74,7 @@ public:
         const std::optional<std::int32_t> r =
             RoundToInt32(*v * static_cast<double>(scale) + static_cast<double>(origin));
         if (!r)
-            Fail(index, QStringLiteral("の位置がページの座標の範囲を外れています．"));
+            Fail(index, QT_TRANSLATE_NOOP("DrawLabel", "値 %1 (\"%2\") の位置がページの座標の範囲を外れています．"));
         return r;
     }
 
@@ -83,7 +85,7 @@ public:
             return std::nullopt;
         const std::optional<std::int16_t> r = RoundToInt16(*v * static_cast<double>(scale));
         if (!r)
-            Fail(index, QStringLiteral("の半径が -32768 から 32767 の範囲を外れています．"));
+            Fail(index, QT_TRANSLATE_NOOP("DrawLabel", "値 %1 (\"%2\") の半径が -32768 から 32767 の範囲を外れています．"));
         return r;
     }
 
@@ -95,17 +97,29 @@ public:
         if (!a)
             return std::nullopt;
         if (*a < -360 || *a > 360) {
-            Fail(index, QStringLiteral("の開始角が -360 から 360 度の範囲を外れています．"));
+            Fail(index, QT_TRANSLATE_NOOP("DrawLabel", "値 %1 (\"%2\") の開始角が -360 から 360 度の範囲を外れています．"));
             return std::nullopt;
         }
         return a;
     }
 
-    void Fail(const QString& what) { reason_ = what; }
-
-    void Fail(int index, const QString& what)
+    // The reason is kept twice: as the source text, which traces carry whatever the user's
+    // language, and in the user's language for messages.
+    void Fail(const char* what)
     {
-        reason_ = QStringLiteral("値 %1 (\"%2\") ").arg(index).arg(ShownValue(Text(index))) + what;
+        reason_ = QString::fromUtf8(what);
+        shown_ = QCoreApplication::translate("DrawLabel", what);
+    }
+
+    // what holds the value's number as %1, the value as %2 and, when given, extra as %3.
+    void Fail(int index, const char* what, const QString& extra = QString())
+    {
+        const QString number = QString::number(index);
+        const QString value = ShownValue(Text(index));
+        const QString source = QString::fromUtf8(what);
+        const QString shown = QCoreApplication::translate("DrawLabel", what);
+        reason_ = extra.isNull() ? source.arg(number, value) : source.arg(number, value, extra);
+        shown_ = extra.isNull() ? shown.arg(number, value) : shown.arg(number, value, extra);
     }
 
     const QString& Text(int index) const { return element_.Values[static_cast<std::size_t>(index)]; }
@@ -114,6 +128,7 @@ private:
 
     const StyleElement& element_;
     QString reason_;
+    QString shown_;
 };
 
 // The placeholder scanner belongs to the whole call: a name left open at the end of one text
@@ -280,7 +295,8 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
 
     QString output;
     if (!scanner.Expand(in.Text(7), texts, output)) {
-        in.Fail(7, QStringLiteral("は差し込みを広げると %1 文字を超えます．").arg(MaxExpandedLength));
+        in.Fail(7, QT_TRANSLATE_NOOP("DrawLabel", "値 %1 (\"%2\") は差し込みを広げると %3 文字を超えます．"),
+                QString::number(MaxExpandedLength));
         return false;
     }
 
@@ -316,7 +332,7 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
                     // the scale.
                     const std::optional<std::int32_t> em = RoundToInt32(20.0f * surface.FontSize());
                     if (!em) {
-                        in.Fail(QStringLiteral("文字の大きさから行の間隔を決められません．"));
+                        in.Fail(QT_TRANSLATE_NOOP("DrawLabel", "文字の大きさから行の間隔を決められません．"));
                         return false;
                     }
                     step = static_cast<double>(*em);
@@ -330,7 +346,7 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
     return true;
 }
 
-DrawResult Failed(int element, const QString& reason) { return DrawResult{false, element, reason}; }
+DrawResult Failed(int element, const ValueReader& in) { return DrawResult{false, element, in.Reason(), in.ShownReason()}; }
 
 }  // namespace
 
@@ -346,10 +362,12 @@ DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float sca
                                  static_cast<double>(offsetX));
     const auto oy = RoundToInt32(static_cast<double>(style.OriginY) * static_cast<double>(scale) +
                                  static_cast<double>(offsetY));
-    if (!ox || !oy)
-        return Failed(-1, QStringLiteral("ラベルの原点 (%1, %2) がページの座標の範囲を外れています．")
-                              .arg(style.OriginX)
-                              .arg(style.OriginY));
+    if (!ox || !oy) {
+        const char* what = QT_TRANSLATE_NOOP("DrawLabel", "ラベルの原点 (%1, %2) がページの座標の範囲を外れています．");
+        const QString x = QString::number(style.OriginX);
+        const QString y = QString::number(style.OriginY);
+        return DrawResult{false, -1, QString::fromUtf8(what).arg(x, y), QCoreApplication::translate("DrawLabel", what).arg(x, y)};
+    }
     const Origin origin{*ox, *oy};
 
     PlaceholderScanner scanner;
@@ -362,7 +380,7 @@ DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float sca
         // that is a broken element, not a hidden one.
         const auto mask = in.Int32(0);
         if (!mask)
-            return Failed(i, in.Reason());
+            return Failed(i, in);
         if ((static_cast<std::int32_t>(mode) & ~*mask) != 0)
             continue;
         bool ok = false;
@@ -374,15 +392,15 @@ DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float sca
         default: break;
         }
         if (!ok)
-            return Failed(i, in.Reason());
+            return Failed(i, in);
     }
     return DrawResult{};
 }
 
 QString DrawFailureMessage(const DrawResult& result)
 {
-    const QString head = result.Element >= 0
-        ? QStringLiteral("ラベルスタイルの要素 %1 を描けませんでした．").arg(result.Element)
-        : QStringLiteral("ラベルスタイルを描けませんでした．");
-    return head + QStringLiteral("\r\n") + result.Reason;
+    if (result.Element >= 0)
+        return QCoreApplication::translate("DrawLabel", "ラベルスタイルの要素 %1 を描けませんでした．\r\n%2")
+            .arg(QString::number(result.Element), result.ShownReason);
+    return QCoreApplication::translate("DrawLabel", "ラベルスタイルを描けませんでした．\r\n%1").arg(result.ShownReason);
 }

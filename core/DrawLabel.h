@@ -6,7 +6,8 @@
 struct DrawResult {
     bool Ok = true;
     int Element = -1;     // the element at which drawing stopped, when it failed
-    QString Reason;       // why, in Japanese, for the user
+    QString Reason;       // why, in Japanese whatever the user's language: traces carry it
+    QString ShownReason;  // the same in the user's language, for messages
 };
 
 DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float scale,

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -30,9 +31,9 @@ QString Whole(double twips) { return QString::number(std::lround(twips)); }
 QComboBox* SwitchBox(QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    box->addItem(QObject::tr("スタイルに従う"), 0);
-    box->addItem(QObject::tr("オン"), 1);
-    box->addItem(QObject::tr("オフ"), -1);
+    box->addItem(QCoreApplication::translate("EditorPanel", "スタイルに従う"), 0);
+    box->addItem(QCoreApplication::translate("EditorPanel", "オン"), 1);
+    box->addItem(QCoreApplication::translate("EditorPanel", "オフ"), -1);
     return box;
 }
 
@@ -272,7 +273,7 @@ void EditorPanel::Refresh()
     const int i = Current();
     const StyleElement* e = i >= 0 ? &model_.Element(i) : nullptr;
     const int kind = e ? static_cast<int>(e->Kind) : static_cast<int>(Kind_None);
-    static const QStringList kinds = {tr("（一つ選んで下さい）"), tr("線"), tr("四角"), tr("円・円弧"), tr("文字")};
+    const QStringList kinds = {tr("（一つ選んで下さい）"), tr("線"), tr("四角"), tr("円・円弧"), tr("文字")};
     Kind_->setText(kinds.value(kind));
     const auto number = [e](int v) { return e ? ValueNumber(*e, v).value_or(0.0) : 0.0; };
     const int mask = static_cast<int>(number(0));
@@ -281,7 +282,7 @@ void EditorPanel::Refresh()
     const int coordinates = kind == Kind_LIN || kind == Kind_BOX ? 4 : kind == Kind_CIR ? 3 : kind == Kind_TEX ? 2 : 0;
     // What each coordinate is depends on the kind: a circle's third is its radius.
     static const QStringList ends = {QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2")};
-    static const QStringList circle = {tr("中心 X"), tr("中心 Y"), tr("半径"), QStringLiteral("Y2")};
+    const QStringList circle = {tr("中心 X"), tr("中心 Y"), tr("半径"), QStringLiteral("Y2")};
     static const QStringList corner = {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("X2"), QStringLiteral("Y2")};
     const QStringList& names = kind == Kind_CIR ? circle : kind == Kind_TEX ? corner : ends;
     for (int c = 0; c < Coordinates_.size(); ++c) {

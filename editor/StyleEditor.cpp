@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -27,13 +28,16 @@ namespace {
 // What the canvas shows where the open label's texts are empty.
 LabelTexts PreviewTexts()
 {
-    static const QStringList samples = {
-        QObject::tr("アルバムのタイトル"), QObject::tr("サブタイトル"), QStringLiteral("74:00"), QStringLiteral("CD"),
-        QObject::tr("アーティスト"),
-        QStringLiteral("01 ") + QObject::tr("一曲目") + QStringLiteral("\r\n02 ") + QObject::tr("二曲目") + QStringLiteral("\r\n03 ") +
-            QObject::tr("三曲目"),
-        QStringLiteral("04 ") + QObject::tr("四曲目") + QStringLiteral("\r\n05 ") + QObject::tr("五曲目"),
-        QStringLiteral("06 ") + QObject::tr("六曲目")};
+    // Not kept in a static: the texts follow the language the catalogue was loaded for.
+    const QStringList samples = {
+        QCoreApplication::translate("StyleEditor", "アルバムのタイトル"),
+        QCoreApplication::translate("StyleEditor", "サブタイトル"),
+        QStringLiteral("74:00"),
+        QStringLiteral("CD"),
+        QCoreApplication::translate("StyleEditor", "アーティスト"),
+        QCoreApplication::translate("StyleEditor", "01 一曲目\r\n02 二曲目\r\n03 三曲目"),
+        QCoreApplication::translate("StyleEditor", "04 四曲目\r\n05 五曲目"),
+        QCoreApplication::translate("StyleEditor", "06 六曲目")};
     LabelTexts texts = App().Fields ? CurrentTexts() : LabelTexts{};
     for (int i = 0; i < LabelFieldCount; ++i)
         if (texts[i].isEmpty())
@@ -72,6 +76,12 @@ StyleEditor::StyleEditor(const LabelStyle& style, int index, QWidget* parent)
     connect(&model_->Undo(), &QUndoStack::cleanChanged, this, &StyleEditor::UpdateCaption);
     UpdateCaption();
     resize(1000, 700);
+    // Commands longer than the window is wide (English ones are) get a second row, rather
+    // than hiding behind the tool bar's overflow arrow.
+    const auto* tools = findChild<QToolBar*>(QStringLiteral("EditorTools"));
+    auto* view = findChild<QToolBar*>(QStringLiteral("ViewTools"));
+    if (tools->sizeHint().width() + view->sizeHint().width() > width())
+        insertToolBarBreak(view);
 }
 
 StyleEditor::~StyleEditor()
@@ -108,7 +118,8 @@ void StyleEditor::BuildActions()
     redo->setText(tr("やり直し"));
     bar->addAction(undo);
     bar->addAction(redo);
-    bar->addSeparator();
+    bar = addToolBar(tr("表示と保存"));
+    bar->setObjectName(QStringLiteral("ViewTools"));
     zoom_ = new QComboBox(this);
     zoom_->setObjectName(QStringLiteral("Zoom"));
     for (int percent : {100, 150, 200, 300, 400, 600, 800})
@@ -213,7 +224,7 @@ StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew)
     if (index >= 1 && index <= styles.Count)
         *style = styles.Slots[static_cast<std::size_t>(index)];
     if (asNew && index >= 1)
-        style->Name = QObject::tr("%1 のコピー").arg(style->Name);
+        style->Name = QCoreApplication::translate("StyleEditor", "%1 のコピー").arg(style->Name);
     auto* editor = new StyleEditor(*style, asNew ? 0 : index, owner);
     editor->setWindowFlag(Qt::Window);
     editor->show();
@@ -223,17 +234,17 @@ StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew)
 void StyleEditorCommand(QWidget* owner)
 {
     QDialog chooser(owner);
-    chooser.setWindowTitle(QObject::tr("スタイルの編集"));
+    chooser.setWindowTitle(QCoreApplication::translate("StyleEditor", "スタイルの編集"));
     auto* layout = new QVBoxLayout(&chooser);
-    layout->addWidget(new QLabel(QObject::tr("編集するスタイルを選んで下さい．"), &chooser));
+    layout->addWidget(new QLabel(QCoreApplication::translate("StyleEditor", "編集するスタイルを選んで下さい．"), &chooser));
     auto* list = new QListWidget(&chooser);
-    list->addItem(QObject::tr("（新しい空のスタイル）"));
+    list->addItem(QCoreApplication::translate("StyleEditor", "（新しい空のスタイル）"));
     const StyleTable& styles = App().Styles;
     for (int i = 1; i <= styles.Count; ++i)
         list->addItem(QStringLiteral("%1: %2").arg(i).arg(styles.Slots[static_cast<std::size_t>(i)].Name));
     list->setCurrentRow(styles.Count >= 1 ? 1 : 0);
     layout->addWidget(list);
-    auto* copy = new QCheckBox(QObject::tr("選んだスタイルをもとに新しいスタイルを作る"), &chooser);
+    auto* copy = new QCheckBox(QCoreApplication::translate("StyleEditor", "選んだスタイルをもとに新しいスタイルを作る"), &chooser);
     layout->addWidget(copy);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &chooser);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &chooser, &QDialog::accept);

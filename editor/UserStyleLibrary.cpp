@@ -8,6 +8,7 @@
 #include "styles/StyleLibrary.h"
 #include "styles/StyleWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
@@ -36,7 +37,7 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
     }
     const auto table = std::make_unique<StyleTable>();
     if (!ReadStyleLibrary(bytes, *table)) {
-        Tell(QObject::tr("スタイル定義ファイルではありません．\r\n%1").arg(source));
+        Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルではありません．\r\n%1").arg(source));
         return false;
     }
     int at = index;
@@ -45,7 +46,7 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
     } else {
         if (index < 1 || index > table->Count) {
             if (table->Count >= MaxLibraryStyles) {
-                Tell(QObject::tr("スタイルは %1 個までです．").arg(MaxLibraryStyles));
+                Tell(QCoreApplication::translate("UserStyleLibrary", "スタイルは %1 個までです．").arg(MaxLibraryStyles));
                 return false;
             }
             at = table->Count + 1;
@@ -63,7 +64,7 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
     }
     const QString target = UserStyleLibraryPath();
     if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !ReplaceWholeFile(target, bytes, &reason)) {
-        Tell(QObject::tr("スタイル定義ファイルを保存できませんでした．\r\n%1\r\n%2").arg(target, reason));
+        Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルを保存できませんでした．\r\n%1\r\n%2").arg(target, reason));
         return false;
     }
     // The chooser shows the change at once; the open label keeps its own style in slot 0.

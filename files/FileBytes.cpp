@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "platform/SafeReplace.h"
 
+#include <QCoreApplication>
+
 ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit)
 {
     FileRead read = limit < 0 ? ReadBoundedFile(path, MaxLabelFileBytes)
@@ -14,14 +16,14 @@ ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reaso
     return read.Outcome;
 }
 
-bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason)
+bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason, OutputBatch* batch)
 {
-    return ReplaceFileContents(path, bytes, reason);
+    return ReplaceFileContents(path, bytes, reason, WhenFolderLocked::Fail, batch);
 }
 
 QString ReadFailureText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイルを読み込めませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
+    return QCoreApplication::translate("FileBytes", "ファイルを読み込めませんでした．\r\n%1\r\n%2").arg(ShownPath(path), reason);
 }
 
 void ReportReadFailure(const QString& path, const QString& reason)

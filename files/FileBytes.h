@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class OutputBatch;
+
 // No real label file comes near this; a larger one is refused ("ファイルが大きすぎます．")
 // rather than held in memory.
 constexpr qint64 MaxLabelFileBytes = 64 * 1024 * 1024;
@@ -18,8 +20,8 @@ ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reaso
 
 // Puts bytes in place as the whole file at path, through ReplacingFile: a temporary file in
 // the same folder replaces the old file only when every byte was written. On failure the
-// old file is as it was and *reason says why.
-bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason);
+// old file is as it was and *reason says why. With a batch, its folder is synced by the batch.
+bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason, OutputBatch* batch = nullptr);
 
 // "ファイルを読み込めませんでした．" + path + reason, on three lines.
 QString ReadFailureText(const QString& path, const QString& reason);

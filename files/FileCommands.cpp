@@ -10,13 +10,23 @@
 #include "platform/FileNames.h"
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
 
-const QString OpenFilter = QStringLiteral("KovrinaVer5のﾌｧｲﾙ(*.KVT)|*.KVT|KovrinaVer4のﾌｧｲﾙ(*.KVS)|*.KVS");
-const QString SaveFilter = QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT)|*.KVT");
+// The descriptions are texts for the user; the patterns after them are not.
+QString OpenFilter()
+{
+    return QCoreApplication::translate("FileCommands", "KovrinaVer5のﾌｧｲﾙ(*.KVT)") + QStringLiteral("|*.KVT|") +
+           QCoreApplication::translate("FileCommands", "KovrinaVer4のﾌｧｲﾙ(*.KVS)") + QStringLiteral("|*.KVS");
+}
+
+QString SaveFilter()
+{
+    return QCoreApplication::translate("FileCommands", "Kovrinaのﾌｧｲﾙ(*.KVT)") + QStringLiteral("|*.KVT");
+}
 
 // Each character once, with its code, so the user can find it: "é (U+00E9)".
 QString NameCharacters(const QString& characters)
@@ -30,7 +40,7 @@ QString NameCharacters(const QString& characters)
         if (pair)
             ++i;
     }
-    return names.join(QStringLiteral("，"));
+    return names.join(QCoreApplication::translate("FileCommands", "，"));
 }
 
 // The file-name buffer is a 16-bit size; it stops growing at the largest one.
@@ -64,7 +74,7 @@ bool ShowFileDialog(DialogKindShown kind)
             return false;
         }
         dialog.MaxFileSize = BufferSize(dialog.MaxFileSize + 1024);
-        Platform().MessageBox(QStringLiteral("FileName バッファを変更しました．\r\nファイル名をもう一度指定して下さい．"),
+        Platform().MessageBox(QCoreApplication::translate("FileCommands", "FileName バッファを変更しました．\r\nファイル名をもう一度指定して下さい．"),
                               MsgButtons::Ok, 1, MsgIcon::None);
     }
 }
@@ -98,20 +108,21 @@ bool WriteLabelFile(const QString& path)
 
 QString LostBytesText(const QString& path)
 {
-    return QStringLiteral("ファイルを開けませんでした．\r\n") + ShownPath(path) +
-           QStringLiteral("\r\nファイル名に UTF-8 でない文字が含まれているため，このファイルを開けません．"
-                          "ファイル名を付け直してから開いて下さい．");
+    return QCoreApplication::translate("FileCommands", "ファイルを開けませんでした．\r\n%1\r\n"
+                                       "ファイル名に UTF-8 でない文字が含まれているため，このファイルを開けません．"
+                                       "ファイル名を付け直してから開いて下さい．")
+        .arg(ShownPath(path));
 }
 
 QString SaveFailureText(const QString& path, const QString& reason)
 {
-    return QStringLiteral("ファイルを保存できませんでした．\r\n") + ShownPath(path) + QStringLiteral("\r\n") + reason;
+    return QCoreApplication::translate("FileCommands", "ファイルを保存できませんでした．\r\n%1\r\n%2").arg(ShownPath(path), reason);
 }
 
 QString UnstorableQuestion(const QString& unstorable)
 {
-    return QStringLiteral("次の文字はファイルに保存できません：\r\n") + NameCharacters(unstorable) +
-           QStringLiteral("\r\n「?」に置き換えて保存しますか？");
+    return QCoreApplication::translate("FileCommands", "次の文字はファイルに保存できません：\r\n%1\r\n「?」に置き換えて保存しますか？")
+        .arg(NameCharacters(unstorable));
 }
 
 void InitFileDialogBuffer()
@@ -122,7 +133,7 @@ void InitFileDialogBuffer()
 bool OpenLabelFile()
 {
     CommonDialog& dialog = ComDia();
-    dialog.Filter = OpenFilter;
+    dialog.Filter = OpenFilter();
     dialog.FilterIndex = 1;
     dialog.MaxFileSize = BufferSize(FolderBytes() + 1024);
     if (!ShowFileDialog(DialogKindShown::Open))
@@ -178,7 +189,7 @@ bool SaveLabelFile(bool overwrite)
 {
     DocumentState& document = App().Document;
     if (!document.Path.isEmpty() && LabelFileKindOf(document.Path) != LabelFileKind::Version5) {
-        if (Platform().MessageBox(QStringLiteral("新バージョン形式で保存します"), MsgButtons::OkCancel, 1, MsgIcon::None) !=
+        if (Platform().MessageBox(QCoreApplication::translate("FileCommands", "新バージョン形式で保存します"), MsgButtons::OkCancel, 1, MsgIcon::None) !=
             MsgAnswer::Ok)
             return false;
         // The last four characters go whatever they are; a path shorter than that goes whole.
@@ -190,7 +201,7 @@ bool SaveLabelFile(bool overwrite)
     if (!overwrite || document.Path.isEmpty()) {
         CommonDialog& dialog = ComDia();
         dialog.FileName = document.Path;
-        dialog.Filter = SaveFilter;
+        dialog.Filter = SaveFilter();
         dialog.Flags = OFN_OVERWRITEPROMPT;
         // A name typed without an ending is saved as a label file, which Open can read again.
         dialog.DefaultExt = QStringLiteral("KVT");
@@ -211,7 +222,7 @@ bool SaveLabelFile(bool overwrite)
 bool AgreeToOpen()
 {
     return App().Document.Saved != VbFalse ||
-           Platform().MessageBox(QStringLiteral("ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
+           Platform().MessageBox(QCoreApplication::translate("FileCommands", "ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
                                  MsgButtons::OkCancel, 2, MsgIcon::None) == MsgAnswer::Ok;
 }
 
@@ -255,8 +266,8 @@ void OpenRecentCommand(const QString& path)
 {
     // A file that is gone is told before the question: nothing would be opened in its place.
     if (!FileExists(path)) {
-        Platform().MessageBox(QStringLiteral("ファイルが見つかりません．\r\n") + path +
-                                  QStringLiteral("\r\n最近使ったファイルの一覧から削除しました．"),
+        Platform().MessageBox(QCoreApplication::translate("FileCommands", "ファイルが見つかりません．\r\n%1\r\n最近使ったファイルの一覧から削除しました．")
+                                  .arg(path),
                               MsgButtons::Ok, 1, MsgIcon::Exclamation);
         ForgetRecentFile(path);
         return;

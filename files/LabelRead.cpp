@@ -5,6 +5,8 @@
 #include "files/LabelFile.h"
 #include "files/Version4Import.h"
 
+#include <QCoreApplication>
+
 LabelFileKind LabelFileKindOf(const QString& path)
 {
     const QString ending = path.right(4).toUpper();
@@ -22,7 +24,7 @@ LabelFileRead ReadLabelFileBytes(QByteArrayView bytes)
     std::int32_t position = 1;
     if (ReadTerminatedString(bytes, position) != Version5Signature) {
         read.Status = LabelReadStatus::NotLabelFile;
-        read.Reason = NotKovrinaFileText;
+        read.Reason = NotKovrinaFileText();
         return read;
     }
     for (int field = 0; field < LabelFieldCount; ++field)
@@ -44,7 +46,7 @@ LabelFileRead ReadLabelFile(const QString& path)
         LabelFileRead read;
         read.Kind = LabelFileKind::Version5;
         read.Status = LabelReadStatus::Missing;
-        read.Reason = QStringLiteral("ファイルが見つかりません．");
+        read.Reason = QCoreApplication::translate("LabelRead", "ファイルが見つかりません．");
         return read;
     }
     case ReadOutcome::Failed:
@@ -57,6 +59,18 @@ LabelFileRead ReadLabelFile(const QString& path)
     return read;
 }
 
+namespace {
+
+LabelFileRead OfNoLabelKind()
+{
+    LabelFileRead read;
+    read.Status = LabelReadStatus::NotLabelFile;
+    read.Reason = QCoreApplication::translate("LabelRead", "名前が .KVT でも .KVS でも終わらないので，ラベルファイルとして読みません．");
+    return read;
+}
+
+}  // namespace
+
 LabelFileRead ReadAnyLabelFile(const QString& path)
 {
     switch (LabelFileKindOf(path)) {
@@ -67,10 +81,20 @@ LabelFileRead ReadAnyLabelFile(const QString& path)
     case LabelFileKind::Other:
         break;
     }
-    LabelFileRead read;
-    read.Status = LabelReadStatus::NotLabelFile;
-    read.Reason = QStringLiteral("名前が .KVT でも .KVS でも終わらないので，ラベルファイルとして読みません．");
-    return read;
+    return OfNoLabelKind();
+}
+
+LabelFileRead ReadLabelBytesOfKind(LabelFileKind kind, QByteArrayView bytes)
+{
+    switch (kind) {
+    case LabelFileKind::Version5:
+        return ReadLabelFileBytes(bytes);
+    case LabelFileKind::Version4:
+        return ReadVersion4Bytes(bytes);
+    case LabelFileKind::Other:
+        break;
+    }
+    return OfNoLabelKind();
 }
 
 void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
@@ -106,4 +130,9 @@ void ApplyReadTexts(const LabelFileRead& read)
 {
     for (int field = 0; field < LabelFieldCount; ++field)
         SetFieldText(field, read.Texts[field]);
+}
+
+QString NotKovrinaFileText()
+{
+    return QCoreApplication::translate("LabelRead", "Kovrinaのファイルではありません．");
 }

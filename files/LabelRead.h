@@ -43,6 +43,9 @@ LabelFileRead ReadVersion4File(const QString& path);
 
 // The reader the name's kind calls for; a name of another kind is not read.
 LabelFileRead ReadAnyLabelFile(const QString& path);
+// The same reader on the bytes of a file read whole already, for a caller that reads each
+// file once; with the kind of its name.
+LabelFileRead ReadLabelBytesOfKind(LabelFileKind kind, QByteArrayView bytes);
 
 // --- Applying a read: what the Open command and start-up do with it. ---
 
@@ -56,4 +59,4 @@ void ApplyReadTexts(const LabelFileRead& read);
 void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot);
 
 // The messages of a failed read.
-inline const QString NotKovrinaFileText = QStringLiteral("Kovrinaのファイルではありません．");
+QString NotKovrinaFileText();

@@ -196,7 +196,7 @@ int Version4ValuesSet(std::int16_t kind)
 LabelFileRead ReadVersion4Bytes(QByteArrayView bytes)
 {
     if (!SignatureRight(bytes))
-        return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText);
+        return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText());
     LabelFileRead read;
     read.Kind = LabelFileKind::Version4;
     const Fields record(bytes, 0);
@@ -214,7 +214,7 @@ LabelFileRead ReadVersion4File(const QString& path)
     QString reason;
     if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Read) {
         if (!SignatureRight(bytes))
-            return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText);
+            return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText());
         return ReadVersion4Bytes(bytes);
     }
     // Otherwise the record, to tell a file of some other kind (one too large to read whole
@@ -223,7 +223,7 @@ LabelFileRead ReadVersion4File(const QString& path)
     if (ReadWholeFile(path, &bytes, &reason, Version4RecordSize) == ReadOutcome::Failed)
         return Refused(LabelReadStatus::Unreadable, ReadFailureText(path, reason));
     if (!SignatureRight(bytes))
-        return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText);
+        return Refused(LabelReadStatus::NotLabelFile, NotKovrinaFileText());
     if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
         return Refused(LabelReadStatus::Unreadable, ReadFailureText(path, reason));
     return ReadVersion4Bytes(bytes);

@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "platform/SystemReason.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,7 +14,7 @@ namespace {
 
 FileRead Missing()
 {
-    return FileRead{ReadOutcome::Missing, {}, QStringLiteral("ファイルが見つかりません．")};
+    return FileRead{ReadOutcome::Missing, {}, QCoreApplication::translate("BoundedRead", "ファイルが見つかりません．")};
 }
 
 FileRead Failed(const QString& reason)
@@ -23,18 +24,18 @@ FileRead Failed(const QString& reason)
 
 QString CannotOpen(int error)
 {
-    return WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), error);
+    return WithSystemReason(QCoreApplication::translate("BoundedRead", "ファイルを開けませんでした．"), error);
 }
 
 // The verdict on what a name is, before anything of it is read.
 FileRead Judge(const struct stat& info, qint64 limit, BeyondLimit beyond)
 {
     if (S_ISDIR(info.st_mode))
-        return Failed(QStringLiteral("ファイルではなくフォルダです．"));
+        return Failed(QCoreApplication::translate("BoundedRead", "ファイルではなくフォルダです．"));
     if (!S_ISREG(info.st_mode))
-        return Failed(QStringLiteral("通常のファイルではありません．"));
+        return Failed(QCoreApplication::translate("BoundedRead", "通常のファイルではありません．"));
     if (beyond == BeyondLimit::Refuse && info.st_size > limit)
-        return Failed(QStringLiteral("ファイルが大きすぎます．"));
+        return Failed(QCoreApplication::translate("BoundedRead", "ファイルが大きすぎます．"));
     return FileRead{ReadOutcome::Read, {}, {}};
 }
 
@@ -48,7 +49,7 @@ FileRead LookUp(const QByteArray& native, qint64 limit, BeyondLimit beyond)
         if (error == ENOENT || error == ENOTDIR) {
             struct stat link {};
             if (::lstat(native.constData(), &link) == 0 && S_ISLNK(link.st_mode))
-                return Failed(QStringLiteral("リンク先のファイルがありません．"));
+                return Failed(QCoreApplication::translate("BoundedRead", "リンク先のファイルがありません．"));
             return Missing();
         }
         return Failed(CannotOpen(error));
@@ -72,6 +73,48 @@ private:
     int fd_;
 };
 
+// The file behind a name that passed the look-up: opened, checked again (the name may have
+// become something else since) and read.
+FileRead ReadOpened(const QByteArray& native, qint64 limit, BeyondLimit beyond)
+{
+    // O_NONBLOCK: should the name have become a FIFO since the look-up, open does not wait
+    // for a writer; the check below then refuses it.
+    Descriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0) {
+        const int error = errno;
+        return error == ENOENT ? Missing() : Failed(CannotOpen(error));
+    }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        return Failed(CannotOpen(errno));
+    FileRead verdict = Judge(info, limit, beyond);
+    if (!verdict.Ok())
+        return verdict;
+
+    // The reported size is a hint only: the loop stops at the limit (one byte past it tells
+    // a file that grew beyond it) or at the end, whichever comes first.
+    const qint64 stopAt = beyond == BeyondLimit::Refuse ? limit + 1 : limit;
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(std::clamp<qint64>(info.st_size, 0, stopAt)));
+    constexpr qint64 Chunk = 1 << 16;
+    char buffer[Chunk];
+    while (bytes.size() < stopAt) {
+        const qint64 want = std::min<qint64>(Chunk, stopAt - bytes.size());
+        const ssize_t got = ::read(file.Get(), buffer, static_cast<size_t>(want));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Failed(WithSystemReason(QCoreApplication::translate("BoundedRead", "読み込み中にエラーが起きました．"), errno));
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<qsizetype>(got));
+    }
+    if (beyond == BeyondLimit::Refuse && bytes.size() > limit)
+        return Failed(QCoreApplication::translate("BoundedRead", "ファイルが大きすぎます．"));
+    return FileRead{ReadOutcome::Read, std::move(bytes), {}};
+}
+
 }  // namespace
 
 FileRead CheckReadableFile(const QString& path, qint64 limit)
@@ -89,41 +132,9 @@ FileRead ReadBoundedFile(const QString& path, qint64 limit, BeyondLimit beyond)
     FileRead verdict = LookUp(native, limit, beyond);
     if (!verdict.Ok())
         return verdict;
-
-    // O_NONBLOCK: should the name have become a FIFO since the look-up, open does not wait
-    // for a writer; the check below then refuses it.
-    Descriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0) {
-        const int error = errno;
-        return error == ENOENT ? Missing() : Failed(CannotOpen(error));
-    }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        return Failed(CannotOpen(errno));
-    verdict = Judge(info, limit, beyond);
-    if (!verdict.Ok())
-        return verdict;
-
-    // The reported size is a hint only: the loop stops at the limit (one byte past it tells
-    // a file that grew beyond it) or at the end, whichever comes first.
-    const qint64 stopAt = beyond == BeyondLimit::Refuse ? limit + 1 : limit;
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(std::clamp<qint64>(info.st_size, 0, stopAt)));
-    constexpr qint64 Chunk = 1 << 16;
-    char buffer[Chunk];
-    while (bytes.size() < stopAt) {
-        const qint64 want = std::min<qint64>(Chunk, stopAt - bytes.size());
-        const ssize_t got = ::read(file.Get(), buffer, static_cast<size_t>(want));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return Failed(WithSystemReason(QStringLiteral("読み込み中にエラーが起きました．"), errno));
-        }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<qsizetype>(got));
-    }
-    if (beyond == BeyondLimit::Refuse && bytes.size() > limit)
-        return Failed(QStringLiteral("ファイルが大きすぎます．"));
-    return FileRead{ReadOutcome::Read, std::move(bytes), {}};
+    verdict = ReadOpened(native, limit, beyond);
+    verdict.AfterLookUp = true;
+    return verdict;
 }
+
+

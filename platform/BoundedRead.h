@@ -15,6 +15,9 @@ struct FileRead {
     // Why it was not read, in Japanese, for Missing ("ファイルが見つかりません．") and Failed
     // ("通常のファイルではありません．", "ファイルが大きすぎます．", "ファイルを開けませんでした．（…）").
     QString Reason;
+    // True once the name passed the checks CheckReadableFile makes: a failure then came from
+    // opening or reading the file, not from what the name is.
+    bool AfterLookUp = false;
     bool Ok() const { return Outcome == ReadOutcome::Read; }
 };
 

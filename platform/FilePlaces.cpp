@@ -4,6 +4,7 @@
 #include "platform/SafeReplace.h"
 #include "platform/SystemReason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -39,13 +40,13 @@ bool FolderTakesWrites(const QString& folder, bool make, QString* reason)
         QDir().mkpath(folder);   // what went wrong shows in the trial file below
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir()) {
-        *reason = QStringLiteral("フォルダの代わりにファイルがあります．");
+        *reason = QCoreApplication::translate("FilePlaces", "フォルダの代わりにファイルがあります．");
         return false;
     }
     QTemporaryFile trial(folder + QStringLiteral("/.kovrina-XXXXXX"));
     if (!trial.open()) {
         // The system's reason in Japanese, as every file message gives it; Qt's text is English.
-        *reason = WithSystemReason(QStringLiteral("フォルダに書き込めません．"), errno);
+        *reason = WithSystemReason(QCoreApplication::translate("FilePlaces", "フォルダに書き込めません．"), errno);
         return false;
     }
     return true;
@@ -53,12 +54,18 @@ bool FolderTakesWrites(const QString& folder, bool make, QString* reason)
 
 QString SettingsFileLocation()
 {
-    const QString name = Platform().ProgramName() + QStringLiteral(".ini");
+    return SettingsFileLocationIn(Platform().ProgramFolder(), Platform().ProgramName());
+}
+
+QString SettingsFileLocationIn(const QString& programFolder, const QString& programName)
+{
+    const QString name = programName + QStringLiteral(".ini");
+    const QString beside = programFolder + QDir::separator() + name;
     QString reason;
     // A settings file the user may write stays in use in a read-only program folder: it is
     // updated in place.
-    if (FolderTakesWrites(Platform().ProgramFolder(), false, &reason) || IsWritableRegularFile(ProgramFolderPath(name)))
-        return ProgramFolderPath(name);
+    if (FolderTakesWrites(programFolder, false, &reason) || IsWritableRegularFile(beside))
+        return beside;
     return UserConfigFolder() + QLatin1Char('/') + name;
 }
 
@@ -72,10 +79,15 @@ QString ErrorLogLocation()
 
 QString LocateDataFile(const QString& name)
 {
+    return LocateDataFileIn(Platform().ProgramFolder(), name);
+}
+
+QString LocateDataFileIn(const QString& programFolder, const QString& name)
+{
     const QString own = UserDataFolder() + QLatin1Char('/') + name;
     if (QFileInfo::exists(own))
         return own;
-    return ProgramFolderPath(name);
+    return programFolder + QDir::separator() + name;
 }
 
 void ReportUnwritableOnce(OwnFile file, const QString& path, const QString& reason)
@@ -84,8 +96,8 @@ void ReportUnwritableOnce(OwnFile file, const QString& path, const QString& reas
     if (reported)
         return;
     reported = true;
-    const QString what = file == OwnFile::Settings ? QStringLiteral("設定ファイルを保存できませんでした．")
-                                                   : QStringLiteral("エラーログを書き込めませんでした．");
+    const QString what = file == OwnFile::Settings ? QCoreApplication::translate("FilePlaces", "設定ファイルを保存できませんでした．")
+                                                   : QCoreApplication::translate("FilePlaces", "エラーログを書き込めませんでした．");
     Platform().MessageBox(what + QStringLiteral("\r\n") + path + QStringLiteral("\r\n") + reason, MsgButtons::Ok, 1,
                           MsgIcon::Exclamation);
 }

@@ -22,6 +22,9 @@ bool FolderTakesWrites(const QString& folder, bool make, QString* reason);
 // The settings file: program folder + program name + ".ini" when the program folder takes
 // writes, else the same name in UserConfigFolder().
 QString SettingsFileLocation();
+// The same for a program of that name in that folder, without asking the platform layer (the
+// command-line tool finds the window program's file so).
+QString SettingsFileLocationIn(const QString& programFolder, const QString& programName);
 // The error log "Error": in the program folder when it takes writes, else in UserStateFolder().
 QString ErrorLogLocation();
 
@@ -29,6 +32,8 @@ QString ErrorLogLocation();
 // UserDataFolder() when there is one, else the one beside the program. When neither exists
 // the result is the path beside the program, the last place looked.
 QString LocateDataFile(const QString& name);
+// The same with the program folder given.
+QString LocateDataFileIn(const QString& programFolder, const QString& name);
 
 // The files whose failure to be written is told to the user, once per run each.
 enum class OwnFile { Settings, ErrorLog };

@@ -2,6 +2,7 @@
 
 #include "platform/FileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -37,9 +38,9 @@ bool FileExists(const QString& path)
 
 void ReportUnhandledError(int errorNumber)
 {
-    Platform().MessageBox(QStringLiteral("予期しないエラーが発生しました（エラー番号 %1）．").arg(errorNumber) +
-                              QStringLiteral("\r\n終了します．"),
-                          MsgButtons::Ok, 1, MsgIcon::Critical);
+    const QString text =
+        QCoreApplication::translate("Platform", "予期しないエラーが発生しました（エラー番号 %1）．\r\n終了します．");
+    Platform().MessageBox(text.arg(errorNumber), MsgButtons::Ok, 1, MsgIcon::Critical);
     Platform().EndProgram();
 }
 

@@ -53,7 +53,7 @@ QStringList ScalableFaces(bool scalableOnly)
 FontChooser::FontChooser(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FontChooser"));
-    setWindowTitle(QStringLiteral("フォント"));
+    setWindowTitle(tr("フォント"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     FaceList = new QListWidget(this);
@@ -62,9 +62,9 @@ FontChooser::FontChooser(QWidget* parent) : QDialog(parent)
     SizeBox->setObjectName(QStringLiteral("SizeBox"));
     SizeBox->setEditable(true);
     SizeBox->setInsertPolicy(QComboBox::NoInsert);
-    BoldBox = new QCheckBox(QStringLiteral("太字(&B)"), this);
+    BoldBox = new QCheckBox(tr("太字(&B)"), this);
     BoldBox->setObjectName(QStringLiteral("BoldBox"));
-    ItalicBox = new QCheckBox(QStringLiteral("斜体(&I)"), this);
+    ItalicBox = new QCheckBox(tr("斜体(&I)"), this);
     ItalicBox->setObjectName(QStringLiteral("ItalicBox"));
     LimitNote = new QLabel(this);
     LimitNote->setObjectName(QStringLiteral("LimitNote"));
@@ -76,9 +76,9 @@ FontChooser::FontChooser(QWidget* parent) : QDialog(parent)
     Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     Buttons->setObjectName(QStringLiteral("Buttons"));
 
-    auto* faceLabel = new QLabel(QStringLiteral("フォント名(&F):"), this);
+    auto* faceLabel = new QLabel(tr("フォント名(&F):"), this);
     faceLabel->setBuddy(FaceList);
-    auto* sizeLabel = new QLabel(QStringLiteral("サイズ(&S):"), this);
+    auto* sizeLabel = new QLabel(tr("サイズ(&S):"), this);
     sizeLabel->setBuddy(SizeBox);
 
     auto* grid = new QGridLayout(this);
@@ -201,7 +201,7 @@ void FontChooser::Refresh()
     font.setBold(BoldBox->isChecked());
     font.setItalic(ItalicBox->isChecked());
     Sample->setFont(font);
-    LimitNote->setText(maxSize_ > 0 ? QStringLiteral("（%1 ポイントまで）").arg(DialogSizeText(maxSize_)) : QString());
+    LimitNote->setText(maxSize_ > 0 ? tr("（%1 ポイントまで）").arg(DialogSizeText(maxSize_)) : QString());
 }
 
 int QtShowFontDialog(CommonDialog& dialog)

@@ -96,8 +96,9 @@ void ShowNamesNotUtf8(QFileDialog& box)
         QStringList shown;
         for (const QString& name : names)
             shown << ShownPath(name);
-        note->setText(QStringLiteral("名前が UTF-8 でないため一覧に表示できないファイルがあります：") + shown.join(QStringLiteral("，")) +
-                      QStringLiteral("\nこれらを開くには，ファイル名を付け直して下さい．"));
+        note->setText(QCoreApplication::translate("QtPlatform", "名前が UTF-8 でないため一覧に表示できないファイルがあります：%1\n"
+                                                                "これらを開くには，ファイル名を付け直して下さい．")
+                          .arg(shown.join(QCoreApplication::translate("QtPlatform", "，"))));
         note->setVisible(!names.isEmpty());
     };
     QObject::connect(&box, &QFileDialog::directoryEntered, note, update);
@@ -206,13 +207,19 @@ void QtPlatform::EndProgram()
     std::_Exit(0);
 }
 
-void PrepareApplication()
+void PrepareApplication(UiLanguage language)
 {
+    // Qt's own dialogs and buttons speak as the program does: in Japanese through Qt's catalogue
+    // and ours, in English as Qt writes them.
     static QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
-    // After Qt's, so that it is asked first.
     static QtJapaneseCatalogue ours;
-    QApplication::installTranslator(&ours);
+    QApplication::removeTranslator(&ours);
+    QApplication::removeTranslator(&qtTranslator);
+    if (InstallLanguage(language) == UiLanguage::Japanese) {
+        if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtTranslator);
+        // After Qt's, so that it is asked first.
+        QApplication::installTranslator(&ours);
+    }
     InstallFontSubstitutions();
 }

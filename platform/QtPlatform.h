@@ -2,6 +2,7 @@
 // The real platform layer over Qt: modal message boxes and dialogs, the shell, keystrokes
 // and, from the windowless base, the system queries.
 #include "platform/SystemPlatform.h"
+#include "platform/Translations.h"
 
 class QtPlatform : public SystemPlatform {
 public:
@@ -22,6 +23,7 @@ public:
 // since the file systems here tell "A.KVT" from "a.kvt".
 QStringList QtNameFilters(const QString& filter);
 
-// What the program sets up once its QApplication exists: Qt's own dialogs and buttons in
-// Japanese, as the program speaks, and the faces the styles name mapped to installed ones.
-void PrepareApplication();
+// What the program sets up once its QApplication exists: the language of its own texts and of
+// Qt's dialogs and buttons (InstallLanguage; Japanese also installs Qt's Japanese catalogue), and
+// the faces the styles name mapped to installed ones. Called again, it replaces the language.
+void PrepareApplication(UiLanguage language = UiLanguage::Japanese);

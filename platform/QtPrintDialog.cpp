@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -54,7 +55,7 @@ void LockedPrintDialog::HidePageChoices()
 
 void LockPageSetup(QWidget* properties)
 {
-    const QString why = QStringLiteral("ラベルの位置はプログラムが決めるので，変更できません．");
+    const QString why = QCoreApplication::translate("QtPrintDialog", "ラベルの位置はプログラムが決めるので，変更できません．");
     if (auto* top = properties->findChild<QDoubleSpinBox*>(QStringLiteral("topMargin"))) {
         if (QWidget* margins = top->parentWidget()) {
             margins->setEnabled(false);

@@ -8,6 +8,7 @@
 #include "platform/SafeReplace.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
@@ -94,7 +95,7 @@ public:
         if (painter_.isActive()) {
             painter_.end();
             if (ok && !pdf_ && printer_.printerState() == QPrinter::Error) {
-                error_ = QStringLiteral("プリンタ「%1」が印刷を受け付けませんでした．").arg(DeviceName());
+                error_ = QCoreApplication::translate("QtPrinting", "プリンタ「%1」が印刷を受け付けませんでした．").arg(DeviceName());
                 ok = false;
             }
         }
@@ -140,7 +141,7 @@ public:
             pageEnded_ = false;
             if (!(pdf_ ? pdf_->newPage() : printer_.newPage())) {
                 failed_ = true;
-                error_ = QStringLiteral("プリンタ「%1」で次のページを始められませんでした．").arg(DeviceName());
+                error_ = QCoreApplication::translate("QtPrinting", "プリンタ「%1」で次のページを始められませんでした．").arg(DeviceName());
                 return nowhere_;
             }
         }
@@ -160,14 +161,14 @@ private:
         const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
         KeepJobInPlace(printer_);
         if (pdf && (printer_.outputFileName().isEmpty() || QFileInfo(printer_.outputFileName()).isDir())) {
-            error_ = QStringLiteral("出力するファイルの名前がありません．");
+            error_ = QCoreApplication::translate("QtPrinting", "出力するファイルの名前がありません．");
             return false;
         }
         if (pdf && !BeginPdfFile())
             return false;
         if (!painter_.begin(pdf_ ? static_cast<QPaintDevice*>(pdf_.get()) : &printer_)) {
-            error_ = pdf ? QStringLiteral("ファイル「%1」に書き込めませんでした．").arg(printer_.outputFileName())
-                         : QStringLiteral("プリンタ「%1」を使えませんでした．").arg(printer_.printerName());
+            error_ = pdf ? QCoreApplication::translate("QtPrinting", "ファイル「%1」に書き込めませんでした．").arg(printer_.outputFileName())
+                         : QCoreApplication::translate("QtPrinting", "プリンタ「%1」を使えませんでした．").arg(printer_.printerName());
             EndPdfFile();
             return false;
         }
@@ -185,7 +186,7 @@ private:
         file_ = std::make_unique<ReplacingFile>(printer_.outputFileName());
         QString reason;
         if (!file_->Begin(&reason)) {
-            error_ = QStringLiteral("ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + reason;
+            error_ = QCoreApplication::translate("QtPrinting", "ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + reason;
             file_.reset();
             return false;
         }
@@ -208,7 +209,7 @@ private:
         bool ok = true;
         QString reason;
         if (keep && !file_->Commit(&reason)) {
-            error_ = QStringLiteral("ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + reason;
+            error_ = QCoreApplication::translate("QtPrinting", "ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + reason;
             ok = false;
         }
         file_.reset();
@@ -265,8 +266,8 @@ bool QtUsePrinter(const QString& name, QString* reason)
 {
     const QPrinterInfo queue = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     if (queue.isNull()) {
-        *reason = name.isEmpty() ? QStringLiteral("既定のプリンタがありません．")
-                                 : QStringLiteral("そのような名前のプリンタはありません．");
+        *reason = name.isEmpty() ? QCoreApplication::translate("QtPrinting", "既定のプリンタがありません．")
+                                 : QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．");
         return false;
     }
     QPrinter& printer = ProcessPrinter().Device();

@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 #include "platform/SystemReason.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -15,20 +16,23 @@ namespace {
 constexpr int MaxLinkHops = 40;
 
 // Follows symbolic links to the name they end at, so the link itself is kept and its target
-// replaced. A name that does not exist (a new file, the target of a dangling link) ends it.
-bool FollowLinks(QByteArray path, QByteArray* resolved, int* error)
+// replaced. A name that does not exist (a new file, the target of a dangling link) ends it:
+// *missing is then why it was not found (ENOENT, or ENOTDIR for a path through a file), else
+// 0 with *info what the name is.
+bool FollowLinks(QByteArray path, QByteArray* resolved, struct stat* info, int* missing, int* error)
 {
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat info {};
-        if (::lstat(path.constData(), &info) != 0) {
+        if (::lstat(path.constData(), info) != 0) {
             if (errno == ENOENT || errno == ENOTDIR) {
+                *missing = errno;
                 *resolved = path;
                 return true;
             }
             *error = errno;
             return false;
         }
-        if (!S_ISLNK(info.st_mode)) {
+        if (!S_ISLNK(info->st_mode)) {
+            *missing = 0;
             *resolved = path;
             return true;
         }
@@ -66,9 +70,14 @@ void SyncFolder(const QByteArray& folder)
 
 unsigned NewFileMode()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666u & ~static_cast<unsigned>(mask);
+    // Read once: reading the umask means setting it, and a file another thread made meanwhile
+    // would get the wrong mode. Nothing in the program changes it.
+    static const unsigned mode = [] {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return 0666u & ~static_cast<unsigned>(mask);
+    }();
+    return mode;
 }
 
 bool WriteAll(int fd, const char* data, qint64 length, qint64 offset, int* error)
@@ -100,7 +109,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), errno);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを開けませんでした．"), errno);
         return false;
     }
     int error = 0;
@@ -109,7 +118,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     } else if (bytes.size() > info.st_size) {
         const int reserved = ::posix_fallocate(fd, 0, bytes.size());
@@ -122,7 +131,7 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
     }
     ::close(fd);
     if (error != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), error);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), error);
         return false;
     }
     return true;
@@ -130,7 +139,19 @@ bool UpdateInPlace(const QByteArray& path, const QByteArray& bytes, QString* rea
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const QString& target) : target_(target) {}
+OutputBatch::~OutputBatch()
+{
+    SyncFolders();
+}
+
+void OutputBatch::SyncFolders()
+{
+    for (const QByteArray& folder : std::as_const(unsynced_))
+        SyncFolder(folder);
+    unsynced_.clear();
+}
+
+ReplacingFile::ReplacingFile(const QString& target, OutputBatch* batch) : target_(target), batch_(batch) {}
 
 ReplacingFile::~ReplacingFile()
 {
@@ -139,11 +160,26 @@ ReplacingFile::~ReplacingFile()
 
 bool ReplacingFile::Begin(QString* reason)
 {
+    bool trusted = false;
+    if (Start(reason, &trusted))
+        return true;
+    // The folder may have gone or changed since it was looked up: the checks once more, in
+    // their order, so that the reason is the one a single output gets.
+    if (!trusted)
+        return false;
+    batch_->checkedFolder_.clear();
+    return Start(reason, &trusted);
+}
+
+bool ReplacingFile::Start(QString* reason, bool* trusted)
+{
     folderLocked_ = false;
     QByteArray path;
+    struct stat info {};
+    int missing = 0;
     int error = 0;
-    if (target_.isEmpty() || !FollowLinks(NativePath(target_), &path, &error)) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), error == 0 ? ENOENT : error);
+    if (target_.isEmpty() || !FollowLinks(NativePath(target_), &path, &info, &missing, &error)) {
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), error == 0 ? ENOENT : error);
         return false;
     }
     resolved_ = PathFromNative(path);
@@ -151,31 +187,38 @@ bool ReplacingFile::Begin(QString* reason)
     folder_ = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
     name_ = path.mid(slash + 1);
 
-    struct stat info {};
-    const int folderError = ::stat(folder_.constData(), &info) != 0 ? errno : S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
-    if (folderError != 0) {
-        if (folderError == ENOENT || folderError == ENOTDIR)
-            *reason = QStringLiteral("保存先のフォルダがありません．");
-        else
-            *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), folderError);
-        return false;
+    // A batch writes its outputs into one folder: it is looked up for the first of them.
+    *trusted = batch_ && !batch_->checkedFolder_.isEmpty() && folder_ == batch_->checkedFolder_;
+    if (!*trusted) {
+        struct stat folder {};
+        const int folderError = ::stat(folder_.constData(), &folder) != 0 ? errno : S_ISDIR(folder.st_mode) ? 0 : ENOTDIR;
+        if (folderError != 0) {
+            if (folderError == ENOENT || folderError == ENOTDIR)
+                *reason = QCoreApplication::translate("SafeReplace", "保存先のフォルダがありません．");
+            else
+                *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), folderError);
+            return false;
+        }
+        if (batch_)
+            batch_->checkedFolder_ = folder_;
     }
     if (name_.isEmpty()) {
-        *reason = QStringLiteral("同じ名前のフォルダがあります．");
+        *reason = QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．");
         return false;
     }
-    targetExists_ = ::stat(path.constData(), &info) == 0;
-    if (!targetExists_ && errno != ENOENT) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), errno);
+    // What the links end at was looked up while following them.
+    targetExists_ = missing == 0;
+    if (!targetExists_ && missing != ENOENT) {
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), missing);
         return false;
     }
     if (targetExists_) {
         if (S_ISDIR(info.st_mode)) {
-            *reason = QStringLiteral("同じ名前のフォルダがあります．");
+            *reason = QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．");
             return false;
         }
         if (!S_ISREG(info.st_mode)) {
-            *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+            *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
             return false;
         }
         targetMode_ = info.st_mode & 07777;
@@ -195,7 +238,7 @@ bool ReplacingFile::Begin(QString* reason)
         const int createError = errno;
         folderLocked_ = targetExists_ && (createError == EACCES || createError == EPERM) &&
                         ::access(path.constData(), W_OK) == 0;
-        *reason = WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), createError);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．"), createError);
         return false;
     }
     writeError_ = 0;
@@ -220,7 +263,7 @@ bool ReplacingFile::WriteFailed(QString* reason) const
 {
     if (writeError_ == 0)
         return false;
-    *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), writeError_);
+    *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_);
     return true;
 }
 
@@ -240,21 +283,24 @@ qint64 ReplacingFile::size() const
 bool ReplacingFile::Commit(QString* reason)
 {
     if (fd_ < 0) {
-        *reason = QStringLiteral("ファイルを作れませんでした．");
+        *reason = QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．");
         return false;
+    }
+    // The mode goes with the data into the one sync below.
+    if (writeError_ == 0) {
+        ::fchmod(fd_, targetExists_ ? targetMode_ : NewFileMode());
+        if (targetExists_ && ::geteuid() == 0 && ::fchown(fd_, targetOwner_, targetGroup_) != 0) {
+            // Root writing someone's file: the owner stays where it can; nothing else depends on it.
+        }
     }
     // A write that failed at any point (a full disk) fails the whole output: a writer that
     // does not look at its results must not get a cut file put in place.
     if (writeError_ == 0 && ::fsync(fd_) != 0)
         writeError_ = errno;
     if (writeError_ != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), writeError_);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_);
         Discard();
         return false;
-    }
-    ::fchmod(fd_, targetExists_ ? targetMode_ : NewFileMode());
-    if (targetExists_ && ::geteuid() == 0 && ::fchown(fd_, targetOwner_, targetGroup_) != 0) {
-        // Root writing someone's file: the owner stays where it can; nothing else depends on it.
     }
     if (!PutInPlace(reason)) {
         Discard();
@@ -264,7 +310,12 @@ bool ReplacingFile::Commit(QString* reason)
     QIODevice::close();
     ::close(fd_);
     fd_ = -1;
-    SyncFolder(folder_);
+    // The new name is on disk once its folder is synced: now, or by the batch before it
+    // reports that its outputs were written.
+    if (batch_)
+        batch_->unsynced_.insert(folder_);
+    else
+        SyncFolder(folder_);
     return true;
 }
 
@@ -303,7 +354,7 @@ bool ReplacingFile::PutInPlace(QString* reason)
             }
         }
     }
-    *reason = WithSystemReason(QStringLiteral("ファイルを置き換えられませんでした．"), error);
+    *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを置き換えられませんでした．"), error);
     return false;
 }
 
@@ -321,9 +372,10 @@ void ReplacingFile::Discard()
     }
 }
 
-bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason, WhenFolderLocked locked)
+bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason, WhenFolderLocked locked,
+                         OutputBatch* batch)
 {
-    ReplacingFile file(path);
+    ReplacingFile file(path, batch);
     if (!file.Begin(reason)) {
         if (locked == WhenFolderLocked::UpdateInPlace && file.FolderTakesNoFile())
             return UpdateInPlace(NativePath(file.ResolvedTarget()), bytes, reason);
@@ -338,14 +390,14 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
     const QByteArray native = NativePath(path);
     struct stat info {};
     if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        *reason = S_ISDIR(info.st_mode) ? QStringLiteral("同じ名前のフォルダがあります．")
-                                        : QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = S_ISDIR(info.st_mode) ? QCoreApplication::translate("SafeReplace", "同じ名前のフォルダがあります．")
+                                        : QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     }
     // O_NONBLOCK: a FIFO that appeared since the look-up fails to open instead of waiting.
     const int fd = ::open(native.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *reason = WithSystemReason(QStringLiteral("ファイルを開けませんでした．"), errno);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "ファイルを開けませんでした．"), errno);
         return false;
     }
     int error = 0;
@@ -353,14 +405,14 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
         error = errno;
     } else if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        *reason = QStringLiteral("通常のファイルではないので，書き込みません．");
+        *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
         return false;
     } else {
         WriteAll(fd, bytes.constData(), bytes.size(), -1, &error);
     }
     ::close(fd);
     if (error != 0) {
-        *reason = WithSystemReason(QStringLiteral("書き込みに失敗しました．"), error);
+        *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), error);
         return false;
     }
     return true;

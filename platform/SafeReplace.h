@@ -10,11 +10,34 @@
 // FIFO or socket is never replaced by a plain file: the write is refused.
 #include <QByteArray>
 #include <QIODevice>
+#include <QSet>
 #include <QString>
+
+// Outputs written one after another and reported together, as a batch conversion reports its
+// files by its exit status. Each file's data are synced before it takes its name, as for a
+// single output; the folders that took the names are synced once, by SyncFolders, which the
+// caller runs before it reports that its outputs were written. The folder of the outputs is
+// looked up for the first of them; should a later one fail, the checks run once more, so the
+// reason is the one a single output gets.
+class OutputBatch {
+public:
+    OutputBatch() = default;
+    ~OutputBatch();   // syncs what SyncFolders has not
+    OutputBatch(const OutputBatch&) = delete;
+    OutputBatch& operator=(const OutputBatch&) = delete;
+
+    void SyncFolders();
+
+private:
+    friend class ReplacingFile;
+    QSet<QByteArray> unsynced_;
+    QByteArray checkedFolder_;
+};
 
 class ReplacingFile : public QIODevice {
 public:
-    explicit ReplacingFile(const QString& target);
+    // With a batch, the folder's sync is left to it.
+    explicit ReplacingFile(const QString& target, OutputBatch* batch = nullptr);
     ~ReplacingFile() override;   // an output that was not committed is discarded
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -45,9 +68,11 @@ protected:
     qint64 writeData(const char* data, qint64 length) override;
 
 private:
+    bool Start(QString* reason, bool* trusted);
     bool PutInPlace(QString* reason);
 
     QString target_;
+    OutputBatch* batch_ = nullptr;
     QString resolved_;
     QByteArray folder_;
     QByteArray name_;
@@ -67,11 +92,12 @@ enum class WhenFolderLocked {
     UpdateInPlace,   // an existing, writable file is rewritten whole in place and synced
 };
 
-// Writes bytes as the whole file at path through a ReplacingFile. With UpdateInPlace, a file
-// whose folder takes no new file (a read-only program folder with a writable settings file)
-// is updated in place instead: space is reserved first, so a full disk changes nothing.
+// Writes bytes as the whole file at path through a ReplacingFile (of the batch, if one is
+// given). With UpdateInPlace, a file whose folder takes no new file (a read-only program
+// folder with a writable settings file) is updated in place instead: space is reserved
+// first, so a full disk changes nothing.
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason,
-                         WhenFolderLocked locked = WhenFolderLocked::Fail);
+                         WhenFolderLocked locked = WhenFolderLocked::Fail, OutputBatch* batch = nullptr);
 
 // Appends bytes to the file at path, creating it when missing: for a log, which grows and is
 // never replaced. Only a regular file is written: a FIFO would wait for a reader, a device

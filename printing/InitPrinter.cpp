@@ -50,13 +50,13 @@ int BarValue(std::int32_t offset)
 InitPrinter::InitPrinter(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("InitPrinter"));
-    setWindowTitle(QStringLiteral("プリンタの設定"));
+    setWindowTitle(tr("プリンタの設定"));
     // A fixed dialog border with a caption but no control box: no close, minimize or
     // maximize button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
 
-    Frame = new QGroupBox(QStringLiteral("印刷位置の調節"), this);
+    Frame = new QGroupBox(tr("印刷位置の調節"), this);
     Frame->setObjectName(QStringLiteral("Frame"));
     PlaceTwips(Frame, 120, 120, 5055, 1815);
     // The caption sits on the frame's top line and the controls count from the frame's
@@ -68,9 +68,9 @@ InitPrinter::InitPrinter(QWidget* owner) : QDialog(owner)
         " left: 6px; padding: 0 2px; }"));
 
     const QString labelTexts[3] = {
-        QStringLiteral("横方向"),
-        QStringLiteral("縦方向"),
-        QStringLiteral("印刷される十字線が，用紙の左上から横方向へ10mm，縦方向へ10mmになるよう，値を調節して下さい．"),
+        tr("横方向"),
+        tr("縦方向"),
+        tr("印刷される十字線が，用紙の左上から横方向へ10mm，縦方向へ10mmになるよう，値を調節して下さい．"),
     };
     for (int i = 0; i < 3; ++i) {
         Label[i] = new QLabel(labelTexts[i], Frame);
@@ -91,12 +91,12 @@ InitPrinter::InitPrinter(QWidget* owner) : QDialog(owner)
     LocY_Text = ValueLabel(Frame, "LocY_Text");
     PlaceTwips(LocY_Text, 3720, 600, 735, 255);
 
-    Print_Key = new QPushButton(QStringLiteral("十字線を印刷"), Frame);
+    Print_Key = new QPushButton(tr("十字線を印刷"), Frame);
     Print_Key->setObjectName(QStringLiteral("Print_Key"));
     Print_Key->setAutoDefault(false);
     PlaceTwips(Print_Key, 3480, 1320, 1335, 375);
 
-    OK_Key = new QPushButton(QStringLiteral("OK(&O)"), this);
+    OK_Key = new QPushButton(tr("OK(&O)"), this);
     OK_Key->setObjectName(QStringLiteral("OK_Key"));
     OK_Key->setDefault(true);
     PlaceTwips(OK_Key, 3840, 2160, 1215, 375);

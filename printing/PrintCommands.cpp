@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "printing/TestPage.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int PrintDialogFlags = PD_HIDEPRINTTOFILE | PD_NOPAGENUMS | PD_NOSELECTION;   // 0x10000C
@@ -73,10 +75,9 @@ bool EndPrintDocument(Printer& printer)
 {
     if (printer.EndDoc())
         return true;
-    QString text = QStringLiteral("印刷できませんでした．");
     const QString reason = printer.ErrorText();
-    if (!reason.isEmpty())
-        text += QStringLiteral("\r\n") + reason;
+    const QString text = reason.isEmpty() ? QCoreApplication::translate("PrintCommands", "印刷できませんでした．")
+                                          : QCoreApplication::translate("PrintCommands", "印刷できませんでした．\r\n%1").arg(reason);
     Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation);
     return false;
 }
@@ -84,7 +85,7 @@ bool EndPrintDocument(Printer& printer)
 bool ChooseOutputFile(Printer& printer)
 {
     CommonDialog& dialog = ComDia();
-    dialog.Filter = QStringLiteral("PDF ファイル (*.pdf)|*.pdf");
+    dialog.Filter = QCoreApplication::translate("PrintCommands", "PDF ファイル (*.pdf)") + QStringLiteral("|*.pdf");
     dialog.FilterIndex = 1;
     dialog.FileName = printer.OutputFile();
     dialog.Flags = OFN_OVERWRITEPROMPT;

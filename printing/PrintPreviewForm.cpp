@@ -21,16 +21,16 @@ PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& st
     : QDialog(owner), texts_(texts), style_(style), offset_(offset)
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));
-    setWindowTitle(QStringLiteral("印刷プレビュー"));
+    setWindowTitle(tr("印刷プレビュー"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFixedSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
 
-    PlainPaper_Option = new QRadioButton(QStringLiteral("普通紙に印刷(&N)"), this);
+    PlainPaper_Option = new QRadioButton(tr("普通紙に印刷(&N)"), this);
     PlainPaper_Option->setObjectName(QStringLiteral("PlainPaper_Option"));
     PlaceTwips(PlainPaper_Option, 120, 120, 2400, 300);
-    Sticker_Option = new QRadioButton(QStringLiteral("シールに印刷(&L)"), this);
+    Sticker_Option = new QRadioButton(tr("シールに印刷(&L)"), this);
     Sticker_Option->setObjectName(QStringLiteral("Sticker_Option"));
     PlaceTwips(Sticker_Option, 2640, 120, 2400, 300);
     auto* group = new QButtonGroup(this);
@@ -45,11 +45,11 @@ PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& st
     PageInfo->setWordWrap(true);
     PlaceTwips(PageInfo, 120, 7500, 3960, 720);
 
-    Print_Key = new QPushButton(QStringLiteral("印刷(&P)"), this);
+    Print_Key = new QPushButton(tr("印刷(&P)"), this);
     Print_Key->setObjectName(QStringLiteral("Print_Key"));
     Print_Key->setDefault(true);
     PlaceTwips(Print_Key, 4200, 7800, 1095, 375);
-    Close_Key = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+    Close_Key = new QPushButton(tr("閉じる(&C)"), this);
     Close_Key->setObjectName(QStringLiteral("Close_Key"));
     PlaceTwips(Close_Key, 5400, 7800, 1095, 375);
 
@@ -79,8 +79,8 @@ void PrintPreviewForm::OptionClick()
     // Where the printer used now will put it: from the corner of its printable area.
     drawn_ = Page->ShowPage(A4PaperTwips, CurrentPage(), Platform().DefaultPrinter().PrintableCorner());
     QString info = Sticker_Option->isChecked()
-                       ? QStringLiteral("シール：1 ページ，調節した印刷位置 (%1, %2) で．").arg(offset_.X).arg(offset_.Y)
-                       : QStringLiteral("普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．");
+                       ? tr("シール：1 ページ，調節した印刷位置 (%1, %2) で．").arg(offset_.X).arg(offset_.Y)
+                       : tr("普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．");
     if (!drawn_.Ok)
         info += QStringLiteral("\n") + DrawFailureMessage(drawn_).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     PageInfo->setText(info);

@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "printing/PrintCommands.h"
 
+#include <QCoreApplication>
+
 bool PrintTestPage(Printer& printer, PrintOffset offset)
 {
     const std::int32_t x = offset.X;
@@ -16,8 +18,8 @@ bool PrintTestPage(Printer& printer, PrintOffset offset)
     page.DrawLine(567 + x, 467 + y, 567 + x, 667 + y);
     page.SetCurrentX(500);
     page.SetCurrentY(800);
-    page.PrintLine(QStringLiteral("この十字線が，用紙の左上から横方向へ10mm，"));
+    page.PrintLine(QCoreApplication::translate("TestPage", "この十字線が，用紙の左上から横方向へ10mm，"));
     page.SetCurrentX(500);
-    page.PrintLine(QStringLiteral("縦方向へ10mmの位置にくるように調節して下さい．"));
+    page.PrintLine(QCoreApplication::translate("TestPage", "縦方向へ10mmの位置にくるように調節して下さい．"));
     return EndPrintDocument(printer);
 }

@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "platform/BoundedRead.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <optional>
 
@@ -113,14 +114,14 @@ struct Reader {
         const auto n = StrictNumber(Value(i));
         const auto whole = n ? RoundToInt32(*n) : std::nullopt;
         if (!whole)
-            Problem(QStringLiteral("%1 の %2 番目の値「%3」が数ではありません．").arg(key).arg(i + 1).arg(Value(i)));
+            Problem(QCoreApplication::translate("SheetFile", "%1 の %2 番目の値「%3」が数ではありません．").arg(key).arg(i + 1).arg(Value(i)));
         return whole;
     }
 
     SheetStock* Current()
     {
         if (result.Sheets.isEmpty()) {
-            Problem(QStringLiteral("%1 が最初の SHEETNAME より前にあります．").arg(key));
+            Problem(QCoreApplication::translate("SheetFile", "%1 が最初の SHEETNAME より前にあります．").arg(key));
             return nullptr;
         }
         return &result.Sheets.last();
@@ -132,7 +133,7 @@ struct Reader {
             return;
         if (key == u"SHEETNAME") {
             if (result.Sheets.size() >= MaxSheets) {
-                Problem(QStringLiteral("シートは %1 枚までです．ここから後は読みません．").arg(MaxSheets));
+                Problem(QCoreApplication::translate("SheetFile", "シートは %1 枚までです．ここから後は読みません．").arg(MaxSheets));
                 full = true;
                 return;
             }
@@ -149,7 +150,7 @@ struct Reader {
             if (SheetStock* sheet = Current())
                 Labels(*sheet);
         } else {
-            Problem(QStringLiteral("「%1」というキーはありません．").arg(key));
+            Problem(QCoreApplication::translate("SheetFile", "「%1」というキーはありません．").arg(key));
         }
     }
 
@@ -167,7 +168,7 @@ struct Reader {
         if (!width || !height)
             return;
         if (*width <= 0 || *height <= 0) {
-            Problem(QStringLiteral("PAPER の幅と高さは 0 より大きくして下さい．"));
+            Problem(QCoreApplication::translate("SheetFile", "PAPER の幅と高さは 0 より大きくして下さい．"));
             return;
         }
         sheet.PaperWidth = *width;
@@ -185,23 +186,23 @@ struct Reader {
         }
         const auto [columns, rows, left, top, width, height, pitchX, pitchY] = n;
         if (columns < 1 || rows < 1) {
-            Problem(QStringLiteral("LABELS の列と行の数は 1 以上にして下さい．"));
+            Problem(QCoreApplication::translate("SheetFile", "LABELS の列と行の数は 1 以上にして下さい．"));
             return;
         }
         if (width <= 0 || height <= 0) {
-            Problem(QStringLiteral("LABELS の幅と高さは 0 より大きくして下さい．"));
+            Problem(QCoreApplication::translate("SheetFile", "LABELS の幅と高さは 0 より大きくして下さい．"));
             return;
         }
         for (std::int64_t row = 0; row < rows; ++row) {
             for (std::int64_t column = 0; column < columns; ++column) {
                 if (sheet.Positions.size() >= MaxSheetPositions) {
-                    Problem(QStringLiteral("1 枚のシートの位置は %1 個までです．").arg(MaxSheetPositions));
+                    Problem(QCoreApplication::translate("SheetFile", "1 枚のシートの位置は %1 個までです．").arg(MaxSheetPositions));
                     return;
                 }
                 const std::optional<std::int32_t> x = RoundToInt32(left + column * static_cast<double>(pitchX));
                 const std::optional<std::int32_t> y = RoundToInt32(top + row * static_cast<double>(pitchY));
                 if (!x || !y) {
-                    Problem(QStringLiteral("LABELS の位置が大きすぎます．"));
+                    Problem(QCoreApplication::translate("SheetFile", "LABELS の位置が大きすぎます．"));
                     return;
                 }
                 sheet.Positions.append({*x, *y, width, height});
@@ -220,7 +221,7 @@ SheetFileRead ParseSheetFile(const QByteArray& bytes)
     while (i < lines.size() && lines[i].isEmpty())
         ++i;
     if (i == lines.size() || TrimBlanks(lines[i]) != HeaderText) {
-        result.Reason = QStringLiteral("シート定義ファイルではありません（最初の行が「%1」ではありません）．").arg(HeaderText);
+        result.Reason = QCoreApplication::translate("SheetFile", "シート定義ファイルではありません（最初の行が「%1」ではありません）．").arg(HeaderText);
         return result;
     }
     Reader reader{result, {}, {}};
@@ -248,7 +249,7 @@ SheetFileRead ReadSheetFile(const QString& path)
 
 QString SheetFileFailureMessage(const QString& path, const SheetFileRead& read)
 {
-    return QStringLiteral("シート定義ファイル (%1) を読み込めませんでした．\r\n%2").arg(path, read.Reason);
+    return QCoreApplication::translate("SheetFile", "シート定義ファイル (%1) を読み込めませんでした．\r\n%2").arg(path, read.Reason);
 }
 
 QString SheetFileProblemsMessage(const QString& path, const SheetFileRead& read)
@@ -257,10 +258,10 @@ QString SheetFileProblemsMessage(const QString& path, const SheetFileRead& read)
         return QString();
     // A file broken on every line still gets one box that fits on the screen.
     constexpr int ShownLines = 10;
-    QString text = QStringLiteral("シート定義ファイル (%1) に読めない行がありました．その行は使いません．").arg(path);
+    QString text = QCoreApplication::translate("SheetFile", "シート定義ファイル (%1) に読めない行がありました．その行は使いません．").arg(path);
     for (int i = 0; i < read.Problems.size() && i < ShownLines; ++i)
-        text += QStringLiteral("\r\n%1 行目：%2").arg(read.Problems[i].Line).arg(read.Problems[i].Text);
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("SheetFile", "%1 行目：%2").arg(read.Problems[i].Line).arg(read.Problems[i].Text);
     if (read.Problems.size() > ShownLines)
-        text += QStringLiteral("\r\nほかに %1 行．").arg(read.Problems.size() - ShownLines);
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("SheetFile", "ほかに %1 行．").arg(read.Problems.size() - ShownLines);
     return text;
 }

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
@@ -24,7 +25,11 @@ namespace {
 constexpr int FormWidth = 11640;
 constexpr int FormHeight = 7740;
 
-const QString OpenLabelFilter = QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT;*.KVS)|*.KVT;*.KVS");
+// The description is a text for the reader; the patterns after it are not.
+QString OpenLabelFilter()
+{
+    return QCoreApplication::translate("SheetForm", "Kovrinaのﾌｧｲﾙ(*.KVT;*.KVS)") + QStringLiteral("|*.KVT;*.KVS");
+}
 
 bool IsLabelFileName(const QString& path)
 {
@@ -55,7 +60,7 @@ SheetForm::SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& she
     : QDialog(owner), inputs_(inputs), sheets_(sheets)
 {
     setObjectName(QStringLiteral("SheetForm"));
-    setWindowTitle(QStringLiteral("シートに印刷"));
+    setWindowTitle(tr("シートに印刷"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
@@ -81,7 +86,7 @@ SheetForm::SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& she
 
 void SheetForm::BuildControls()
 {
-    NewLabel(this, QStringLiteral("Label(0)"), QStringLiteral("シート(&S)："), 120, 120, 1500, 255);
+    NewLabel(this, QStringLiteral("Label(0)"), tr("シート(&S)："), 120, 120, 1500, 255);
     SheetList = new QComboBox(this);
     SheetList->setObjectName(QStringLiteral("SheetList"));
     PlaceTwips(SheetList, 120, 390, 4200, 315);
@@ -91,9 +96,12 @@ void SheetForm::BuildControls()
     SheetComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture = new SheetPicture(this);
     PlaceTwips(Picture, 120, 1440, 4200, 5280);
-    StartLabel = NewLabel(this, QStringLiteral("StartLabel"), QString(), 120, 6780, 4200, 255);
+    // Two lines' room: a translation may be longer than the Japanese line.
+    StartLabel = NewLabel(this, QStringLiteral("StartLabel"), QString(), 120, 6780, 4200, 510);
+    StartLabel->setWordWrap(true);
+    StartLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    NewLabel(this, QStringLiteral("Label(1)"), QStringLiteral("印刷するラベル（ドロップでも追加）"), 4440, 120,
+    NewLabel(this, QStringLiteral("Label(1)"), tr("印刷するラベル（ドロップでも追加）"), 4440, 120,
              3240, 255);
     LabelList = new QListWidget(this);
     LabelList->setObjectName(QStringLiteral("LabelList"));
@@ -102,41 +110,41 @@ void SheetForm::BuildControls()
     LabelList->viewport()->setAcceptDrops(true);
     LabelList->viewport()->installEventFilter(this);
     PlaceTwips(LabelList, 4440, 390, 3240, 2700);
-    Add_Key = NewButton(this, QStringLiteral("Add_Key"), QStringLiteral("追加(&A)"), 4440, 3180, 780);
-    Remove_Key = NewButton(this, QStringLiteral("Remove_Key"), QStringLiteral("削除(&D)"), 5260, 3180, 780);
-    Up_Key = NewButton(this, QStringLiteral("Up_Key"), QStringLiteral("上へ(&U)"), 6080, 3180, 780);
-    Down_Key = NewButton(this, QStringLiteral("Down_Key"), QStringLiteral("下へ(&W)"), 6900, 3180, 780);
-    QLabel* countLabel = NewLabel(this, QStringLiteral("Label(2)"), QStringLiteral("枚数(&N)："), 4440, 3690, 900, 255);
+    Add_Key = NewButton(this, QStringLiteral("Add_Key"), tr("追加(&A)"), 4440, 3180, 780);
+    Remove_Key = NewButton(this, QStringLiteral("Remove_Key"), tr("削除(&D)"), 5260, 3180, 780);
+    Up_Key = NewButton(this, QStringLiteral("Up_Key"), tr("上へ(&U)"), 6080, 3180, 780);
+    Down_Key = NewButton(this, QStringLiteral("Down_Key"), tr("下へ(&W)"), 6900, 3180, 780);
+    QLabel* countLabel = NewLabel(this, QStringLiteral("Label(2)"), tr("枚数(&N)："), 4440, 3690, 900, 255);
     CountBox = new QSpinBox(this);
     CountBox->setObjectName(QStringLiteral("CountBox"));
     CountBox->setRange(1, MaxSheetLabelCount);
     PlaceTwips(CountBox, 5400, 3630, 1080, 345);
     countLabel->setBuddy(CountBox);
-    QLabel* styleLabel = NewLabel(this, QStringLiteral("Label(3)"), QStringLiteral("スタイル(&Y)："), 4440, 4140, 1500, 255);
+    QLabel* styleLabel = NewLabel(this, QStringLiteral("Label(3)"), tr("スタイル(&Y)："), 4440, 4140, 1500, 255);
     StyleChoice = new QComboBox(this);
     StyleChoice->setObjectName(QStringLiteral("StyleChoice"));
-    StyleChoice->addItem(QStringLiteral("各ラベルのスタイル"));
+    StyleChoice->addItem(tr("各ラベルのスタイル"));
     if (inputs_.Library) {
         for (int i = 1; i <= inputs_.Library->Count; ++i)
             StyleChoice->addItem(inputs_.Library->Slots[static_cast<std::size_t>(i)].Name);
     }
     PlaceTwips(StyleChoice, 4440, 4410, 3240, 315);
     styleLabel->setBuddy(StyleChoice);
-    OutlineCheck = new QCheckBox(QStringLiteral("枠も印刷(&O)"), this);
+    OutlineCheck = new QCheckBox(tr("枠も印刷(&O)"), this);
     OutlineCheck->setObjectName(QStringLiteral("OutlineCheck"));
     PlaceTwips(OutlineCheck, 4440, 4860, 3240, 315);
-    Print_Key = NewButton(this, QStringLiteral("Print_Key"), QStringLiteral("印刷(&P)"), 4440, 6900, 1500);
+    Print_Key = NewButton(this, QStringLiteral("Print_Key"), tr("印刷(&P)"), 4440, 6900, 1500);
     Print_Key->setDefault(true);
-    Close_Key = NewButton(this, QStringLiteral("Close_Key"), QStringLiteral("閉じる(&C)"), 6180, 6900, 1500);
+    Close_Key = NewButton(this, QStringLiteral("Close_Key"), tr("閉じる(&C)"), 6180, 6900, 1500);
 
-    NewLabel(this, QStringLiteral("Label(4)"), QStringLiteral("印刷されるページ"), 7920, 120, 3600, 255);
+    NewLabel(this, QStringLiteral("Label(4)"), tr("印刷されるページ"), 7920, 120, 3600, 255);
     Preview = new PagePicture(this);
     Preview->setObjectName(QStringLiteral("Preview"));
     PlaceTwips(Preview, 7920, 390, 3600, 5040);
-    PrevPage_Key = NewButton(this, QStringLiteral("PrevPage_Key"), QStringLiteral("前(&B)"), 7920, 5520, 900);
+    PrevPage_Key = NewButton(this, QStringLiteral("PrevPage_Key"), tr("前(&B)"), 7920, 5520, 900);
     PageLabel = NewLabel(this, QStringLiteral("PageLabel"), QString(), 8880, 5565, 1680, 255);
     PageLabel->setAlignment(Qt::AlignCenter);
-    NextPage_Key = NewButton(this, QStringLiteral("NextPage_Key"), QStringLiteral("次(&X)"), 10620, 5520, 900);
+    NextPage_Key = NewButton(this, QStringLiteral("NextPage_Key"), tr("次(&X)"), 10620, 5520, 900);
 
     connect(SheetList, &QComboBox::activated, this, &SheetForm::SheetListClick);
     connect(Picture, &SheetPicture::PositionClicked, this, &SheetForm::PictureClick);
@@ -200,7 +208,7 @@ bool SheetForm::AddFile(const QString& path)
 {
     SheetLabelFileRead read = ReadSheetLabelFile(path);
     if (!read.Ok) {
-        Platform().MessageBox(QStringLiteral("「%1」を加えられませんでした．\r\n%2").arg(path, read.Reason), MsgButtons::Ok, 1,
+        Platform().MessageBox(tr("「%1」を加えられませんでした．\r\n%2").arg(path, read.Reason), MsgButtons::Ok, 1,
                               MsgIcon::Exclamation);
         return false;
     }
@@ -218,7 +226,7 @@ bool SheetForm::AddFile(const QString& path)
 void SheetForm::AddKeyClick()
 {
     CommonDialog& dialog = ComDia();
-    dialog.Filter = OpenLabelFilter;
+    dialog.Filter = OpenLabelFilter();
     dialog.FilterIndex = 1;
     dialog.FileName.clear();
     dialog.Flags = 0;
@@ -303,14 +311,14 @@ void SheetForm::Refresh()
 
     const int filled = run_.Pages.isEmpty() ? 0 : static_cast<int>(run_.Pages.first().Placements.size());
     Picture->ShowSheet(job_.Sheet, used_, job_.Start, filled);
-    StartLabel->setText(QStringLiteral("開始位置：%1（クリックで変更．灰色は使用済み）").arg(job_.Start));
+    StartLabel->setText(tr("開始位置：%1（クリックで変更．灰色は使用済み）").arg(job_.Start));
     const QSize paper(job_.Sheet.PaperWidth, job_.Sheet.PaperHeight);
     if (run_.Pages.isEmpty()) {
         Preview->ShowPage(paper, nullptr);
-        PageLabel->setText(QStringLiteral("0 / 0 ページ"));
+        PageLabel->setText(tr("0 / 0 ページ"));
     } else {
         const DrawResult drawn = Preview->ShowPage(paper, PageDrawingOf(page_));
-        PageLabel->setText(QStringLiteral("%1 / %2 ページ").arg(page_ + 1).arg(run_.Pages.size()));
+        PageLabel->setText(tr("%1 / %2 ページ").arg(page_ + 1).arg(run_.Pages.size()));
         Preview->setToolTip(drawn.Ok ? QString() : DrawFailureMessage(drawn));
     }
     PrevPage_Key->setEnabled(page_ > 0);
@@ -327,7 +335,7 @@ bool SheetForm::ReadListAgain()
             continue;
         SheetLabelFileRead read = ReadSheetLabelFile(entry.Path);
         if (!read.Ok) {
-            Platform().MessageBox(QStringLiteral("「%1」を読み込めませんでした．何も印刷していません．\r\n%2").arg(entry.Path, read.Reason),
+            Platform().MessageBox(tr("「%1」を読み込めませんでした．何も印刷していません．\r\n%2").arg(entry.Path, read.Reason),
                                   MsgButtons::Ok, 1, MsgIcon::Exclamation);
             return false;
         }
@@ -395,7 +403,7 @@ void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs)
     if (!read.Problems.isEmpty())
         Platform().MessageBox(SheetFileProblemsMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);
     if (read.Sheets.isEmpty()) {
-        Platform().MessageBox(QStringLiteral("シート定義ファイル (%1) にシートがありません．").arg(path), MsgButtons::Ok, 1,
+        Platform().MessageBox(QCoreApplication::translate("SheetForm", "シート定義ファイル (%1) にシートがありません．").arg(path), MsgButtons::Ok, 1,
                               MsgIcon::Exclamation);
         return;
     }

@@ -2,13 +2,15 @@
 
 #include "files/LabelRead.h"
 
+#include <QCoreApplication>
+
 SheetLabelFileRead ReadSheetLabelFile(const QString& path)
 {
     LabelFileRead file = ReadAnyLabelFile(path);
     SheetLabelFileRead read;
     read.Ok = file.Ok();
     if (!read.Ok) {
-        read.Reason = file.Reason.isEmpty() ? QStringLiteral("ファイルが見つかりません．") : file.Reason;
+        read.Reason = file.Reason.isEmpty() ? QCoreApplication::translate("SheetLabelFile", "ファイルが見つかりません．") : file.Reason;
         return read;
     }
     read.Texts = std::move(file.Texts);

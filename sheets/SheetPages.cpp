@@ -1,5 +1,6 @@
 #include "sheets/SheetPages.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 
@@ -64,5 +65,5 @@ QString SheetDrawFailureMessage(const SheetJob& job, const SheetDrawn& drawn)
     const QString name = drawn.Label >= 0 && drawn.Label < static_cast<int>(job.Labels.size())
                              ? job.Labels[static_cast<std::size_t>(drawn.Label)].Name
                              : QString();
-    return QStringLiteral("ラベル「%1」を描けませんでした．何も印刷していません．\r\n").arg(name) + DrawFailureMessage(drawn.Draw);
+    return QCoreApplication::translate("SheetPages", "ラベル「%1」を描けませんでした．何も印刷していません．\r\n%2").arg(name, DrawFailureMessage(drawn.Draw));
 }

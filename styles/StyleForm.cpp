@@ -48,7 +48,7 @@ void MakeGrey(QWidget* w)
 StyleForm::StyleForm(QWidget* owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("StyleForm"));
-    setWindowTitle(QStringLiteral("スタイル"));
+    setWindowTitle(tr("スタイル"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
@@ -66,7 +66,7 @@ void StyleForm::BuildControls()
         return l;
     };
 
-    Label[1] = label(this, 1, QStringLiteral("テンプレート"), 120, 120, 1095, 255);
+    Label[1] = label(this, 1, tr("テンプレート"), 120, 120, 1095, 255);
     MakerList = new QListWidget(this);
     MakerList->setObjectName(QStringLiteral("MakerList"));
     MakerList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -79,10 +79,10 @@ void StyleForm::BuildControls()
     MakeGrey(Comment);
     PlaceTwips(Comment, 120, 3240, 3015, 1095);
 
-    FontSetFrame = new QGroupBox(QStringLiteral("フォント設定"), this);
+    FontSetFrame = new QGroupBox(tr("フォント設定"), this);
     FontSetFrame->setObjectName(QStringLiteral("FontSetFrame"));
     PlaceTwips(FontSetFrame, 120, 4440, 3135, 1095);
-    Label[0] = label(FontSetFrame, 0, QStringLiteral("種類"), 120, 290, 615, 255);
+    Label[0] = label(FontSetFrame, 0, tr("種類"), 120, 290, 615, 255);
     Label[0]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     FontNameText = new QLineEdit(FontSetFrame);
     FontNameText->setObjectName(QStringLiteral("FontNameText"));
@@ -90,22 +90,22 @@ void StyleForm::BuildControls()
     FontNameText->setFont(FormFont(Gothic, 9.75));
     MakeGrey(FontNameText);
     PlaceTwips(FontNameText, 720, 240, 2295, 285);
-    Label[3] = label(FontSetFrame, 3, QStringLiteral("サイズ"), 120, 600, 615, 255);
+    Label[3] = label(FontSetFrame, 3, tr("サイズ"), 120, 600, 615, 255);
     Label[3]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     FontSizeText = new QLineEdit(FontSetFrame);
     FontSizeText->setObjectName(QStringLiteral("FontSizeText"));
     FontSizeText->setReadOnly(true);
     MakeGrey(FontSizeText);
     PlaceTwips(FontSizeText, 720, 600, 975, 270);
-    FontChangeKey = new QPushButton(QStringLiteral("変更"), FontSetFrame);
+    FontChangeKey = new QPushButton(tr("変更"), FontSetFrame);
     FontChangeKey->setObjectName(QStringLiteral("FontChangeKey"));
     PlaceTwips(FontChangeKey, 2160, 600, 855, 375);
 
-    Label[2] = label(this, 2, QStringLiteral("印刷サンプル"), 3240, 120, 1215, 255);
+    Label[2] = label(this, 2, tr("印刷サンプル"), 3240, 120, 1215, 255);
     StyleSample = new ::StyleSample(this);
     PlaceTwips(StyleSample, 3240, 360, 4695, 3975);
 
-    Label[4] = label(this, 4, QStringLiteral("表示倍率"), 5160, 4560, 975, 255);
+    Label[4] = label(this, 4, tr("表示倍率"), 5160, 4560, 975, 255);
     Label[4]->setFont(FormFont(Gothic, 11.25));
     MagLabel = new QLabel(QStringLiteral("%1 %").arg(InitialMagnification), this);
     MagLabel->setObjectName(QStringLiteral("MagLabel"));
@@ -131,11 +131,11 @@ void StyleForm::BuildControls()
     Magnitude->setValue(BarValue(InitialMagnification));
     PlaceTwips(Magnitude, 6720, 4560, 200, 270);
 
-    Ok_Key = new QPushButton(QStringLiteral("OK(&O)"), this);
+    Ok_Key = new QPushButton(tr("OK(&O)"), this);
     Ok_Key->setObjectName(QStringLiteral("Ok_Key"));
     Ok_Key->setDefault(true);
     PlaceTwips(Ok_Key, 5280, 5040, 1215, 375);
-    Cancel_Key = new QPushButton(QStringLiteral("Cancel(&C)"), this);
+    Cancel_Key = new QPushButton(tr("Cancel(&C)"), this);
     Cancel_Key->setObjectName(QStringLiteral("Cancel_Key"));
     PlaceTwips(Cancel_Key, 6720, 5040, 1095, 375);
 
@@ -164,7 +164,7 @@ void StyleForm::Load()
 {
     CentreOnScreen(this, FormWidth, FormHeight);
     const StyleTable& styles = App().Styles;
-    MakerList->addItem(QStringLiteral("<no changed>"));
+    MakerList->addItem(tr("<no changed>"));
     for (int i = 1; i <= styles.Count && i < StyleSlotCount; ++i)
         MakerList->addItem(styles.Slots[static_cast<std::size_t>(i)].Name);
 }
@@ -208,7 +208,7 @@ void StyleForm::FontChangeKeyClick()
     const int result = dialog.ShowFont();
     if (result != 0 && result != Err_DialogCancel) {
         // A Font dialog that failed chose nothing: the font stays, the chooser stays usable.
-        Platform().MessageBox(QStringLiteral("フォントを選べませんでした（エラー番号 %1）．").arg(result),
+        Platform().MessageBox(tr("フォントを選べませんでした（エラー番号 %1）．").arg(result),
                               MsgButtons::Ok, 1, MsgIcon::Exclamation);
         return;
     }

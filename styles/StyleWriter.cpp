@@ -3,6 +3,8 @@
 #include "core/Cp932.h"
 #include "styles/StyleForm.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -129,11 +131,11 @@ bool SameStoredStyle(const LabelStyle& a, const LabelStyle& b)
 QString ValueProblem(const QString& value)
 {
     if (value.contains(u'|'))
-        return QStringLiteral("「|」は書けません．");
+        return QCoreApplication::translate("StyleWriter", "「|」は書けません．");
     if (value.contains(u'\r'))
-        return QStringLiteral("改行（CR）は書けません．");
+        return QCoreApplication::translate("StyleWriter", "改行（CR）は書けません．");
     if (value.startsWith(u' ') || value.endsWith(u' '))
-        return QStringLiteral("前後の空白は読み込むときに取り除かれます．");
+        return QCoreApplication::translate("StyleWriter", "前後の空白は読み込むときに取り除かれます．");
     return QString();
 }
 

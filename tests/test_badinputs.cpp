@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QRandomGenerator>
 #include <QtEndian>
@@ -29,6 +30,7 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +93,23 @@ public:
 private:
     rlimit old_{};
     void (*previous_)(int) = nullptr;
+};
+
+// The process acts as another user while it lives (for root, whom permission bits do not
+// hold back).
+class EffectiveUser {
+public:
+    explicit EffectiveUser(uid_t user) : old_(geteuid()) { QCOMPARE(seteuid(user), 0); }
+    ~EffectiveUser()
+    {
+        if (seteuid(old_) != 0)
+            qFatal("cannot become user %u again", static_cast<unsigned>(old_));
+    }
+    EffectiveUser(const EffectiveUser&) = delete;
+    EffectiveUser& operator=(const EffectiveUser&) = delete;
+
+private:
+    uid_t old_;
 };
 
 // Ends the test program should a read never return (a FIFO that waits for a writer,
@@ -456,6 +475,69 @@ private slots:
         QCOMPARE(m.Icon, MsgIcon::Exclamation);
         // The label is still there to be saved elsewhere.
         QCOMPARE(CurrentTexts()[Field_Title], QString(200, u'x'));
+    }
+
+    // A batch looks its output folder up for its first output only. A folder that goes, turns
+    // into a file or stops taking files after that gives every later output the reason a
+    // single output gets; once it is back, the batch writes into it again.
+    void batchOutputsAfterTheirFolderChanged_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the folder removed") << "removed" << QStringLiteral("保存先のフォルダがありません．");
+        QTest::newRow("a file in the folder's place") << "file" << QStringLiteral("保存先のフォルダがありません．");
+        QTest::newRow("the folder made read-only") << "read-only"
+                                                   << WithSystemReason(QStringLiteral("ファイルを作れませんでした．"), EACCES);
+    }
+    void batchOutputsAfterTheirFolderChanged()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkdir(folder));
+        // Permission bits do not hold root back: the batch then writes as the user nobody.
+        std::optional<EffectiveUser> nobody;
+        if (change == QLatin1String("read-only") && geteuid() == 0) {
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup |
+                                                   QFile::ExeOther));
+            QCOMPARE(chown(NativePath(folder).constData(), 65534, 65534), 0);
+            nobody.emplace(65534);
+        }
+        OutputBatch batch;
+        QString why;
+        QVERIFY2(ReplaceFileContents(folder + "/1.KVT", "one", &why, WhenFolderLocked::Fail, &batch), qPrintable(why));
+
+        const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        if (change == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        } else {
+            QVERIFY(QDir(folder).removeRecursively());
+            if (change == QLatin1String("file"))
+                QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
+        }
+        QString single;
+        QVERIFY(!ReplaceFileContents(folder + "/3.KVT", "three", &single));
+        QCOMPARE(single, reason);
+        for (const char* name : {"/2.KVT", "/3.KVT"}) {
+            QString batched;
+            QVERIFY(!ReplaceFileContents(folder + name, "two", &batched, WhenFolderLocked::Fail, &batch));
+            QCOMPARE(batched, single);
+        }
+
+        if (change == QLatin1String("read-only")) {
+            QVERIFY(QFile::setPermissions(folder, writable));
+        } else {
+            QVERIFY(QFile::remove(folder) || change == QLatin1String("removed"));
+            QVERIFY(QDir().mkdir(folder));
+        }
+        QVERIFY2(ReplaceFileContents(folder + "/2.KVT", "two", &why, WhenFolderLocked::Fail, &batch), qPrintable(why));
+        batch.SyncFolders();
+        nobody.reset();
+        QCOMPARE(FilesIn(folder), change == QLatin1String("read-only") ? (QStringList{"1.KVT", "2.KVT"}) : QStringList{"2.KVT"});
+        QFile two(folder + "/2.KVT");
+        QVERIFY(two.open(QIODevice::ReadOnly));
+        QCOMPARE(two.readAll(), QByteArray("two"));
     }
 
     // Each reader of outside bytes refuses what is not a regular file, at once: before, a FIFO

@@ -6,6 +6,7 @@
 #include "core/RecordingSurface.h"
 #include "files/FileCommands.h"
 #include "files/Version4Import.h"
+#include "platform/FileNames.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/LabelBytes.h"
 
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -325,6 +328,38 @@ private slots:
         QVERIFY(run.ErrText().contains(Path("y/same.kvs")));
         QCOMPARE(RunInProcess({"dump", Path("out/same.KVT")}).Json()["texts"].toObject()["Title"].toString(),
                  QStringLiteral("first"));
+    }
+
+    // Before, the check for two inputs on one output compared names that had lost their bytes
+    // that are not UTF-8: the second of two such names was refused though it had an output
+    // of its own.
+    void convertTellsOutputsApartByEveryByteOfTheirNames()
+    {
+        QDir().mkpath(Path("out"));
+        const QByteArray folder = QFile::encodeName(dir_.path());
+        const QStringList titles = {"first", "second"};
+        const QList<QByteArray> names = {"a\x83.KVS", "a\x84.KVS"};
+        QStringList inputs;
+        for (int i = 0; i < 2; ++i) {
+            const QByteArray bytes = SampleVersion4(titles[i]);
+            FILE* file = std::fopen((folder + '/' + names[i]).constData(), "wb");
+            QVERIFY(file);
+            QCOMPARE(std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), file), static_cast<size_t>(bytes.size()));
+            std::fclose(file);
+            inputs << PathFromNative(folder + '/' + names[i]);
+        }
+        const CliRun run = RunInProcess(QStringList{"convert"} + inputs + QStringList{"-d", Path("out")});
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        QCOMPARE(run.Status, Exit_Success);
+        for (int i = 0; i < 2; ++i) {
+            const QString output = PathFromNative(folder + "/out/" + names[i].chopped(4) + ".KVT");
+            QCOMPARE(RunInProcess({"dump", output}).Json()["texts"].toObject()["Title"].toString(), titles[i]);
+        }
+        // QDir could not name them to remove them.
+        for (const QByteArray& name : names) {
+            QCOMPARE(::unlink((folder + '/' + name).constData()), 0);
+            QCOMPARE(::unlink((folder + "/out/" + name.chopped(4) + ".KVT").constData()), 0);
+        }
     }
 
     void convertReplacesAnOutputOnlyWhenTheNewOneIsComplete()

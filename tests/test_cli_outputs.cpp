@@ -232,6 +232,34 @@ private slots:
         QCOMPARE(FilesIn(Path("readonly")), QStringList());
     }
 
+    // An input that passes the checks of its name but cannot be opened is told as its reader
+    // tells it, with the file named again in the reason.
+    void inputsThatCannotBeOpenedAreToldAsTheReadersTellIt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("dump of a .KVT") << QStringList{"dump", "shut.KVT"};
+        QTest::newRow("dump of a .KVS") << QStringList{"dump", "shut.KVS"};
+        QTest::newRow("convert of a .KVS") << QStringList{"convert", "shut.KVS", "-o", "o.KVT"};
+    }
+    void inputsThatCannotBeOpenedAreToldAsTheReadersTellIt()
+    {
+        QFETCH(QStringList, arguments);
+        const QString input = Path(arguments[1]);
+        QVERIFY(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                                       QFile::ExeOther));
+        WriteBytes(input, LabelBytes());
+        QVERIFY(QFile::setPermissions(input, QFile::Permissions()));
+        for (QString& a : arguments) {
+            if (a.contains(QLatin1Char('.')))
+                a = Path(a);
+        }
+        const Run run = RunTool(arguments, 0, 30000, true);
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Err, QStringLiteral("kovrina-cli: ") + input + QStringLiteral(": ファイルを読み込めませんでした． ") + input +
+                              QStringLiteral(" ファイルを開けませんでした．（アクセスが許可されていません）\n"));
+        QVERIFY(!QFile::exists(Path("o.KVT")));
+    }
+
     // An output that is a link gets its target written and stays a link; a device is not
     // replaced by a plain file.
     void renderWritesThroughALinkAndRefusesADevice()

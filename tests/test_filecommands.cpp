@@ -5,6 +5,7 @@
 #include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/Version4Import.h"
+#include "platform/Translations.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/LabelBytes.h"
 
@@ -510,6 +511,34 @@ private slots:
                 QCOMPARE(App().Document.Saved, VbTrue);
             }
         }
+    }
+
+    // With the English catalogue loaded the commands speak English, each message whole as the
+    // catalogue gives it, and the boxes keep their buttons, default and title.
+    void messagesInEnglish()
+    {
+        QCOMPARE(InstallLanguage(UiLanguage::English), UiLanguage::English);
+        const auto japaneseAgain = qScopeGuard([] { InstallLanguage(UiLanguage::Japanese); });
+        LabelFixture f;
+        f.app.WriteFile("u.KVT", "old bytes");
+        f.app.WriteFile("bad.KVS", Version4("KOVRINAV500 "));
+        FillWindow(QString(), false);
+        QCOMPARE(f.fields.Caption(), QStringLiteral("Kovrina[Untitled]"));
+        FillWindow(f.app.PathOf("u.KVT"), false);
+        SetFieldText(Field_Title, QStringLiteral("éÆ"));
+        f.app.Platform.Answers << MsgAnswer::Cancel << MsgAnswer::Ok;
+        OverwriteCommand();
+        OpenPathCommand(f.app.PathOf("bad.KVS"));
+        QCOMPARE(TextsOf(f.app.Platform.Messages),
+                 (QStringList{QStringLiteral("These characters cannot be saved in the file:\r\n"
+                                             "é (U+00E9), Æ (U+00C6)\r\nSave them as \"?\" instead?"),
+                              QStringLiteral("The file has not been saved yet. Open another one anyway?"),
+                              QStringLiteral("This is not a Kovrina file.")}));
+        QCOMPARE(f.app.Platform.Messages[0].Buttons, MsgButtons::OkCancel);
+        QCOMPARE(f.app.Platform.Messages[0].DefaultButton, 2);
+        QCOMPARE(f.app.Platform.Messages[2].Icon, MsgIcon::None);
+        QCOMPARE(f.app.Platform.Messages[2].Title, QStringLiteral("Kovrina"));
+        QCOMPARE(f.app.ReadFile("u.KVT"), QByteArray("old bytes"));
     }
 };
 

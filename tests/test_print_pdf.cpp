@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <set>
@@ -42,7 +43,10 @@ class UntranslatedTexts : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        Seen.insert(QString::fromUtf8(context) + QStringLiteral(" | ") + QString::fromUtf8(source));
+        // Qt's texts are written in English; the program's own are Japanese as written.
+        const QString text = QString::fromUtf8(source);
+        if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+            Seen.insert(QString::fromUtf8(context) + QStringLiteral(" | ") + text);
         return {};
     }
     bool isEmpty() const override { return false; }

@@ -11,6 +11,7 @@
 #include "sheets/SheetPicture.h"
 #include "sheets/SheetPrint.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/EnglishTexts.h"
 #include "tests/support/RecordingPrinter.h"
 
 #include <QCheckBox>
@@ -341,6 +342,30 @@ private slots:
         QVERIFY(d.Fixture.Platform.Messages[1].Text.contains(QStringLiteral("2 行目：PAPER が最初の SHEETNAME より前にあります．")));
         QCOMPARE(d.Fixture.Platform.Messages[2].Text,
                  QStringLiteral("シート定義ファイル (%1) にシートがありません．").arg(d.Fixture.PathOf("Kovrina.sht")));
+    }
+
+    void speaksEnglishWithTheEnglishCatalogue()
+    {
+        Dialog d;
+        const EnglishTexts english;
+        QVERIFY(english.Loaded);
+        SheetForm& form = d.Open();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Print on Sheets"));
+        QCOMPARE(form.OutlineCheck->text(), QStringLiteral("Print the &outlines too"));
+        QCOMPARE(form.StartLabel->text(), QStringLiteral("Start position: 1 (click to change; grey ones are used)"));
+        QCOMPARE(form.PageLabel->text(), QStringLiteral("Page 1 of 1"));
+        // The sheet file's reading messages, then the dialog's own.
+        d.Fixture.WriteFile("Kovrina.sht", "KOVRINA SHEET FILE\r\nPAPER = A4\r\nWIDTH = 1\r\n");
+        ShowSheetForm(nullptr, SheetFormInputs{});
+        const QString path = d.Fixture.PathOf("Kovrina.sht");
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 2);
+        QCOMPARE(d.Fixture.Platform.Messages[0].Text,
+                 QStringLiteral("Some lines of the sheet file (%1) could not be read. They are not used.\r\n"
+                                "Line 2: PAPER comes before the first SHEETNAME.\r\n"
+                                "Line 3: There is no key called \"WIDTH\".")
+                     .arg(path));
+        QCOMPARE(d.Fixture.Platform.Messages[1].Text, QStringLiteral("The sheet file (%1) holds no sheets.").arg(path));
+        QCOMPARE(d.Fixture.Platform.Messages[1].Title, QStringLiteral("Kovrina"));
     }
 
     // The preview of the Part's print commands draws with the commands' own page calls.

@@ -10,6 +10,7 @@
 #include "editor/UserStyleLibrary.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/EnglishTexts.h"
 
 #include <QPushButton>
 #include <QSpinBox>
@@ -70,6 +71,7 @@ private slots:
     void unsavedQuestion();
     void panelRefusesWithTheRenderersMessage();
     void fontFromThePlatformsDialog();
+    void speaksEnglishWithTheEnglishCatalogue();
 };
 
 void TestStyleEditor::moveKeepsWhatIsNoNumber()
@@ -302,3 +304,32 @@ void TestStyleEditor::fontFromThePlatformsDialog()
 
 QTEST_MAIN(TestStyleEditor)
 #include "test_styleeditor.moc"
+
+void TestStyleEditor::speaksEnglishWithTheEnglishCatalogue()
+{
+    AppFixture app;
+    app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+    QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
+    const EnglishTexts english;
+    QVERIFY(english.Loaded);
+    StyleEditor editor(*FourElements(), 0);
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Edit Style - four"));
+    const auto* save = editor.findChild<QAction*>(QStringLiteral("SaveStyle"));
+    QVERIFY(save);
+    QCOMPARE(save->text(), QStringLiteral("Save"));
+    editor.Model().Select({0});
+    editor.Model().MoveSelection(10, 0);
+    QCOMPARE(editor.windowTitle(), QStringLiteral("Edit Style - four *"));
+    app.Platform.Answers = {MsgAnswer::Cancel};
+    QVERIFY(!editor.ConfirmClose());
+    QCOMPARE(app.Platform.Messages.size(), 1);
+    QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("Save the changes to the style?"));
+    QCOMPARE(app.Platform.Messages[0].Buttons, MsgButtons::YesNoCancel);
+    QCOMPARE(app.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
+    // A copy made from a library style is named in the language it was made in.
+    QPointer<StyleEditor> copy = OpenStyleEditor(nullptr, 1, true);
+    QCOMPARE(copy->windowTitle(), QStringLiteral("Edit Style - Copy of One"));
+    QVERIFY(copy->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(copy.isNull());
+}

@@ -8,6 +8,7 @@
 #include "files/LabelFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
+#include "tests/support/EnglishTexts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QUrl>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -218,6 +220,59 @@ private slots:
         QCOMPARE(seen.Contents[0], QStringLiteral("01 一"));
         QVERIFY(seen.OkEnabled);
         QCOMPARE(Fields(*s.Form), before);
+    }
+
+    // The caption, the chooser's filter and a message, in each language.
+    void speaksTheLanguageLoaded_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Japanese")
+            << false << QStringLiteral("曲目の読み込み")
+            << QStringLiteral("曲目のファイル (CUE シート，音声，テキスト)|*.cue;*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav;*.txt|"
+                              "CUE シート (*.cue)|*.cue|"
+                              "音声ファイル|*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav|"
+                              "テキスト (*.txt)|*.txt|"
+                              "すべてのファイル (*)|*")
+            << QStringLiteral("次のファイルを読み込めませんでした．\r\n%1：CUE シートとして読めませんでした．\r\n%2：ファイルが見つかりません．");
+        // The descriptions are English; the patterns are the same in every language.
+        QTest::newRow("English")
+            << true << QStringLiteral("Import Track List")
+            << QStringLiteral("Track lists (CUE sheets, audio, text)|*.cue;*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav;*.txt|"
+                              "CUE sheets (*.cue)|*.cue|"
+                              "Audio files|*.flac;*.mp3;*.ogg;*.oga;*.opus;*.m4a;*.mp4;*.aac;*.wav|"
+                              "Text (*.txt)|*.txt|"
+                              "All files (*)|*")
+            << QStringLiteral("These files could not be read:\r\n%1: It could not be read as a CUE sheet.\r\n%2: The file was not found.");
+    }
+
+    void speaksTheLanguageLoaded()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, caption);
+        QFETCH(QString, filter);
+        QFETCH(QString, message);
+        AppFixture app;
+        app.WriteFile("bad.cue", "this is no sheet\r\n");
+        std::optional<EnglishTexts> texts;
+        if (english) {
+            texts.emplace();
+            QVERIFY(texts->Loaded);
+        }
+        TrackForm form(nullptr);
+        QCOMPARE(form.windowTitle(), caption);
+        const QString bad = app.PathOf("bad.cue");
+        const QString none = app.PathOf("none.flac");
+        app.Platform.ChooserAnswers = {{bad, none}};
+        form.File_Key->click();
+        QCOMPARE(app.Platform.Choosers.size(), 1);
+        QCOMPARE(app.Platform.Choosers[0].Title, caption);
+        QCOMPARE(app.Platform.Choosers[0].Filter, filter);
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, message.arg(bad, none));
+        QCOMPARE(app.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
     }
 
     void folderSkipsWhatIsNotAudioAndSaysHowMany()

@@ -2,6 +2,7 @@
 
 #include "tracks/TrackText.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -88,7 +89,7 @@ QStringList FilesOf(const QStringList& paths, std::vector<TrackReadFailure>& fai
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (!info.exists()) {
-            failures.push_back({path, QStringLiteral("ファイルが見つかりません．")});
+            failures.push_back({path, QCoreApplication::translate("AudioFiles", "ファイルが見つかりません．")});
             continue;
         }
         if (!info.isDir()) {
@@ -96,14 +97,14 @@ QStringList FilesOf(const QStringList& paths, std::vector<TrackReadFailure>& fai
             continue;
         }
         if (!info.isReadable()) {
-            failures.push_back({path, QStringLiteral("フォルダを読めません．")});
+            failures.push_back({path, QCoreApplication::translate("AudioFiles", "フォルダを読めません．")});
             continue;
         }
         QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         int seen = 0;
         while (it.hasNext()) {
             if (++seen > MaxFolderFiles) {
-                failures.push_back({path, QStringLiteral("フォルダのファイルが多すぎます（%1 個まで）．").arg(MaxFolderFiles)});
+                failures.push_back({path, QCoreApplication::translate("AudioFiles", "フォルダのファイルが多すぎます（%1 個まで）．").arg(MaxFolderFiles)});
                 break;
             }
             files << it.next();

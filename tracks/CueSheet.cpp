@@ -5,6 +5,7 @@
 #include "tracks/AudioFiles.h"
 #include "tracks/TrackText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <libcue.h>
@@ -59,7 +60,7 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
         cd.reset(cue_parse_string(utf8.constData()));
     }
     if (!cd) {
-        reading.Failures.push_back({path, QStringLiteral("CUE シートとして読めませんでした．")});
+        reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "CUE シートとして読めませんでした．")});
         return reading;
     }
     Cdtext* disc = cd_get_cdtext(cd.get());
@@ -82,7 +83,7 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
         Cdtext* text = track_get_cdtext(track);
         entry.Item.Title = TextOf(text, PTI_TITLE);
         if (entry.Item.Title.isEmpty())
-            entry.Item.Title = QStringLiteral("トラック%1").arg(i, 2, 10, QLatin1Char('0'));
+            entry.Item.Title = QCoreApplication::translate("CueSheet", "トラック%1").arg(i, 2, 10, QLatin1Char('0'));
         entry.Item.Performer = TextOf(text, PTI_PERFORMER);
         entry.File = QString::fromUtf8(track_get_filename(track) ? track_get_filename(track) : "");
         entry.Start = track_get_index(track, 1);
@@ -91,7 +92,7 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
         entries.push_back(std::move(entry));
     }
     if (entries.empty()) {
-        reading.Failures.push_back({path, QStringLiteral("CUE シートに曲がありません．")});
+        reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "CUE シートに曲がありません．")});
         return reading;
     }
 

@@ -5,6 +5,7 @@
 #include "tracks/CueSheet.h"
 #include "tracks/TrackText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -41,7 +42,7 @@ TrackReading ReadTextFile(const QString& path)
     }
     reading.List = ParsePlainText(DecodeTrackText(file.Bytes));
     if (reading.List.Tracks.empty())
-        reading.Failures.push_back({path, QStringLiteral("曲目が 1 行もありません．")});
+        reading.Failures.push_back({path, QCoreApplication::translate("TrackSources", "曲目が 1 行もありません．")});
     return reading;
 }
 
