@@ -6,6 +6,7 @@
 #include "tests/support/LabelBytes.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -62,6 +63,7 @@ private slots:
         WriteFile("other.KVT", "KOVRINAV400 rest");
         WriteFile("broken.KVT", BrokenLabel);
         WriteFile("library.sty", Library);
+        WriteFile("tracks.txt", "First song 3:45\nSecond song 4:10\n");
     }
 
     void messageFollowsTheSettingAndLang_data()
@@ -158,6 +160,9 @@ private slots:
         QTest::addColumn<QString>("english");
         QTest::newRow("dump") << QStringList{"dump", "broken.KVT"} << Exit_Success << QString() << QString();
         QTest::newRow("styles") << QStringList{"styles", "library.sty"} << Exit_Success << QString() << QString();
+        QTest::newRow("sheets") << QStringList{"sheets", QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht")} << Exit_Success
+                                << QString() << QString();
+        QTest::newRow("tracks") << QStringList{"tracks", "tracks.txt"} << Exit_Success << QString() << QString();
         QTest::newRow("trace of a style that cannot be drawn")
             << QStringList{"render", "broken.KVT", "--trace"} << Exit_FileFailed
             << QStringLiteral("kovrina-cli: <dir>/broken.KVT: ラベルスタイルの要素 1 を描けませんでした． "
@@ -172,7 +177,7 @@ private slots:
         QFETCH(QString, japanese);
         QFETCH(QString, english);
         for (QString& a : arguments) {
-            if (a.contains(u'.'))
+            if (a.contains(u'.') && !QDir::isAbsolutePath(a))
                 a = Path(a);
         }
         const CliRun ja = Run(arguments + QStringList{"--lang", "ja"}, QByteArray());

@@ -836,6 +836,13 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+    <name>HelpCommand</name>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>Kovrina &amp;Help</translation>
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -855,7 +862,7 @@ It was removed from the list of recent files.</translation>
     </message>
     <message>
         <source>印刷される十字線が，用紙の左上から横方向へ10mm，縦方向へ10mmになるよう，値を調節して下さい．</source>
-        <translation>Adjust the values so that the printed cross lands 10 mm across and 10 mm down from the top left corner of the paper.</translation>
+        <translation>Adjust the values until the cross prints 10 mm from the paper&apos;s left and top edges.</translation>
     </message>
     <message>
         <source>十字線を印刷</source>
@@ -1057,7 +1064,7 @@ Kovrina will now close.</translation>
     </message>
     <message>
         <source>シールに印刷(&amp;L)</source>
-        <translation>Print on &amp;labels</translation>
+        <translation>Print on &amp;stickers</translation>
     </message>
     <message>
         <source>印刷(&amp;P)</source>
@@ -1069,7 +1076,7 @@ Kovrina will now close.</translation>
     </message>
     <message>
         <source>シール：1 ページ，調節した印刷位置 (%1, %2) で．</source>
-        <translation>Labels: one page, at the calibrated print position (%1, %2).</translation>
+        <translation>Stickers: one page, at the calibrated print position (%1, %2).</translation>
     </message>
     <message>
         <source>普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．</source>
@@ -1891,6 +1898,10 @@ Kovrina will now close.</translation>
     <message>
         <source>著作権</source>
         <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Ok(&amp;O)</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>
