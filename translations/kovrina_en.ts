@@ -396,6 +396,13 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
 </context>
 <context>
+    <name>CliPrintLoader</name>
+    <message>
+        <source>印刷に使う部品を読み込めませんでした（%1）．</source>
+        <translation>Could not load the printing module (%1).</translation>
+    </message>
+</context>
+<context>
     <name>CliRender</name>
     <message>
         <source>スタイル %1 はありません（スタイルは %2 個です）．</source>
