@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 case "$mode" in run|test|build|package) ;; *) echo "usage: $0 [run|test|build|package]" >&2; exit 2;; esac
 
+# qt6-l10n-tools: lrelease builds the English catalogue, lupdate keeps its source.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
           libcue-dev libtag1-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
 if [ "$mode" = test ]; then
@@ -19,6 +20,8 @@ if [ "$mode" = test ]; then
   # The package and the desktop files: CPack's dpkg-shlibdeps, the desktop entry's and the
   # AppStream validators, and man for the manual pages.
   packages+=(dpkg-dev file desktop-file-utils appstream man-db)
+  # The suite runs a second time under an English locale.
+  packages+=(locales)
 fi
 if [ "$mode" = package ]; then
   packages+=(dpkg-dev file)
@@ -36,6 +39,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qix 'en_US.utf-\?8'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo localedef -i en_US -c -f UTF-8 en_US.UTF-8
+fi
+
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
@@ -45,7 +54,12 @@ case "$mode" in
     exec ./build/bin/Kovrina "${@:2}"
     ;;
   test)
-    (cd build && ctest --output-on-failure -j"$jobs")
+    # The program speaks Japanese whatever the locale: the suite runs here under the C locale
+    # and, in tools/robustness.sh, under an English one.
+    (cd build && LANG=C LC_ALL=C ctest --output-on-failure -j"$jobs")
+    # The English catalogue is complete and matches the texts of the code; its menus keep
+    # their access keys apart.
+    bash tools/translation-check.sh build
     # The Debian package is built and listed, the desktop and AppStream files validated and
     # the manual pages formatted without a warning.
     bash packaging/check.sh build

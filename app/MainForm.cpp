@@ -19,6 +19,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -211,7 +212,10 @@ void MainForm::BuildMenus()
     entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", tr("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this); });
 
     menu(menu_Help, "menu_Help", tr("ヘルプ(&H)"));
-    entry(menu_Help, menu_HelpShow, "menu_HelpShow", tr("ヘルプ(&H)"), &HelpCommand, QKeySequence(Qt::Key_F1));
+    // The entry shares its Japanese caption with its menu; in English it is "Kovrina Help" in
+    // the menu "Help", so it has a context of its own.
+    entry(menu_Help, menu_HelpShow, "menu_HelpShow", QCoreApplication::translate("HelpCommand", "ヘルプ(&H)"),
+          &HelpCommand, QKeySequence(Qt::Key_F1));
     border(menu_Help, menu_Border6, "menu_Border6");
     entry(menu_Help, menu_VerInfo, "menu_VerInfo", tr("バージョン情報(&I)"), [this] { ShowVerInfo(this); });
     // Written in both languages, so that whoever cannot read the one shown finds it.

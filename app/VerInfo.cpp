@@ -25,6 +25,17 @@ void SetTextColour(QWidget* w, const QColor& colour)
     w->setPalette(p);
 }
 
+// A caption longer than its place (an English one) grows to the right, up to the control
+// beside it, and only then takes a smaller font.
+void FitCaption(QLabel* caption, int rightLimitTwips)
+{
+    const int needed = caption->fontMetrics().horizontalAdvance(caption->text()) + 2;
+    const int room = TwipsToPixelsX(rightLimitTwips) - caption->x();
+    if (needed > caption->width())
+        caption->resize(qMin(needed, room), caption->height());
+    FitLabelFont(caption, caption->font());
+}
+
 }  // namespace
 
 QString ShortVersionText(int major, int minor)
@@ -100,7 +111,7 @@ void VerInfo::BuildControls()
     label[3] = make(EXE_Info, "label(3)", tr("著作権"), 240, 1200, 735, 255);
     Copyright = make(EXE_Info, "Copyright", QString(), 1560, 1200, 3495, 255);
 
-    Ok_Key = new QPushButton(QStringLiteral("Ok(&O)"), this);
+    Ok_Key = new QPushButton(tr("Ok(&O)"), this);
     Ok_Key->setObjectName(QStringLiteral("Ok_Key"));
     PlaceTwips(Ok_Key, 4200, 2520, 975, 375);
     Ok_Key->setDefault(true);   // Enter; Esc and the close box close the box as well
@@ -122,6 +133,9 @@ void VerInfo::Load()
     MailAdd->setCursorPosition(0);   // the start of the address shows, not its end
     for (QLabel* l : {label[4], label[5], Ver, Author, EXEName, Version, Copyright})
         FitLabelFont(l, l->font());
+    FitCaption(label[6], 840 - 30);
+    for (int i = 0; i < 4; ++i)
+        FitCaption(label[static_cast<std::size_t>(i)], 1560 - 60);
 }
 
 void ShowVerInfo(QWidget* owner)

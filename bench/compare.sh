@@ -3,11 +3,13 @@
 # the rounds interleaved (ROUNDS, 15 by default):
 #   render of one label to PDF       vs  the same drawing calls replayed on a bare QPdfWriter
 #   render --copies 100              vs  the replay of 100 copies
-#   sheet of 32 face labels to PDF   vs  the replay of that sheet
+#   sheet of 32 face labels to PDF   vs  the replay of that sheet (a label in the face style)
 #   convert of 1,000 version-4 files vs  a plain write, fdatasync and rename per file
 #   styles on a 20 MB library        vs  decoding the whole file and splitting it into lines
 #   start-up to the shown window     vs  a bare QMainWindow (under offscreen)
 # Run it after a build:  bash bench/compare.sh [BUILD_FOLDER]
+# BEFORE=OTHER_BUILD_FOLDER adds a column for the programs of that build (an earlier state of the
+# tree, say), measured in the same rounds against the same floors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=$(cd "${1:-build}/bin" && pwd)
@@ -23,16 +25,32 @@ cli="$bin/kovrina-cli"
 "$cli" convert "$work/in/label0000.KVS" -o "$work/one.KVT"
 "$cli" render "$work/one.KVT" --trace >"$work/one.trace"
 "$cli" render "$work/one.KVT" --copies 100 --trace >"$work/hundred.trace"
-"$cli" sheet "$work/one.KVT" --sheet 1 --copies 32 --trace >"$work/sheet.trace"
+sheetargs="--sheet 1 --copies 32"
+"$cli" sheet "$work/face.KVT" $sheetargs --trace >"$work/sheet.trace"
+[ -s "$work/sheet.trace" ] || { echo "compare.sh: the sheet draws nothing" >&2; exit 1; }
 inputs=$(ls "$work"/in/*.KVS | tr '\n' ' ')
 mkdir -p "$work/out-cli" "$work/out-floor"
 
-results=$("$bin/bench_runs" "$rounds" \
+# The same commands with the programs of the BEFORE build.
+before=()
+if [ -n "${BEFORE:-}" ]; then
+  old=$(cd "$BEFORE/bin" && pwd)
+  before=(
+    render1_ "$old/kovrina-cli render $work/one.KVT -o $work/one_.pdf"
+    render100_ "$old/kovrina-cli render $work/one.KVT --copies 100 -o $work/hundred_.pdf"
+    sheet32_ "$old/kovrina-cli sheet $work/face.KVT $sheetargs -o $work/sheet_.pdf"
+    convert_ "$old/kovrina-cli convert $inputs -d $work/out-before"
+    styles_ "$old/kovrina-cli styles $work/big.sty"
+    startup_ "$old/bench_startup kovrina")
+  mkdir -p "$work/out-before"
+fi
+
+results=$("$bin/bench_runs" "$rounds" "${before[@]}" \
   render1 "$cli render $work/one.KVT -o $work/one.pdf" \
   floor1 "$bin/bench_replay_floor $work/one.trace $work/floor1.pdf" \
   render100 "$cli render $work/one.KVT --copies 100 -o $work/hundred.pdf" \
   floor100 "$bin/bench_replay_floor $work/hundred.trace $work/floor100.pdf" \
-  sheet32 "$cli sheet $work/one.KVT --sheet 1 --copies 32 -o $work/sheet.pdf" \
+  sheet32 "$cli sheet $work/face.KVT $sheetargs -o $work/sheet.pdf" \
   floorsheet "$bin/bench_replay_floor $work/sheet.trace $work/floorsheet.pdf" \
   convert "$cli convert $inputs -d $work/out-cli" \
   convertfloor "$bin/bench_convert_floor $work/one.KVT $work/out-floor $inputs" \
@@ -47,12 +65,19 @@ failures=$(awk '$4 != 0 { print $1 " failed " $4 " times" }' <<<"$results")
 size=$(stat -c %s "$work/big.sty")
 
 printf 'medians of %d interleaved rounds\n' "$rounds"
-printf '%-40s %12s %12s %8s\n' work today floor ratio
+if [ -n "${BEFORE:-}" ]; then
+  printf '%-40s %12s %8s %12s %12s %8s\n' work before ratio today floor ratio
+else
+  printf '%-40s %12s %12s %8s\n' work today floor ratio
+fi
 row() {  # label name floorname field unit divisor
-  local a b
+  local a b c=""
   a=$(value "$2" "$4"); b=$(value "$3" "$4")
-  awk -v l="$1" -v a="$a" -v b="$b" -v u="$5" -v d="$6" \
-    'BEGIN { printf "%-40s %9.1f %-2s %9.1f %-2s %7.2fx\n", l, a / d, u, b / d, u, a / b }'
+  [ -z "${BEFORE:-}" ] || c=$(value "$2_" "$4")
+  awk -v l="$1" -v a="$a" -v b="$b" -v c="$c" -v u="$5" -v d="$6" 'BEGIN {
+    printf "%-40s", l
+    if (c != "") printf " %9.1f %-2s %7.2fx", c / d, u, c / b
+    printf " %9.1f %-2s %9.1f %-2s %7.2fx\n", a / d, u, b / d, u, a / b }'
 }
 row "render one label to PDF" render1 floor1 2 ms 1
 row "render --copies 100 to PDF" render100 floor100 2 ms 1

@@ -116,7 +116,7 @@ int RunConvert(CliSession& session)
     return failures == 0 ? Exit_Success : Exit_FileFailed;
 }
 
-int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
+int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err, PrintCommand print)
 {
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.Ok) {
@@ -137,7 +137,7 @@ int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
     case CliCommand::Sheet: return RunSheet(session);
     case CliCommand::Tracks: return RunTracks(session);
     case CliCommand::New: return RunNew(session);
-    case CliCommand::Print: return RunPrint(session);
+    case CliCommand::Print: return print(session);
     case CliCommand::Help: break;
     }
     return Exit_Success;

@@ -1,7 +1,6 @@
 #include "styles/StyleWriter.h"
 
 #include "core/Cp932.h"
-#include "styles/StyleForm.h"
 
 #include <QCoreApplication>
 

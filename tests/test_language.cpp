@@ -124,6 +124,7 @@ private slots:
             titles << a->text();
         QCOMPARE(titles, QStringList({"&File", "&Edit", "&Print", "&Help"}));
         QCOMPARE(form->menu_Save->text(), QStringLiteral("Save &As..."));
+        QCOMPARE(form->menu_HelpShow->text(), QStringLiteral("Kovrina &Help"));
         QCOMPARE(form->menu_VerInfo->text(), QStringLiteral("&About Kovrina"));
         QVERIFY(form->menu_LanguageEnglish->isChecked());
         QVERIFY(!form->menu_LanguageJapanese->isChecked());

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Robustness checks: (a) the whole test suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, where any report fails the run; (b) every libFuzzer target over
-# its seed corpus and then fuzzing for FUZZ_SECONDS (default 30) each, where any crash, leak,
-# timeout or sanitizer report fails the run. Builds into build-asan/ and build-fuzz/.
+# UndefinedBehaviorSanitizer, under an English locale, where any report fails the run; (b) every
+# libFuzzer target over its seed corpus and then fuzzing for FUZZ_SECONDS (default 30) each,
+# where any crash, leak, timeout or sanitizer report fails the run. Builds into build-asan/ and
+# build-fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,7 +16,9 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
-(cd build-asan && ctest --output-on-failure -j"$jobs")
+# Under an English locale, where the main run has the C locale: the program stays Japanese
+# whatever the locale says, and every test compares Japanese texts.
+(cd build-asan && LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 ctest --output-on-failure -j"$jobs")
 
 # --- (b) the fuzz targets ---
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVRINA_FUZZ=ON \

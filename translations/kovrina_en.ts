@@ -378,6 +378,13 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
 </context>
 <context>
+    <name>CliOutput</name>
+    <message>
+        <source>書き込めませんでした．</source>
+        <translation>Could not write.</translation>
+    </message>
+</context>
+<context>
     <name>CliPlatform</name>
     <message>
         <source>kovrina-cli からは印刷できません．</source>
@@ -389,14 +396,17 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
 </context>
 <context>
+    <name>CliPrintLoader</name>
+    <message>
+        <source>印刷に使う部品を読み込めませんでした（%1）．</source>
+        <translation>Could not load the printing module (%1).</translation>
+    </message>
+</context>
+<context>
     <name>CliRender</name>
     <message>
         <source>スタイル %1 はありません（スタイルは %2 個です）．</source>
         <translation>There is no style %1 (there are %2 styles).</translation>
-    </message>
-    <message>
-        <source>書き込めませんでした．</source>
-        <translation>Could not write.</translation>
     </message>
 </context>
 <context>
@@ -423,10 +433,6 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>--start %1：シート「%2」の位置は %3 個です．</source>
         <translation>--start %1: sheet &quot;%2&quot; has %3 positions.</translation>
-    </message>
-    <message>
-        <source>書き込めませんでした．</source>
-        <translation>Could not write.</translation>
     </message>
 </context>
 <context>
@@ -837,6 +843,13 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+    <name>HelpCommand</name>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>Kovrina &amp;Help</translation>
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -856,7 +869,7 @@ It was removed from the list of recent files.</translation>
     </message>
     <message>
         <source>印刷される十字線が，用紙の左上から横方向へ10mm，縦方向へ10mmになるよう，値を調節して下さい．</source>
-        <translation>Adjust the values so that the printed cross lands 10 mm across and 10 mm down from the top left corner of the paper.</translation>
+        <translation>Adjust the values until the cross prints 10 mm from the paper&apos;s left and top edges.</translation>
     </message>
     <message>
         <source>十字線を印刷</source>
@@ -1058,7 +1071,7 @@ Kovrina will now close.</translation>
     </message>
     <message>
         <source>シールに印刷(&amp;L)</source>
-        <translation>Print on &amp;labels</translation>
+        <translation>Print on &amp;stickers</translation>
     </message>
     <message>
         <source>印刷(&amp;P)</source>
@@ -1070,7 +1083,7 @@ Kovrina will now close.</translation>
     </message>
     <message>
         <source>シール：1 ページ，調節した印刷位置 (%1, %2) で．</source>
-        <translation>Labels: one page, at the calibrated print position (%1, %2).</translation>
+        <translation>Stickers: one page, at the calibrated print position (%1, %2).</translation>
     </message>
     <message>
         <source>普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．</source>
@@ -1892,6 +1905,10 @@ Kovrina will now close.</translation>
     <message>
         <source>著作権</source>
         <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Ok(&amp;O)</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>
