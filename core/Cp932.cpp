@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -30,6 +31,21 @@ int SingleByteOf(char16_t c)
     return -1;
 }
 
+// Below 0x80 a byte is the character of its number, but for the three control codes that
+// the converter swaps as IBM's tables do (0x1A, 0x1C and 0x7F): a text of the other such
+// characters needs no converter, and most texts of a label file are numbers or empty.
+bool IsPlainByte(unsigned char b) { return b < 0x80 && b != 0x1A && b != 0x1C && b != 0x7F; }
+
+bool AllPlain(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return IsPlainByte(static_cast<unsigned char>(c)); });
+}
+
+bool AllPlain(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && IsPlainByte(static_cast<unsigned char>(c.unicode())); });
+}
+
 // A decoder whose error flag stays set once raised, and resetState() does not clear it with
 // ICU: the count of bad characters tells whether the last piece was bad. One decoder for the
 // whole text instead of one per character keeps garbage of a megabyte at a fraction of a
@@ -39,6 +55,14 @@ public:
     CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
     qsizetype InvalidCount() const { return state.invalidChars; }
 };
+
+// One converter of each kind for each thread: making one costs more than converting the
+// texts of a label file.
+CountingDecoder& SharedDecoder()
+{
+    thread_local CountingDecoder decoder;
+    return decoder;
+}
 
 // One character at a time, so that a bad pair or a lone lead byte at the end becomes U+FFFD in
 // its place and nothing else moves. (The converter itself would drop the lone byte and write
@@ -80,16 +104,22 @@ bool DecodeEachCharacter(QByteArrayView bytes, CountingDecoder& one, QString* te
 
 QString DecodeCp932(QByteArrayView bytes, bool* ok)
 {
-    QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
+    if (AllPlain(bytes)) {
+        if (ok)
+            *ok = true;
+        // Never a null text, as the converter gives none.
+        return QString::fromLatin1(bytes.data() ? bytes : QByteArrayView("", 0));
+    }
+    CountingDecoder& decoder = SharedDecoder();
+    const qsizetype before = decoder.InvalidCount();
     QString text = decoder.decode(bytes);
-    if (!decoder.hasError()) {
+    if (decoder.InvalidCount() == before) {
         if (ok)
             *ok = true;
         return text;
     }
     // Slow path, only for bytes the converter does not take whole.
-    CountingDecoder one;
-    const bool good = DecodeEachCharacter(bytes, one, &text);
+    const bool good = DecodeEachCharacter(bytes, decoder, &text);
     if (ok)
         *ok = good;
     return text;
@@ -204,20 +234,28 @@ public:
     }
 };
 
+CountingEncoder& SharedEncoder()
+{
+    thread_local CountingEncoder encoder;
+    return encoder;
+}
+
 }  // namespace
 
 Cp932Encoding EncodeCp932(const QString& text)
 {
     Cp932Encoding result;
-    QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
-    QByteArray whole = encoder.encode(text);
-    if (!encoder.hasError()) {
-        result.Bytes = whole;
+    if (AllPlain(text)) {
+        result.Bytes = QByteArray(text.size(), Qt::Uninitialized);
+        std::transform(text.begin(), text.end(), result.Bytes.begin(), [](QChar c) { return static_cast<char>(c.unicode()); });
         return result;
     }
+    CountingEncoder& one = SharedEncoder();
+    if (one.Encodes(text, &result.Bytes))
+        return result;
     // Slow path, only for texts with a character that has no code: one character at a time.
+    result.Bytes.clear();
     result.Bytes.reserve(text.size() * 2);
-    CountingEncoder one;
     for (qsizetype i = 0; i < text.size(); ++i) {
         qsizetype len = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         QStringView piece(text.constData() + i, len);

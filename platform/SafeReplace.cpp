@@ -286,7 +286,7 @@ bool ReplacingFile::Commit(QString* reason)
         *reason = QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．");
         return false;
     }
-    // The mode goes with the data into the one sync below.
+    // Set before the sync: the mode is in the inode the sync writes with the file's size.
     if (writeError_ == 0) {
         ::fchmod(fd_, targetExists_ ? targetMode_ : NewFileMode());
         if (targetExists_ && ::geteuid() == 0 && ::fchown(fd_, targetOwner_, targetGroup_) != 0) {
@@ -294,8 +294,9 @@ bool ReplacingFile::Commit(QString* reason)
         }
     }
     // A write that failed at any point (a full disk) fails the whole output: a writer that
-    // does not look at its results must not get a cut file put in place.
-    if (writeError_ == 0 && ::fsync(fd_) != 0)
+    // does not look at its results must not get a cut file put in place. The data and what
+    // reading them needs are synced; times are not waited for.
+    if (writeError_ == 0 && ::fdatasync(fd_) != 0)
         writeError_ = errno;
     if (writeError_ != 0) {
         *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_);

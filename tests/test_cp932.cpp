@@ -1,6 +1,8 @@
 // Code page 932 both ways: the bytes the files hold, the look-alikes and what has no code.
 #include "core/Cp932.h"
 
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +129,30 @@ private slots:
         QCOMPARE(e.Bytes, bytes);
         QCOMPARE(e.Unmappable, unmappable);
         QVERIFY(!e.Bytes.contains("\xFC\xFC"));
+    }
+
+    // Texts of bytes below 0x80 skip the converter; each byte, alone and among others, still
+    // reads and writes as the converter has it, the three control codes it swaps included.
+    void bytesBelow80AreWhatTheConverterMakesOfThem()
+    {
+        QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
+        QStringEncoder encoder("windows-31j", QStringConverter::Flag::Stateless);
+        QByteArray all;
+        for (int b = 0; b < 0x80; ++b) {
+            const QByteArray one(1, static_cast<char>(b));
+            all += one;
+            bool ok = false;
+            const QString text = DecodeCp932(one, &ok);
+            QVERIFY(ok);
+            QCOMPARE(text, decoder.decode(one));
+            QCOMPARE(EncodeCp932(text).Bytes, encoder.encode(text));
+        }
+        QCOMPARE(DecodeCp932(all), decoder.decode(all));
+        QCOMPARE(EncodeCp932(DecodeCp932(all)).Bytes, all);
+        QCOMPARE(int(DecodeCp932("\x1A").front().unicode()), 0x1C);
+        // An empty text is an empty text, never a null one, as the converter gives it.
+        QVERIFY(!DecodeCp932(QByteArrayView()).isNull());
+        QVERIFY(!EncodeCp932(QString()).Bytes.isNull());
     }
 };
 
