@@ -378,6 +378,13 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
 </context>
 <context>
+    <name>CliModules</name>
+    <message>
+        <source>このコマンドに使う部品を読み込めませんでした（%1）．</source>
+        <translation>Could not load the module this command needs (%1).</translation>
+    </message>
+</context>
+<context>
     <name>CliPlatform</name>
     <message>
         <source>kovrina-cli からは印刷できません．</source>
@@ -386,13 +393,6 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>（答える人がいないので，キャンセルしました．）</source>
         <translation> (Cancelled, since nobody was there to answer.)</translation>
-    </message>
-</context>
-<context>
-    <name>CliPrintLoader</name>
-    <message>
-        <source>印刷に使う部品を読み込めませんでした（%1）．</source>
-        <translation>Could not load the printing module (%1).</translation>
     </message>
 </context>
 <context>
