@@ -1,23 +1,21 @@
 // render: the label drawn with the one renderer, as the print commands draw it, into a PDF,
 // PNG or SVG file of an A4 page, or as the trace of the surface calls.
 #include "cli/CliCommands.h"
+#include "cli/CliOutput.h"
 #include "cli/CliSession.h"
 #include "core/DrawLabel.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
 #include "files/LabelRead.h"
-#include "platform/SafeReplace.h"
 #include "styles/StyleLibrary.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <memory>
 
 namespace {
@@ -56,9 +54,6 @@ QString OneLine(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     return text;
 }
-
-// What a high-resolution printer has: the print commands' figures.
-constexpr int PdfResolution = 1200;
 
 // The page of a PDF as the render writes it.
 void SetUpPdf(QPdfWriter& pdf)
@@ -101,89 +96,6 @@ QSize PaperPixels(double dpi)
     // In millimetres, which A4 is defined in: the size in inches is rounded to hundredths.
     const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
     return QSize(qRound(mm.width() / 25.4 * dpi), qRound(mm.height() / 25.4 * dpi));
-}
-
-// Draws the copies into the painter, one page each; false, with the failure, when a label
-// cannot be drawn.
-bool DrawPages(const RenderJob& job, QPainter& painter, double dpi, int copies, QPagedPaintDevice* pages,
-               DrawResult* failure)
-{
-    for (int copy = 0; copy < copies; ++copy) {
-        // A new page only when there is something to draw on it: no empty page at the end.
-        if (copy > 0 && pages)
-            pages->newPage();
-        // Black in the device's thinnest line, as the print commands draw on a printer.
-        PainterSurface surface(painter, dpi, QColor(Qt::black));
-        const DrawResult result = DrawCopy(job, surface);
-        if (!result.Ok) {
-            *failure = result;
-            return false;
-        }
-    }
-    return true;
-}
-
-enum class Written { Ok, DrawFailed, WriteFailed };
-
-// Every writer draws into the output device; whether its bytes all reached the disk is the
-// device's to say when it is committed, since the writers do not look at their writes.
-Written WritePdf(const RenderJob& job, QIODevice& output, int copies, DrawResult* failure)
-{
-    QPdfWriter pdf(&output);
-    SetUpPdf(pdf);
-    pdf.setCreator(QStringLiteral("kovrina-cli"));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return Written::WriteFailed;
-    const bool drawn = DrawPages(job, painter, pdf.resolution(), copies, &pdf, failure);
-    const bool ended = painter.end();
-    if (!drawn)
-        return Written::DrawFailed;
-    return ended ? Written::Ok : Written::WriteFailed;
-}
-
-Written WritePng(const RenderJob& job, QIODevice& output, int dpi, DrawResult* failure)
-{
-    QImage image(PaperPixels(dpi), QImage::Format_RGB32);
-    if (image.isNull())
-        return Written::WriteFailed;
-    image.fill(Qt::white);
-    const int dotsPerMeter = qRound(dpi / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    {
-        QPainter painter(&image);
-        if (!DrawPages(job, painter, dpi, 1, nullptr, failure))
-            return Written::DrawFailed;
-    }
-    // Encoded in memory, then written: the PNG library would print its own complaint of a
-    // failed write, and the tool's message says it better.
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return Written::WriteFailed;
-    return output.write(png) == png.size() ? Written::Ok : Written::WriteFailed;
-}
-
-Written WriteSvg(const RenderJob& job, QIODevice& output, DrawResult* failure)
-{
-    // At 1440 dots an inch a dot is a twip: the picture's coordinates are the label's own.
-    const QSize twips = PaperPixels(TwipsPerInch);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&output);
-    svg.setResolution(static_cast<int>(TwipsPerInch));
-    svg.setSize(twips);
-    svg.setViewBox(QRect(QPoint(0, 0), twips));
-    svg.setTitle(QStringLiteral("Kovrina"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return Written::WriteFailed;
-    const bool drawn = DrawPages(job, painter, TwipsPerInch, 1, nullptr, failure);
-    const bool ended = painter.end();
-    if (!drawn)
-        return Written::DrawFailed;
-    return ended ? Written::Ok : Written::WriteFailed;
 }
 
 }  // namespace
@@ -229,38 +141,17 @@ int RunRender(CliSession& session)
     if (options.Trace)
         return Trace(session, job);
 
-    ReplacingFile output(options.Output);
-    QString reason;
-    if (!output.Begin(&reason)) {
-        session.Fail(options.Output, reason);
-        return Exit_FileFailed;
-    }
+    DrawnPages pages;
+    pages.PdfPage = PaperLayout();
+    pages.PaperPixels = PaperPixels;
+    pages.Count = options.Copies;
+    pages.PngDpi = options.Dpi;
     DrawResult failure;
-    const QString format = RenderFormatOf(options.Output);
-    Written written = Written::WriteFailed;
-    if (format == QLatin1String(".pdf"))
-        written = WritePdf(job, output, options.Copies, &failure);
-    else if (format == QLatin1String(".png"))
-        written = WritePng(job, output, options.Dpi, &failure);
-    else
-        written = WriteSvg(job, output, &failure);
-    switch (written) {
-    case Written::DrawFailed:
-        // Nothing half drawn is left behind; an older output stays as it was.
-        session.Fail(input, OneLine(DrawFailureMessage(failure)));
-        return Exit_FileFailed;
-    case Written::WriteFailed:
-        // The device's own reason (a full disk) when it has one; the old file stays.
-        if (!output.WriteFailed(&reason))
-            reason = QCoreApplication::translate("CliRender", "書き込めませんでした．");
-        session.Fail(options.Output, reason);
-        return Exit_FileFailed;
-    case Written::Ok:
-        break;
-    }
-    if (!output.Commit(&reason)) {
-        session.Fail(options.Output, reason);
-        return Exit_FileFailed;
-    }
-    return Exit_Success;
+    pages.DrawPage = [&job, &failure](QPainter& painter, double dpi, int) {
+        // Black in the device's thinnest line, as the print commands draw on a printer.
+        PainterSurface surface(painter, dpi, QColor(Qt::black));
+        failure = DrawCopy(job, surface);
+        return failure.Ok;
+    };
+    return WriteDrawnPages(session, pages, [&] { session.Fail(input, OneLine(DrawFailureMessage(failure))); });
 }

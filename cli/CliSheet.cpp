@@ -2,30 +2,26 @@
 // places them, into a PDF, PNG or SVG file, or as the trace of the surface calls.
 #include "cli/CliCommands.h"
 #include "cli/CliJson.h"
+#include "cli/CliOutput.h"
 #include "cli/CliSession.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
 #include "sheets/SheetLabelFile.h"
 #include "sheets/SheetPages.h"
-#include "platform/SafeReplace.h"
 #include "styles/StyleLibrary.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
-#include <QSvgGenerator>
 
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
-// What a high-resolution printer has, as the render's PDF.
-constexpr int PdfResolution = 1200;
 
 QString SheetsPath(const QString& given)
 {
@@ -57,99 +53,6 @@ QString OneLine(QString text)
 QSize PaperPixels(const SheetStock& sheet, double dpi)
 {
     return QSize(qRound(sheet.PaperWidth * dpi / TwipsPerInch), qRound(sheet.PaperHeight * dpi / TwipsPerInch));
-}
-
-enum class Written { Ok, DrawFailed, WriteFailed };
-
-// Draws the pages into the painter: each on a new page of a paged device, or that many
-// pixels below the one before it.
-Written DrawPages(const SheetJob& job, const SheetRun& run, QPainter& painter, double dpi, int pages,
-                  QPagedPaintDevice* paged, double shiftPixels, SheetDrawn* failure)
-{
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && paged && !paged->newPage())
-            return Written::WriteFailed;
-        painter.save();
-        painter.translate(0, shiftPixels * page);
-        // Black in the device's thinnest line, as the print commands draw on a printer.
-        SheetDrawn drawn;
-        {
-            PainterSurface surface(painter, dpi, QColor(Qt::black));
-            drawn = DrawSheetPage(job, run.Pages[page], surface);
-        }
-        painter.restore();
-        if (!drawn.Ok) {
-            *failure = drawn;
-            return Written::DrawFailed;
-        }
-    }
-    return Written::Ok;
-}
-
-// Every writer draws into the output device; whether its bytes all reached the disk is the
-// device's to say when it is committed.
-Written WritePdf(const SheetJob& job, const SheetRun& run, QIODevice& output, SheetDrawn* failure)
-{
-    QPdfWriter pdf(&output);
-    pdf.setResolution(PdfResolution);
-    const QPageSize paper(QSizeF(job.Sheet.PaperWidth / 20.0, job.Sheet.PaperHeight / 20.0), QPageSize::Point);
-    pdf.setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    pdf.setCreator(QStringLiteral("kovrina-cli"));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return Written::WriteFailed;
-    const Written drawn = DrawPages(job, run, painter, pdf.resolution(), static_cast<int>(run.Pages.size()), &pdf,
-                                    0.0, failure);
-    const bool ended = painter.end();
-    if (drawn != Written::Ok)
-        return drawn;
-    return ended ? Written::Ok : Written::WriteFailed;
-}
-
-Written WritePng(const SheetJob& job, const SheetRun& run, QIODevice& output, SheetDrawn* failure)
-{
-    constexpr int Dpi = 300;
-    QImage image(PaperPixels(job.Sheet, Dpi), QImage::Format_RGB32);
-    if (image.isNull())
-        return Written::WriteFailed;
-    image.fill(Qt::white);
-    const int dotsPerMeter = qRound(Dpi / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    {
-        QPainter painter(&image);
-        const Written drawn = DrawPages(job, run, painter, Dpi, 1, nullptr, 0.0, failure);
-        if (drawn != Written::Ok)
-            return drawn;
-    }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return Written::WriteFailed;
-    return output.write(png) == png.size() ? Written::Ok : Written::WriteFailed;
-}
-
-// An SVG picture has no pages: the sheets stand one below the other, each the paper's size.
-Written WriteSvg(const SheetJob& job, const SheetRun& run, QIODevice& output, SheetDrawn* failure)
-{
-    const int pages = static_cast<int>(run.Pages.size());
-    const QSize paper = PaperPixels(job.Sheet, TwipsPerInch);
-    const QSize whole(paper.width(), paper.height() * pages);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&output);
-    svg.setResolution(static_cast<int>(TwipsPerInch));
-    svg.setSize(whole);
-    svg.setViewBox(QRect(QPoint(0, 0), whole));
-    svg.setTitle(QStringLiteral("Kovrina"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return Written::WriteFailed;
-    const Written drawn = DrawPages(job, run, painter, TwipsPerInch, pages, nullptr, paper.height(), failure);
-    const bool ended = painter.end();
-    if (drawn != Written::Ok)
-        return drawn;
-    return ended ? Written::Ok : Written::WriteFailed;
 }
 
 int Trace(CliSession& session, const SheetJob& job, const SheetRun& run)
@@ -289,36 +192,23 @@ int RunSheet(CliSession& session)
         session.Fail(job.Labels[static_cast<std::size_t>(checked.Label)].Name, OneLine(DrawFailureMessage(checked.Draw)));
         return Exit_FileFailed;
     }
-    ReplacingFile output(options.Output);
-    QString reason;
-    if (!output.Begin(&reason)) {
-        session.Fail(options.Output, reason);
-        return Exit_FileFailed;
-    }
+    DrawnPages pages;
+    const QPageSize paper(QSizeF(job.Sheet.PaperWidth / 20.0, job.Sheet.PaperHeight / 20.0), QPageSize::Point);
+    pages.PdfPage = QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    pages.PaperPixels = [&job](double dpi) { return PaperPixels(job.Sheet, dpi); };
+    pages.Count = static_cast<int>(run.Pages.size());
+    pages.PicturePages = pages.Count;
+    pages.PagesApart = true;
     SheetDrawn failure;
-    const QString format = RenderFormatOf(options.Output);
-    Written written = Written::WriteFailed;
-    if (format == QLatin1String(".pdf"))
-        written = WritePdf(job, run, output, &failure);
-    else if (format == QLatin1String(".png"))
-        written = WritePng(job, run, output, &failure);
-    else
-        written = WriteSvg(job, run, output, &failure);
-    switch (written) {
-    case Written::DrawFailed:
+    pages.DrawPage = [&job, &run, &failure](QPainter& painter, double dpi, int page) {
+        // Black in the device's thinnest line, as the print commands draw on a printer.
+        PainterSurface surface(painter, dpi, QColor(Qt::black));
+        const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], surface);
+        if (!drawn.Ok)
+            failure = drawn;
+        return drawn.Ok;
+    };
+    return WriteDrawnPages(session, pages, [&] {
         session.Fail(job.Labels[static_cast<std::size_t>(failure.Label)].Name, OneLine(DrawFailureMessage(failure.Draw)));
-        return Exit_FileFailed;
-    case Written::WriteFailed:
-        if (!output.WriteFailed(&reason))
-            reason = QCoreApplication::translate("CliSheet", "書き込めませんでした．");
-        session.Fail(options.Output, reason);
-        return Exit_FileFailed;
-    case Written::Ok:
-        break;
-    }
-    if (!output.Commit(&reason)) {
-        session.Fail(options.Output, reason);
-        return Exit_FileFailed;
-    }
-    return Exit_Success;
+    });
 }

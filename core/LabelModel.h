@@ -2,7 +2,9 @@
 // The records of one label: its texts, its document state, its style and the style table.
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // A boolean that is stored or returned as a number: -1 for true, 0 for false.
 using VbBool = std::int16_t;
@@ -57,6 +59,46 @@ struct StyleElement {
     std::array<QString, ElementValueCount> Values;
 };
 
+// The 256 elements of a style, read and written as an array of them is. A library style uses a
+// few dozen and the table holds 100 styles, so room for a run of 16 elements is made when one
+// of them is first written; an element never written reads as an empty one. As in an array, a
+// reference to an element stays valid as long as the style does, assignments included.
+class StyleElements {
+public:
+    StyleElements() = default;
+    StyleElements(const StyleElements& other);
+    StyleElements(StyleElements&& other) noexcept = default;
+    StyleElements& operator=(const StyleElements& other);
+    StyleElements& operator=(StyleElements&& other) noexcept;
+    ~StyleElements() = default;
+
+    const StyleElement& operator[](std::size_t i) const;
+    StyleElement& operator[](std::size_t i);
+    static constexpr std::size_t size() { return MaxElements; }
+
+    template <typename Owner, typename Element> class Walk {
+    public:
+        Walk(Owner* owner, std::size_t i) : owner_(owner), i_(i) {}
+        Element& operator*() const { return (*owner_)[i_]; }
+        Walk& operator++() { ++i_; return *this; }
+        bool operator==(const Walk& other) const { return i_ == other.i_; }
+
+    private:
+        Owner* owner_;
+        std::size_t i_;
+    };
+    Walk<const StyleElements, const StyleElement> begin() const { return {this, 0}; }
+    Walk<const StyleElements, const StyleElement> end() const { return {this, size()}; }
+    Walk<StyleElements, StyleElement> begin() { return {this, 0}; }
+    Walk<StyleElements, StyleElement> end() { return {this, size()}; }
+
+private:
+    static constexpr std::size_t RunLength = 16;
+    static_assert(MaxElements % RunLength == 0, "the elements come in whole runs");
+    using Run = std::array<StyleElement, RunLength>;
+    std::array<std::unique_ptr<Run>, MaxElements / RunLength> runs_;
+};
+
 // The largest font size in points: the size is fixed point with four decimals in a 64-bit
 // integer of ten-thousandths. Readers take a larger number as this one rather than overflowing.
 constexpr double MaxFontSizePoints = 922337203685477.0;
@@ -84,7 +126,7 @@ struct LabelStyle {
     std::int32_t Extra1 = 0;
     std::int32_t Extra2 = 0;
     StyleFont Font;
-    std::array<StyleElement, MaxElements> Elements;
+    StyleElements Elements;
 
     // Elements 0, 1, 2 ... up to, not including, the first whose kind is not 1 to 4; at most 256.
     int ElementCount() const;

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
@@ -142,11 +141,8 @@ void StyleEditor::BuildActions()
     bar->addSeparator();
     Command(bar, tr("保存"), QStringLiteral("SaveStyle"), [this] { Save(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Command(bar, tr("名前の変更"), QStringLiteral("RenameStyle"), [this] {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, tr("名前の変更"), tr("スタイルの名前"), QLineEdit::Normal,
-                                                   model_->Style().Name, &ok);
-        if (ok)
-            Rename(name);
+        if (const std::optional<QString> name = Platform().AskText(tr("名前の変更"), tr("スタイルの名前"), model_->Style().Name))
+            Rename(*name);
     });
     Command(bar, tr("スタイルの削除"), QStringLiteral("DeleteStyle"), [this] { DeleteStyle(); });
 }

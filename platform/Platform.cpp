@@ -64,3 +64,8 @@ QString PlatformServices::ChooseFolder(const QString&)
 {
     return {};
 }
+
+std::optional<QString> PlatformServices::AskText(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The thin layer between the program and the desktop: message boxes, the common dialogs,
 // the printer, the shell, keystrokes and the queries the program makes of its system.
 // The real one is QtPlatform; tests install a scripted stand-in that answers from a queue
@@ -67,6 +68,9 @@ public:
     // person to ask, gives an empty answer.
     virtual QStringList ChooseFiles(const QString& title, const QString& filter);
     virtual QString ChooseFolder(const QString& title);
+    // A one-line text asked of the person (a new name, say), starting from `initial`. Cancelled,
+    // or a platform without a person to ask, gives no answer.
+    virtual std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial);
 
     virtual QString ProgramFolder() const = 0;      // no trailing separator
     virtual QString ProgramName() const = 0;        // the executable's name without extension

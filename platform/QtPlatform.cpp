@@ -7,6 +7,8 @@
 #include "platform/QtJapaneseCatalogue.h"
 #include "platform/QtPrinting.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -170,6 +172,15 @@ QString QtPlatform::ChooseFolder(const QString& title)
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return {};
     return box.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtPlatform::AskText(const QString& title, const QString& prompt, const QString& initial)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
 }
 
 int QtPlatform::ShellOpen(const QString& path)

@@ -14,6 +14,7 @@ public:
     Printer& DefaultPrinter() override;
     QStringList ChooseFiles(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& title) override;
+    std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial) override;
     int ShellOpen(const QString& path) override;
     void SendKeystroke(Keystroke key) override;
     void EndProgram() override;

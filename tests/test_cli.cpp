@@ -8,9 +8,10 @@
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/LabelBytes.h"
+#include "tests/support/TestFiles.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,64 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct CliRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-    QString ErrText() const { return QString::fromUtf8(Err); }
-    QJsonObject Json() const { return QJsonDocument::fromJson(Out).object(); }
-};
-
-CliRun RunInProcess(const QStringList& arguments)
-{
-    CliRun run;
-    QBuffer out(&run.Out);
-    QBuffer err(&run.Err);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    run.Status = RunCli(arguments, out, err);
-    return run;
-}
-
-CliRun RunProgram(const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
-{
-    CliRun run;
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), arguments);
-    if (!process.waitForFinished(60000))
-        return run;
-    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A version-5 label file: strings each ended by one zero byte.
-QByteArray Version5File(const QStringList& texts, const QStringList& style)
-{
-    QByteArray bytes = "KOVRINAV500";
-    bytes += '\0';
-    for (const QString& s : texts + style) {
-        bytes += ToCp932(s);
-        bytes += '\0';
-    }
-    return bytes;
-}
 
 // Texts, then origin, font, extras and the elements of a style with a line, a box and a text.
 const QStringList LabelTextsV5 = {"タイトル", "Sub", "60:00", "MD", "Artist", "a\r\nb", "", "c"};
@@ -640,10 +583,12 @@ private slots:
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-        CliRun run = RunProgram({"dump", Path("old.KVS")}, env);
+        CliProgram program;
+        program.Environment = env;
+        CliRun run = program.Run({"dump", Path("old.KVS")});
         QCOMPARE(run.Status, Exit_Success);
         QCOMPARE(run.Json()["texts"].toObject()["Title"].toString(), QStringLiteral("古い盤"));
-        run = RunProgram({"render", Path("old.KVS"), "-o", Path("old.pdf")}, env);
+        run = program.Run({"render", Path("old.KVS"), "-o", Path("old.pdf")});
         QCOMPARE(run.Status, Exit_Success);
         QVERIFY(ReadBytes(Path("old.pdf")).startsWith("%PDF"));
         // Only the tool's own messages go to the error stream, none of Qt's.

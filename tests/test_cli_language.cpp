@@ -2,7 +2,9 @@
 // whatever the locale; data (JSON, traces, exit statuses) the same in both languages.
 #include "cli/CliCommands.h"
 #include "core/Cp932.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/LabelBytes.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,12 +13,6 @@
 #include <QtTest>
 
 namespace {
-
-struct CliRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
 
 // A label with a line and a circle whose start angle lies beyond 360 degrees: drawing stops
 // at element 1 after the line.
@@ -37,12 +33,7 @@ class TestCliLanguage : public QObject {
     QTemporaryDir dir_;
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
-    void WriteFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(Path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
+    void WriteFile(const QString& name, const QByteArray& bytes) { WriteBytes(Path(name), bytes); }
 
     // settings: the settings file's bytes; empty for no file at all.
     CliRun Run(const QStringList& arguments, const QByteArray& settings, const QString& lang = QStringLiteral("C"))
@@ -57,16 +48,10 @@ class TestCliLanguage : public QObject {
         env.remove(QStringLiteral("LC_MESSAGES"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), Path("data"));
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(Path("kovrina-cli"), arguments);
-        CliRun run;
-        if (!process.waitForFinished(60000))
-            return run;
-        run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.Out = process.readAllStandardOutput();
-        run.Err = process.readAllStandardError();
-        return run;
+        CliProgram program;
+        program.Path = Path("kovrina-cli");
+        program.Environment = env;
+        return program.Run(arguments);
     }
 
 private slots:

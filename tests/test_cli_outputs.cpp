@@ -1,8 +1,10 @@
 // kovrina-cli as a process under hostile conditions: a full disk, special files in place of
 // its inputs, a kill in the middle of an export, a name that is not UTF-8.
 #include "cli/CliCommands.h"
-#include "core/Cp932.h"
 #include "platform/SystemReason.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/LabelBytes.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,42 +25,19 @@ const QString Program = QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli");
 
 QByteArray LabelBytes()
 {
-    QByteArray bytes = "KOVRINAV500";
-    bytes += '\0';
-    const QStringList strings = {"Title", "Sub", "60:00", "MD", "Artist", "a\r\nb", "", "c",
-                                 "100", "-200", "ＭＳ Ｐ明朝", "10.5", "True", "False", "0", "0",
-                                 "1", "3", "0", "0", "1000", "0", "", "", "", "",
-                                 "4", "3", "10", "20", "-1", "12", "1", "0", "{TIT}/{LB1}", ""};
-    for (const QString& s : strings)
-        bytes += ToCp932(s) + '\0';
-    return bytes;
+    return Version5File({"Title", "Sub", "60:00", "MD", "Artist", "a\r\nb", "", "c"},
+                        {"100", "-200", "ＭＳ Ｐ明朝", "10.5", "True", "False", "0", "0",
+                         "1", "3", "0", "0", "1000", "0", "", "", "", "",
+                         "4", "3", "10", "20", "-1", "12", "1", "0", "{TIT}/{LB1}", ""});
 }
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct Run {
-    int Status = -1;   // -1: crashed, killed or still running after the wait
-    QString Err;
-};
 
 // The tool with its files limited to sizeLimit bytes (0: no limit): a write beyond the
 // limit fails with EFBIG, as one on a full disk fails with ENOSPC.
 // With asUser, a tool started as root runs as the user nobody, for whom permission bits count.
-Run RunTool(const QStringList& arguments, rlim_t sizeLimit = 0, int waitMs = 30000, bool asUser = false)
+CliRun RunTool(const QStringList& arguments, rlim_t sizeLimit = 0, int waitMs = 30000, bool asUser = false)
 {
-    QProcess process;
-    process.setChildProcessModifier([sizeLimit, asUser] {
+    CliProgram program;
+    program.InChild = [sizeLimit, asUser] {
         if (sizeLimit > 0) {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{sizeLimit, sizeLimit};
@@ -66,18 +45,9 @@ Run RunTool(const QStringList& arguments, rlim_t sizeLimit = 0, int waitMs = 300
         }
         if (asUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(3);
-    });
-    process.start(Program, arguments);
-    Run run;
-    if (!process.waitForFinished(waitMs)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.Status = process.exitCode();
-    run.Err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    };
+    program.WaitMs = waitMs;
+    return program.Run(arguments);
 }
 
 QStringList FilesIn(const QString& folder)
@@ -117,9 +87,9 @@ private slots:
         QFETCH(QString, name);
         const QByteArray old = "the good file that was there";
         WriteBytes(Path(name), old);
-        const Run run = RunTool({"render", Path("disc.KVT"), "--dpi", "300", "-o", Path(name)}, 1024);
+        const CliRun run = RunTool({"render", Path("disc.KVT"), "--dpi", "300", "-o", Path(name)}, 1024);
         QCOMPARE(run.Status, 1);
-        QCOMPARE(run.Err, QStringLiteral("kovrina-cli: ") + Path(name) + QStringLiteral(": ") +
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: ") + Path(name) + QStringLiteral(": ") +
                               WithSystemReason(QStringLiteral("書き込みに失敗しました．"), EFBIG) + QLatin1Char('\n'));
         QCOMPARE(ReadBytes(Path(name)), old);
         QCOMPARE(FilesIn(dir_.path()), (QStringList{"disc.KVT", name}));
@@ -156,9 +126,9 @@ private slots:
             if (a.contains(QLatin1Char('.')))
                 a = Path(a);
         }
-        const Run run = RunTool(arguments, 0, 20000);
+        const CliRun run = RunTool(arguments, 0, 20000);
         QCOMPARE(run.Status, 1);
-        QCOMPARE(run.Err, QStringLiteral("kovrina-cli: ") + path + QStringLiteral(": 通常のファイルではありません．\n"));
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: ") + path + QStringLiteral(": 通常のファイルではありません．\n"));
         QVERIFY(!QFile::exists(Path("o.KVT")) && !QFile::exists(Path("o.png")));
     }
 
@@ -225,10 +195,10 @@ private slots:
             if (a.contains(QLatin1Char('.')))
                 a = Path(a);
         }
-        const Run run = RunTool(arguments, 0, 30000, true);
+        const CliRun run = RunTool(arguments, 0, 30000, true);
         QVERIFY(QFile::setPermissions(Path("readonly"), open));
         QCOMPARE(run.Status, 1);
-        QCOMPARE(run.Err, QStringLiteral("kovrina-cli: ") + Path(named) + QStringLiteral(": ") + reason + QLatin1Char('\n'));
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: ") + Path(named) + QStringLiteral(": ") + reason + QLatin1Char('\n'));
         QCOMPARE(FilesIn(Path("readonly")), QStringList());
     }
 
@@ -253,9 +223,9 @@ private slots:
             if (a.contains(QLatin1Char('.')))
                 a = Path(a);
         }
-        const Run run = RunTool(arguments, 0, 30000, true);
+        const CliRun run = RunTool(arguments, 0, 30000, true);
         QCOMPARE(run.Status, 1);
-        QCOMPARE(run.Err, QStringLiteral("kovrina-cli: ") + input + QStringLiteral(": ファイルを読み込めませんでした． ") + input +
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: ") + input + QStringLiteral(": ファイルを読み込めませんでした． ") + input +
                               QStringLiteral(" ファイルを開けませんでした．（アクセスが許可されていません）\n"));
         QVERIFY(!QFile::exists(Path("o.KVT")));
     }
@@ -273,9 +243,9 @@ private slots:
         QCOMPARE(FilesIn(Path("real")), QStringList{"out.svg"});
 
         QVERIFY(QFile::link(QStringLiteral("/dev/null"), Path("null.pdf")));
-        const Run run = RunTool({"render", Path("disc.KVT"), "-o", Path("null.pdf")});
+        const CliRun run = RunTool({"render", Path("disc.KVT"), "-o", Path("null.pdf")});
         QCOMPARE(run.Status, 1);
-        QCOMPARE(run.Err, QStringLiteral("kovrina-cli: ") + Path("null.pdf") + QStringLiteral(": 通常のファイルではないので，書き込みません．\n"));
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: ") + Path("null.pdf") + QStringLiteral(": 通常のファイルではないので，書き込みません．\n"));
         QVERIFY(QFileInfo(Path("null.pdf")).isSymLink());
     }
 

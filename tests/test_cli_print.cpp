@@ -6,11 +6,11 @@
 #include "platform/QtPlatform.h"
 #include "platform/QtPrinting.h"
 #include "printing/PrintCommands.h"
+#include "tests/support/CliRun.h"
 #include "tests/support/PageImage.h"
 #include "tests/support/PrivateCups.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QPrintDialog>
@@ -242,20 +242,16 @@ private slots:
     void theToolAsAProgram()
     {
         QFile::remove(cups_.Output(NoMargins));
-        QProcess tool;
-        tool.setProcessEnvironment(cups_.Environment());
-        tool.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), {QStringLiteral("print"), label_});
-        QVERIFY(tool.waitForFinished(30000));
-        QCOMPARE(tool.exitCode(), 0);
+        CliProgram tool;
+        tool.Environment = cups_.Environment();
+        tool.WaitMs = 30000;
+        QCOMPARE(tool.Run({QStringLiteral("print"), label_}).Status, 0);
         QVERIFY(cups_.WaitUntilIdle());
         QCOMPARE(PostScriptPages(cups_.Output(NoMargins)), 1);
 
-        tool.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"),
-                   {QStringLiteral("print"), label_, QStringLiteral("--printer"), QStringLiteral("kv-nosuch")});
-        QVERIFY(tool.waitForFinished(30000));
-        QCOMPARE(tool.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(tool.readAllStandardError()),
-                 QStringLiteral("kovrina-cli: kv-nosuch: そのような名前のプリンタはありません．\n"));
+        const CliRun unknown = tool.Run({QStringLiteral("print"), label_, QStringLiteral("--printer"), QStringLiteral("kv-nosuch")});
+        QCOMPARE(unknown.Status, 1);
+        QCOMPARE(unknown.ErrText(), QStringLiteral("kovrina-cli: kv-nosuch: そのような名前のプリンタはありません．\n"));
     }
 
     // With the real queues in it, the dialog still offers no page choice once the other queue
@@ -319,13 +315,9 @@ private:
     // print system to have written the job.
     bool Print(const QStringList& arguments)
     {
-        QBuffer out;
-        QBuffer err;
-        out.open(QIODevice::WriteOnly);
-        err.open(QIODevice::WriteOnly);
-        const int status = RunCli(arguments, out, err);
-        if (status != Exit_Success) {
-            qWarning("kovrina-cli %s: %d %s", qPrintable(arguments.join(QLatin1Char(' '))), status, err.data().constData());
+        const CliRun run = RunInProcess(arguments);
+        if (run.Status != Exit_Success) {
+            qWarning("kovrina-cli %s: %d %s", qPrintable(arguments.join(QLatin1Char(' '))), run.Status, run.Err.constData());
             return false;
         }
         return cups_.WaitUntilIdle();

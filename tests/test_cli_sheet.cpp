@@ -1,66 +1,26 @@
 // kovrina-cli sheets and sheet: the sheet file as JSON, and labels of several files placed on
 // sheets, in process and as the built program.
 #include "cli/CliCommands.h"
-#include "core/Cp932.h"
 #include "sheets/SheetFile.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/LabelBytes.h"
+#include "tests/support/TestFiles.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct CliRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-    QString ErrText() const { return QString::fromUtf8(Err); }
-    QStringList OutLines() const { return QString::fromUtf8(Out).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-    QJsonObject Json() const { return QJsonDocument::fromJson(Out).object(); }
-};
-
-CliRun RunInProcess(const QStringList& arguments)
+// A label of the title and elements on a style without a font of its own.
+QByteArray SheetLabelBytes(const QString& title, const QStringList& elements)
 {
-    CliRun run;
-    QBuffer out(&run.Out);
-    QBuffer err(&run.Err);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    run.Status = RunCli(arguments, out, err);
-    return run;
-}
-
-CliRun RunProgram(const QStringList& arguments)
-{
-    CliRun run;
-    QProcess process;
-    process.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), arguments);
-    if (!process.waitForFinished(60000))
-        return run;
-    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
-}
-
-QByteArray Version5File(const QString& title, const QStringList& elements)
-{
-    QByteArray bytes = "KOVRINAV500";
-    bytes += '\0';
-    const QStringList texts = {title, "", "74:00", "MD", "", "", "", ""};
-    const QStringList style = QStringList{"0", "0", "ＭＳ Ｐゴシック", "9", "False", "False", "0", "0"} + elements;
-    for (const QString& s : texts + style) {
-        bytes += ToCp932(s);
-        bytes += '\0';
-    }
-    return bytes;
+    return Version5File({title, "", "74:00", "MD", "", "", "", ""},
+                        QStringList{"0", "0", "ＭＳ Ｐゴシック", "9", "False", "False", "0", "0"} + elements);
 }
 
 // A line from the label's corner on stickers, and the title; kind, then values 0 to 8.
@@ -96,9 +56,9 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         Write("sheets.sht", Sheets);
-        Write("a.KVT", Version5File("A", CornerElements));
-        Write("b.KVT", Version5File("B", CornerElements));
-        Write("bad.KVT", Version5File("Bad", BadElements));
+        Write("a.KVT", SheetLabelBytes("A", CornerElements));
+        Write("b.KVT", SheetLabelBytes("B", CornerElements));
+        Write("bad.KVT", SheetLabelBytes("Bad", BadElements));
     }
 
     void sheetsAsJson()
@@ -250,17 +210,8 @@ private slots:
 
 private:
     QString Path(const QString& name) const { return dir_.filePath(name); }
-    void Write(const QString& name, const QByteArray& bytes) const
-    {
-        QFile f(Path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
-    QByteArray Read(const QString& name) const
-    {
-        QFile f(Path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void Write(const QString& name, const QByteArray& bytes) const { WriteBytes(Path(name), bytes); }
+    QByteArray Read(const QString& name) const { return ReadBytes(Path(name)); }
 
     QTemporaryDir dir_;
 };

@@ -3,42 +3,14 @@
 // the rewritten one's last line is refused and nothing is written.
 #include "cli/CliCommands.h"
 #include "core/Cp932.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/TestFiles.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct Run {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-Run Cli(const QStringList& arguments)
-{
-    Run run;
-    QBuffer out(&run.Out);
-    QBuffer err(&run.Err);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    run.Status = RunCli(arguments, out, err);
-    return run;
-}
-
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 const QByteArray Library = "KOVRINA STYLE FILE\r\n# my styles\r\n"
                            "STYLENAME = A\r\nTEX = 3|10|20|-1|8|1|0|{TIT}\r\nTEX = 3|10|300\r\n\r\n"
@@ -61,16 +33,16 @@ void TestCliStylesWrite::everyStyleRewritten()
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.sty"));
     const QString out = dir.filePath(QStringLiteral("out.sty"));
-    QVERIFY(Write(in, Library));
-    const Run write = Cli({QStringLiteral("styles"), in, QStringLiteral("--write"), out});
+    WriteBytes(in, Library);
+    const CliRun write = RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), out});
     QCOMPARE(write.Status, Exit_Success);
     QCOMPARE(write.Err, QByteArray());
-    const QByteArray written = Read(out);
+    const QByteArray written = ReadBytes(out);
     // The short line that took its values from the line before now gives them itself.
     QVERIFY(written.contains("TEX = 3|10|300|-1|8|1|0|{TIT}|\r\n"));
     QVERIFY(written.startsWith("KOVRINA STYLE FILE\r\n# my styles\r\nSTYLENAME = A\r\n"));
     QVERIFY(written.contains("\r\n\r\n# second\r\nSTYLENAME = B\r\n"));
-    QCOMPARE(Cli({QStringLiteral("styles"), out}).Out, Cli({QStringLiteral("styles"), in}).Out);
+    QCOMPARE(RunInProcess({QStringLiteral("styles"), out}).Out, RunInProcess({QStringLiteral("styles"), in}).Out);
 }
 
 void TestCliStylesWrite::oneStyleKeepsEveryOtherByte()
@@ -78,19 +50,21 @@ void TestCliStylesWrite::oneStyleKeepsEveryOtherByte()
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.sty"));
     const QString out = dir.filePath(QStringLiteral("out.sty"));
-    QVERIFY(Write(in, Library));
-    const Run write = Cli({QStringLiteral("styles"), in, QStringLiteral("--write"), out, QStringLiteral("--style"), QStringLiteral("2")});
+    WriteBytes(in, Library);
+    const CliRun write = RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), out,
+                                       QStringLiteral("--style"), QStringLiteral("2")});
     QCOMPARE(write.Status, Exit_Success);
-    const QByteArray written = Read(out);
+    const QByteArray written = ReadBytes(out);
     const qsizetype b = Library.indexOf("STYLENAME = B");
     QCOMPARE(written.first(b), Library.first(b));
     QCOMPARE(written.sliced(b), QByteArray("STYLENAME = B\r\nCOMMENT = \r\n") + ToCp932(QStringLiteral("FONTNAME = ＭＳ Ｐゴシック")) +
                                     "\r\nFONTSIZE = 9\r\nFONTBOLD = -1\r\nFONTITALIC = -1\r\n"
                                     "LIN = 1|0|0|100|100|1|0|{TIT}|\r\nTEX = 3|5|5|-1|9|0|0|{ART}|\r\n");
-    const Run missing = Cli({QStringLiteral("styles"), in, QStringLiteral("--write"), out, QStringLiteral("--style"), QStringLiteral("3")});
+    const CliRun missing = RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), out,
+                                         QStringLiteral("--style"), QStringLiteral("3")});
     QCOMPARE(missing.Status, Exit_FileFailed);
     QVERIFY(QString::fromUtf8(missing.Err).contains(QStringLiteral("スタイル 3 はありません（スタイルは 2 個です）．")));
-    QCOMPARE(Read(out), written);
+    QCOMPARE(ReadBytes(out), written);
 }
 
 void TestCliStylesWrite::leaningStyleRefused()
@@ -102,15 +76,16 @@ void TestCliStylesWrite::leaningStyleRefused()
     // whose values after the first a comment never keeps, and the writer leaves out.
     const QByteArray leaning = "KOVRINA STYLE FILE\r\nSTYLENAME = A\r\nCOMMENT = c|1|2|-1|8|1|0|{TIT}|\r\n"
                                "STYLENAME = B\r\nTEX = 3|5|5\r\n";
-    QVERIFY(Write(in, leaning));
-    QVERIFY(Write(out, "old"));
-    const Run write = Cli({QStringLiteral("styles"), in, QStringLiteral("--write"), out, QStringLiteral("--style"), QStringLiteral("1")});
+    WriteBytes(in, leaning);
+    WriteBytes(out, "old");
+    const CliRun write = RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), out,
+                                       QStringLiteral("--style"), QStringLiteral("1")});
     QCOMPARE(write.Status, Exit_FileFailed);
     QVERIFY2(QString::fromUtf8(write.Err).contains(QStringLiteral("スタイル 2 は前の行から引き継ぐ値に頼っている")), write.Err.constData());
-    QCOMPARE(Read(out), QByteArray("old"));
+    QCOMPARE(ReadBytes(out), QByteArray("old"));
     // Without --style every style is written whole, and the library draws as before.
-    QCOMPARE(Cli({QStringLiteral("styles"), in, QStringLiteral("--write"), out}).Status, Exit_Success);
-    QCOMPARE(Cli({QStringLiteral("styles"), out}).Out, Cli({QStringLiteral("styles"), in}).Out);
+    QCOMPARE(RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), out}).Status, Exit_Success);
+    QCOMPARE(RunInProcess({QStringLiteral("styles"), out}).Out, RunInProcess({QStringLiteral("styles"), in}).Out);
 }
 
 void TestCliStylesWrite::usage_data()
@@ -129,7 +104,7 @@ void TestCliStylesWrite::usage()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run run = Cli(arguments);
+    const CliRun run = RunInProcess(arguments);
     QCOMPARE(run.Status, Exit_Usage);
     QVERIFY2(QString::fromUtf8(run.Err).contains(message), run.Err.constData());
 }

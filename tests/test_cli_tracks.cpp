@@ -5,65 +5,15 @@
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/TestFiles.h"
 
-#include <QBuffer>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-struct CliRun {
-    int Status = -1;
-    QByteArray Out;
-    QByteArray Err;
-    QString ErrText() const { return QString::fromUtf8(Err); }
-    QJsonObject Json() const { return QJsonDocument::fromJson(Out).object(); }
-};
-
-CliRun RunInProcess(const QStringList& arguments)
-{
-    CliRun run;
-    QBuffer out(&run.Out);
-    QBuffer err(&run.Err);
-    out.open(QIODevice::WriteOnly);
-    err.open(QIODevice::WriteOnly);
-    run.Status = RunCli(arguments, out, err);
-    return run;
-}
-
-CliRun RunProgram(const QStringList& arguments, const QByteArray& input = QByteArray())
-{
-    CliRun run;
-    QProcess process;
-    process.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), arguments);
-    if (!process.waitForStarted(60000))
-        return run;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000))
-        return run;
-    run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The bytes the program's own Save writes for a new label of the library's style, with the
 // texts set over it.
@@ -166,13 +116,16 @@ private slots:
     void aDashReadsTheListFromStandardInput()
     {
         const QByteArray list = QStringLiteral("01 夜明け 3:00\r\n02 風のうた 4:00\r\n").toUtf8();
-        CliRun run = RunProgram({"tracks", "-"}, list);
+        CliProgram program;
+        program.Input = list;
+        CliRun run = program.Run({"tracks", "-"});
         QCOMPARE(run.Status, 0);
         QCOMPARE(run.Json()["texts"].toObject()["Contents1"].toString(), QStringLiteral("01 夜明け"));
         QCOMPARE(run.Json()["texts"].toObject()["Time"].toString(), QStringLiteral("7:00"));
 
         // Shift-JIS on standard input reads as well.
-        run = RunProgram({"tracks", "-"}, QByteArray("1. \x96\xe9\x96\xbe\x82\xaf\n"));
+        program.Input = QByteArray("1. \x96\xe9\x96\xbe\x82\xaf\n");
+        run = program.Run({"tracks", "-"});
         QCOMPARE(run.Status, 0);
         QCOMPARE(run.Json()["tracks"].toArray()[0].toObject()["title"].toString(), QStringLiteral("夜明け"));
     }

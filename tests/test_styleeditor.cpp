@@ -72,6 +72,7 @@ private slots:
     void panelRefusesWithTheRenderersMessage();
     void fontFromThePlatformsDialog();
     void speaksEnglishWithTheEnglishCatalogue();
+    void renameAsksThroughThePlatform();
 };
 
 void TestStyleEditor::moveKeepsWhatIsNoNumber()
@@ -300,6 +301,32 @@ void TestStyleEditor::fontFromThePlatformsDialog()
     choose->click();
     QCOMPARE(editor.Model().Style().Font.Name, QStringLiteral("ＭＳ Ｐ明朝"));
     QCOMPARE(editor.Model().Undo().count(), 1);
+}
+
+void TestStyleEditor::renameAsksThroughThePlatform()
+{
+    AppFixture app;
+    app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+    QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
+    StyleEditor editor(*FourElements(), 0);
+    auto* rename = editor.findChild<QAction*>(QStringLiteral("RenameStyle"));
+    QVERIFY(rename);
+
+    app.Platform.TextAnswers = {std::nullopt, QStringLiteral("私の面ラベル")};
+    rename->trigger();
+    QCOMPARE(editor.Model().Style().Name, QStringLiteral("four"));
+    QVERIFY(!editor.Model().Modified());
+    rename->trigger();
+    QCOMPARE(editor.Model().Style().Name, QStringLiteral("私の面ラベル"));
+    // A rename is saved at once.
+    QCOMPARE(editor.windowTitle(), QStringLiteral("スタイルの編集 - 私の面ラベル"));
+    QVERIFY(!editor.Model().Modified());
+
+    QCOMPARE(app.Platform.TextQuestions.size(), 2);
+    QCOMPARE(app.Platform.TextQuestions[0].Title, QStringLiteral("名前の変更"));
+    QCOMPARE(app.Platform.TextQuestions[0].Prompt, QStringLiteral("スタイルの名前"));
+    QCOMPARE(app.Platform.TextQuestions[0].Initial, QStringLiteral("four"));
+    QCOMPARE(app.Platform.Unscripted, 0);
 }
 
 QTEST_MAIN(TestStyleEditor)

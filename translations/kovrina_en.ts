@@ -385,6 +385,13 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
 </context>
 <context>
+    <name>CliOutput</name>
+    <message>
+        <source>書き込めませんでした．</source>
+        <translation>Could not write.</translation>
+    </message>
+</context>
+<context>
     <name>CliPlatform</name>
     <message>
         <source>kovrina-cli からは印刷できません．</source>
@@ -400,10 +407,6 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>スタイル %1 はありません（スタイルは %2 個です）．</source>
         <translation>There is no style %1 (there are %2 styles).</translation>
-    </message>
-    <message>
-        <source>書き込めませんでした．</source>
-        <translation>Could not write.</translation>
     </message>
 </context>
 <context>
@@ -430,10 +433,6 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>--start %1：シート「%2」の位置は %3 個です．</source>
         <translation>--start %1: sheet &quot;%2&quot; has %3 positions.</translation>
-    </message>
-    <message>
-        <source>書き込めませんでした．</source>
-        <translation>Could not write.</translation>
     </message>
 </context>
 <context>

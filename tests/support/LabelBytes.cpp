@@ -1,5 +1,6 @@
 #include "tests/support/LabelBytes.h"
 
+#include "core/Cp932.h"
 #include "files/Version4Import.h"
 
 #include <QtEndian>
@@ -18,6 +19,17 @@ QByteArray Stored(const QList<QByteArray>& strings)
     for (const QByteArray& s : strings)
         out += s + '\0';
     return out;
+}
+
+QByteArray Version5File(const QStringList& texts, const QStringList& style)
+{
+    QByteArray bytes = "KOVRINAV500";
+    bytes += '\0';
+    for (const QString& s : texts + style) {
+        bytes += ToCp932(s);
+        bytes += '\0';
+    }
+    return bytes;
 }
 
 QByteArray Padded(const QByteArray& text, int width)

@@ -14,6 +14,10 @@ void SetElement(LabelStyle& style, int index, std::int16_t kind, const QStringLi
 // Strings joined the way a version-5 file holds them: each followed by one zero byte.
 QByteArray Stored(const QList<QByteArray>& strings);
 
+// A version-5 file: the signature, the eight texts, then the style's strings (origin, font,
+// extras and the elements' kinds and values), each in code page 932 and ended by one zero byte.
+QByteArray Version5File(const QStringList& texts, const QStringList& style);
+
 // A text cut or padded with spaces to a fixed width, as version 4 stored its texts.
 QByteArray Padded(const QByteArray& text, int width);
 // Little-endian signed integers, as version 4 stored its numbers.

@@ -52,6 +52,16 @@ QString ScriptedPlatform::ChooseFolder(const QString& title)
     return answer.isEmpty() ? QString() : answer.constFirst();
 }
 
+std::optional<QString> ScriptedPlatform::AskText(const QString& title, const QString& prompt, const QString& initial)
+{
+    TextQuestions.append({title, prompt, initial});
+    if (TextAnswers.isEmpty()) {
+        ++Unscripted;
+        return std::nullopt;
+    }
+    return TextAnswers.takeFirst();
+}
+
 int ScriptedPlatform::ShowDialog(DialogKind kind, CommonDialog& dialog)
 {
     Dialogs.append({kind, dialog});

@@ -24,6 +24,12 @@ struct ChooserCall {
     QString Filter;   // files only
 };
 
+struct TextQuestion {
+    QString Title;
+    QString Prompt;
+    QString Initial;
+};
+
 struct DialogCall {
     DialogKind Kind = DialogKind::Open;
     CommonDialog Settings;   // the dialog object as it was when the dialog was shown
@@ -45,6 +51,7 @@ public:
     QList<DialogAnswer> DialogAnswers; // one per dialog shown, in order
     Printer* PrinterStandIn = nullptr; // what DefaultPrinter gives
     QList<QStringList> ChooserAnswers; // one per ChooseFiles or ChooseFolder (its first path)
+    QList<std::optional<QString>> TextAnswers; // one per AskText; nullopt = cancelled
 
     QString Folder;
     QString Name = QStringLiteral("Kovrina");
@@ -61,6 +68,7 @@ public:
     QList<DialogCall> Dialogs;
     QStringList ShellOpened;
     QList<ChooserCall> Choosers;
+    QList<TextQuestion> TextQuestions;
     QList<Keystroke> Keystrokes;
     int EndProgramCalls = 0;
     int Unscripted = 0;               // boxes or dialogs shown with nothing left in the queue
@@ -81,6 +89,7 @@ public:
     Printer& DefaultPrinter() override;
     QStringList ChooseFiles(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& title) override;
+    std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial) override;
     QString ProgramFolder() const override { return Folder; }
     QString ProgramName() const override { return Name; }
     QString ProgramFileName() const override { return FileName; }
