@@ -6,7 +6,8 @@
 #   sheet of 32 face labels to PDF   vs  the replay of that sheet (a label in the face style)
 #   convert of 1,000 version-4 files vs  a plain write, fdatasync and rename per file
 #   styles on a 20 MB library        vs  decoding the whole file and splitting it into lines
-#   start-up to the shown window     vs  a bare QMainWindow (under offscreen)
+#   start-up to the shown window     vs  a bare QMainWindow (under offscreen), and vs the same
+#                                        window with one line of Japanese text
 # Run it after a build:  bash bench/compare.sh [BUILD_FOLDER]
 # BEFORE=OTHER_BUILD_FOLDER adds a column for the programs of that build (an earlier state of the
 # tree, say), measured in the same rounds against the same floors.
@@ -57,7 +58,8 @@ results=$("$bin/bench_runs" "$rounds" "${before[@]}" \
   styles "$cli styles $work/big.sty" \
   stylesfloor "$bin/bench_decode_floor $work/big.sty" \
   startup "$bin/bench_startup kovrina" \
-  startupbare "$bin/bench_startup bare")
+  startupbare "$bin/bench_startup bare" \
+  startupcaption "$bin/bench_startup caption")
 
 value() { awk -v n="$1" -v f="$2" '$1 == n { print $f }' <<<"$results"; }
 failures=$(awk '$4 != 0 { print $1 " failed " $4 " times" }' <<<"$results")
@@ -86,5 +88,7 @@ row "convert 1,000 version-4 files" convert convertfloor 2 ms 1
 row "styles on a 20 MB library" styles stylesfloor 2 ms 1
 row "start-up, window shown" startup startupbare 2 ms 1
 row "start-up, peak memory" startup startupbare 3 MB 1024
+row "start-up vs a window with one caption" startup startupcaption 2 ms 1
+row "start-up vs one caption, peak memory" startup startupcaption 3 MB 1024
 awk -v m="$(value styles 3)" -v s="$size" \
   'BEGIN { printf "%-40s %9.1f MB for a file of %.1f MB: %.2f x the file\n", "styles on a 20 MB library, peak memory", m / 1024, s / 1048576, m * 1024 / s }'

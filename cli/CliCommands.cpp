@@ -116,7 +116,7 @@ int RunConvert(CliSession& session)
     return failures == 0 ? Exit_Success : Exit_FileFailed;
 }
 
-int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err, PrintCommand print)
+int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err, CliCommandRun modular)
 {
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.Ok) {
@@ -135,9 +135,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err,
     case CliCommand::Render: return RunRender(session);
     case CliCommand::Sheets: return RunSheets(session);
     case CliCommand::Sheet: return RunSheet(session);
-    case CliCommand::Tracks: return RunTracks(session);
-    case CliCommand::New: return RunNew(session);
-    case CliCommand::Print: return print(session);
+    case CliCommand::Tracks:
+    case CliCommand::New:
+    case CliCommand::Print: return modular(session);
     case CliCommand::Help: break;
     }
     return Exit_Success;

@@ -11,15 +11,17 @@ constexpr int Exit_Success = 0;
 constexpr int Exit_FileFailed = 1;   // a file could not be read, was not what it should be, or could not be written
 constexpr int Exit_Usage = 2;
 
-// The print command. It alone needs Qt's print system and widgets: the tool fetches it from
-// a module of its own only when it prints (PrintFromModule), and every other command starts
-// without those libraries.
-using PrintCommand = int (*)(CliSession& session);
+// print, tracks and new need libraries no other command uses: Qt's print system and widgets,
+// and the readers of audio files and CUE sheets. The tool runs them from modules of their own
+// beside it, loaded only when one of them runs (RunFromModule), so that every other command
+// starts without those libraries.
+using CliCommandRun = int (*)(CliSession& session);
 
-// Runs one command line (without the program's name), print through print. Installs its own
-// platform layer and label fields for the run and leaves none installed afterwards.
-int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err, PrintCommand print);
-// The same with print run in this process; defined with the print command (kvcliprint).
+// Runs one command line (without the program's name), print, tracks and new through modular.
+// Installs its own platform layer and label fields for the run and leaves none installed
+// afterwards.
+int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err, CliCommandRun modular);
+// The same with every command run in this process; defined with them all (kvcliinprocess).
 int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err);
-// Loads the print module beside the program and runs the command in it.
-int PrintFromModule(CliSession& session);
+// Loads the module of the session's command from beside the program and runs the command in it.
+int RunFromModule(CliSession& session);

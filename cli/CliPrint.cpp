@@ -64,8 +64,3 @@ int RunPrint(CliSession& session)
     session.Platform.Subject.clear();
     return printed ? Exit_Success : Exit_FileFailed;
 }
-
-int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
-{
-    return RunCommandLine(arguments, out, err, RunPrint);
-}

@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     QFile err;
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const int status = RunCommandLine(arguments, out, err, PrintFromModule);
+    const int status = RunCommandLine(arguments, out, err, RunFromModule);
     // A dump into a full disc or a closed pipe is a failure too, not a success.
     if (!out.flush() || out.error() != QFileDevice::NoError) {
         err.write((QStringLiteral("kovrina-cli: ") + QCoreApplication::translate("CliMain", "標準出力に書き込めませんでした．") +

@@ -3,7 +3,6 @@
 #include "core/Document.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
-#include "files/Version4Import.h"
 
 #include <QCoreApplication>
 
@@ -95,6 +94,17 @@ LabelFileRead ReadLabelBytesOfKind(LabelFileKind kind, QByteArrayView bytes)
         break;
     }
     return OfNoLabelKind();
+}
+
+int Version4ValuesSet(std::int16_t kind)
+{
+    switch (kind) {
+    case Kind_LIN:
+    case Kind_BOX: return 5;
+    case Kind_CIR: return 6;
+    case Kind_TEX: return 8;
+    default: return 0;
+    }
 }
 
 void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)

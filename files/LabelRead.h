@@ -53,6 +53,10 @@ LabelFileRead ReadLabelBytesOfKind(LabelFileKind kind, QByteArrayView bytes);
 // handling.
 void ApplyReadTexts(const LabelFileRead& read);
 
+// An element imported from a version-4 file of this kind sets its Values 0 to n-1 and no
+// other; 0 for Kind 0.
+int Version4ValuesSet(std::int16_t kind);
+
 // Slot 0 after a read, as reading into it leaves it: its Name and Comment stay; after a
 // version-5 file its values 9 and 10 and the elements behind the end of the list stay too,
 // after a version-4 file its Extra1 and Extra2.

@@ -182,17 +182,6 @@ LabelFileRead Refused(LabelReadStatus status, const QString& reason)
 
 }  // namespace
 
-int Version4ValuesSet(std::int16_t kind)
-{
-    switch (kind) {
-    case Kind_LIN:
-    case Kind_BOX: return 5;
-    case Kind_CIR: return 6;
-    case Kind_TEX: return 8;
-    default: return 0;
-    }
-}
-
 LabelFileRead ReadVersion4Bytes(QByteArrayView bytes)
 {
     if (!SignatureRight(bytes))

@@ -10,9 +10,6 @@ constexpr int Version4StyleHeaderSize = 78;
 constexpr int Version4ElementSize = 141;
 inline const QString Version4Signature = QStringLiteral("KOVRINAV400");
 
-// An imported element of this kind sets its Values 0 to n-1 and no other; 0 for Kind 0.
-int Version4ValuesSet(std::int16_t kind);
-
 // The Open command's import: reads the file (ReadVersion4File), then fills the eight fields
 // and slot 0 from it. False, with the message "Kovrinaのファイルではありません．", when the
 // signature is wrong; false with a message of its own when the file cannot be read. Path,

@@ -4,6 +4,7 @@
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/PrintCommands.h"
+#include "printing/TestPage.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,7 +2,6 @@
 
 #include "core/DrawLabel.h"
 #include "platform/Platform.h"
-#include "printing/TestPage.h"
 
 #include <QCoreApplication>
 
@@ -128,15 +127,4 @@ void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, Print
     // A sticker sheet is printed once; the offsets are used as they stand, even outside the
     // range the calibration offers.
     PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_Sticker, 1, offset);
-}
-
-// When the printer last chosen writes to a file (a PDF, or no printer was chosen and the
-// system has none), the file is asked for first: a test page never replaces a file the user
-// did not name for it.
-void PrintCalibrationPage(PrintOffset offset)
-{
-    Printer& printer = Platform().DefaultPrinter();
-    if (printer.WritesToFile() && !ChooseOutputFile(printer))
-        return;
-    PrintTestPage(printer, offset);
 }

@@ -22,11 +22,6 @@ void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style);
 // count the dialog shows.
 void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset);
 
-// The calibration's test page, straight to the printer last chosen: a cross that is to land
-// 10 mm right of and below the paper's corner when the offsets are right. When that printer
-// writes to a file, the file is asked for first.
-void PrintCalibrationPage(PrintOffset offset);
-
 // The one page each command draws, on the printer and in the preview alike.
 DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface);
 DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface);

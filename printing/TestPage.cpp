@@ -23,3 +23,14 @@ bool PrintTestPage(Printer& printer, PrintOffset offset)
     page.PrintLine(QCoreApplication::translate("TestPage", "縦方向へ10mmの位置にくるように調節して下さい．"));
     return EndPrintDocument(printer);
 }
+
+// When the printer last chosen writes to a file (a PDF, or no printer was chosen and the
+// system has none), the file is asked for first: a test page never replaces a file the user
+// did not name for it.
+void PrintCalibrationPage(PrintOffset offset)
+{
+    Printer& printer = Platform().DefaultPrinter();
+    if (printer.WritesToFile() && !ChooseOutputFile(printer))
+        return;
+    PrintTestPage(printer, offset);
+}

@@ -378,6 +378,13 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
 </context>
 <context>
+    <name>CliModules</name>
+    <message>
+        <source>このコマンドに使う部品を読み込めませんでした（%1）．</source>
+        <translation>Could not load the module this command needs (%1).</translation>
+    </message>
+</context>
+<context>
     <name>CliOutput</name>
     <message>
         <source>書き込めませんでした．</source>
@@ -393,13 +400,6 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>（答える人がいないので，キャンセルしました．）</source>
         <translation> (Cancelled, since nobody was there to answer.)</translation>
-    </message>
-</context>
-<context>
-    <name>CliPrintLoader</name>
-    <message>
-        <source>印刷に使う部品を読み込めませんでした（%1）．</source>
-        <translation>Could not load the printing module (%1).</translation>
     </message>
 </context>
 <context>

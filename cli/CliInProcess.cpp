@@ -1,0 +1,21 @@
+// The command line with every command in the process, as the tests run it.
+#include "cli/CliCommands.h"
+#include "cli/CliSession.h"
+
+namespace {
+
+int RunHere(CliSession& session)
+{
+    switch (session.Options.Command) {
+    case CliCommand::Tracks: return RunTracks(session);
+    case CliCommand::New: return RunNew(session);
+    default: return RunPrint(session);
+    }
+}
+
+}  // namespace
+
+int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
+{
+    return RunCommandLine(arguments, out, err, RunHere);
+}
