@@ -208,6 +208,20 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
     return QString();
 }
 
+// What render and sheet both ask of their style and output options.
+QString DrawingOutputError(const CliOptions& o, const QStringList& given)
+{
+    if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
+        return QCoreApplication::translate("CliArguments", "--style には --library が必要です．");
+    if (o.Trace && given.contains(QStringLiteral("-o")))
+        return QCoreApplication::translate("CliArguments", "--trace と -o は一緒に使えません．");
+    if (!o.Trace && !given.contains(QStringLiteral("-o")))
+        return QCoreApplication::translate("CliArguments", "出力ファイル（-o）か --trace を指定して下さい．");
+    if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
+        return QCoreApplication::translate("CliArguments", "出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
+    return {};
+}
+
 QString CheckCombination(const CliOptions& o, const QStringList& given)
 {
     switch (o.Command) {
@@ -239,15 +253,7 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
     case CliCommand::Render:
         if (o.Inputs.size() != 1)
             return QCoreApplication::translate("CliArguments", "描くファイルを 1 つ指定して下さい．");
-        if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
-            return QCoreApplication::translate("CliArguments", "--style には --library が必要です．");
-        if (o.Trace && given.contains(QStringLiteral("-o")))
-            return QCoreApplication::translate("CliArguments", "--trace と -o は一緒に使えません．");
-        if (!o.Trace && !given.contains(QStringLiteral("-o")))
-            return QCoreApplication::translate("CliArguments", "出力ファイル（-o）か --trace を指定して下さい．");
-        if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
-            return QCoreApplication::translate("CliArguments", "出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
-        break;
+        return DrawingOutputError(o, given);
     case CliCommand::Sheets:
         if (o.Inputs.size() > 1)
             return QCoreApplication::translate("CliArguments", "シート定義ファイルは 1 つだけ指定して下さい．");
@@ -257,15 +263,7 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
             return QCoreApplication::translate("CliArguments", "シートに並べるラベルファイルを指定して下さい．");
         if (o.Sheet == 0)
             return QCoreApplication::translate("CliArguments", "--sheet でシートの番号を指定して下さい．");
-        if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
-            return QCoreApplication::translate("CliArguments", "--style には --library が必要です．");
-        if (o.Trace && given.contains(QStringLiteral("-o")))
-            return QCoreApplication::translate("CliArguments", "--trace と -o は一緒に使えません．");
-        if (!o.Trace && !given.contains(QStringLiteral("-o")))
-            return QCoreApplication::translate("CliArguments", "出力ファイル（-o）か --trace を指定して下さい．");
-        if (!o.Trace && RenderFormatOf(o.Output).isEmpty())
-            return QCoreApplication::translate("CliArguments", "出力ファイル名は .pdf，.png，.svg のどれかで終わる名前にして下さい．");
-        break;
+        return DrawingOutputError(o, given);
     case CliCommand::Tracks:
     case CliCommand::New:
         if (o.Inputs.isEmpty())

@@ -202,28 +202,27 @@ bool StyleEditModel::DuplicateSelection()
 
 void StyleEditModel::BringToFront()
 {
-    if (selection_.isEmpty())
-        return;
-    QList<StyleElement> rest, chosen;
-    for (int i = 0; i < Count(); ++i)
-        (selection_.contains(i) ? chosen : rest).append(Element(i));
-    QList<int> now;
-    for (int i = 0; i < chosen.size(); ++i)
-        now.append(static_cast<int>(rest.size()) + i);
-    Push(WithElements(rest + chosen), now, tr("最前面へ"), 0);
+    MoveSelectionToEnd(true, tr("最前面へ"));
 }
 
 void StyleEditModel::SendToBack()
+{
+    MoveSelectionToEnd(false, tr("最背面へ"));
+}
+
+// The chosen elements, in their order, after (front) or before all the others; they stay chosen.
+void StyleEditModel::MoveSelectionToEnd(bool front, const QString& command)
 {
     if (selection_.isEmpty())
         return;
     QList<StyleElement> rest, chosen;
     for (int i = 0; i < Count(); ++i)
         (selection_.contains(i) ? chosen : rest).append(Element(i));
+    const int first = front ? static_cast<int>(rest.size()) : 0;
     QList<int> now;
     for (int i = 0; i < chosen.size(); ++i)
-        now.append(i);
-    Push(WithElements(chosen + rest), now, tr("最背面へ"), 0);
+        now.append(first + i);
+    Push(WithElements(front ? rest + chosen : chosen + rest), now, command, 0);
 }
 
 QString StyleEditModel::DrawRefusal(const LabelStyle& style)

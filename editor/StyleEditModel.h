@@ -56,6 +56,7 @@ private:
     friend class StyleStep;
     void Apply(const LabelStyle& style, const QList<int>& selection);
     void Push(std::unique_ptr<LabelStyle> after, QList<int> selection, const QString& what, int gesture);
+    void MoveSelectionToEnd(bool front, const QString& command);
     QList<StyleElement> Elements() const;
     std::unique_ptr<LabelStyle> WithElements(const QList<StyleElement>& elements) const;
 

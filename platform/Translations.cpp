@@ -69,11 +69,6 @@ UiLanguage InstallLanguage(UiLanguage language)
     return current;
 }
 
-UiLanguage InstallLanguageSetting()
-{
-    return InstallLanguage(LanguageSetting(ProgramSettingsFile()));
-}
-
 UiLanguage CurrentLanguage()
 {
     return current;

@@ -36,8 +36,6 @@ QString EnglishCatalogueLocation();
 // English catalogue cannot be loaded. Qt's own texts are not touched here (see
 // PrepareApplication for the window program's).
 UiLanguage InstallLanguage(UiLanguage language);
-// InstallLanguage(LanguageSetting(ProgramSettingsFile())).
-UiLanguage InstallLanguageSetting();
 
 // What the last InstallLanguage put in effect; Japanese before any call.
 UiLanguage CurrentLanguage();

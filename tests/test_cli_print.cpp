@@ -9,6 +9,7 @@
 #include "tests/support/CliRun.h"
 #include "tests/support/PageImage.h"
 #include "tests/support/PrivateCups.h"
+#include "tests/support/UntranslatedTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -81,21 +82,6 @@ int PostScriptPages(const QString& path)
         return -1;
     return static_cast<int>(file.readAll().count("\n%%Page: "));
 }
-
-// Asked only when no catalogue installed after it has the text.
-class UntranslatedTexts : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        // Qt's texts are written in English; the program's own are Japanese as written.
-        const QString text = QString::fromUtf8(source);
-        if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-            Seen.insert(QString::fromUtf8(context) + QStringLiteral(" | ") + text);
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-    mutable std::set<QString> Seen;
-};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "tests/support/OpenLabel.h"
 #include "tests/support/PageImage.h"
 #include "tests/support/ScriptedPlatform.h"
+#include "tests/support/UntranslatedTexts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,22 +37,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// Asked only when no catalogue installed after it has the text: it keeps what stayed
-// untranslated.
-class UntranslatedTexts : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        // Qt's texts are written in English; the program's own are Japanese as written.
-        const QString text = QString::fromUtf8(source);
-        if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-            Seen.insert(QString::fromUtf8(context) + QStringLiteral(" | ") + text);
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-    mutable std::set<QString> Seen;
-};
 
 // The button that shows the dialog's further options ("オプション(&O) >>").
 QPushButton* OptionsButton(QPrintDialog& box)
