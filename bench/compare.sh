@@ -6,8 +6,11 @@
 #   sheet of 32 face labels to PDF   vs  the replay of that sheet (a label in the face style)
 #   convert of 1,000 version-4 files vs  a plain write, fdatasync and rename per file
 #   styles on a 20 MB library        vs  decoding the whole file and splitting it into lines
-#   start-up to the shown window     vs  a bare QMainWindow (under offscreen), and vs the same
-#                                        window with one line of Japanese text
+#   start-up to the painted window   vs  a bare QMainWindow, vs the same window with one line
+#                                        of Japanese text, and vs a window of the main window's
+#                                        size with controls of its kinds and no program code
+#                                        (under offscreen; STARTUP_PLATFORM=xcb with DISPLAY set
+#                                        measures them under X, as a desktop starts them)
 # Run it after a build:  bash bench/compare.sh [BUILD_FOLDER]
 # BEFORE=OTHER_BUILD_FOLDER adds a column for the programs of that build (an earlier state of the
 # tree, say), measured in the same rounds against the same floors.
@@ -21,6 +24,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$work/xdg"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
+startup="env QT_QPA_PLATFORM=${STARTUP_PLATFORM:-offscreen} $bin/bench_startup"
 "$bin/bench_fixtures" "$work"
 cli="$bin/kovrina-cli"
 "$cli" convert "$work/in/label0000.KVS" -o "$work/one.KVT"
@@ -42,7 +46,7 @@ if [ -n "${BEFORE:-}" ]; then
     sheet32_ "$old/kovrina-cli sheet $work/face.KVT $sheetargs -o $work/sheet_.pdf"
     convert_ "$old/kovrina-cli convert $inputs -d $work/out-before"
     styles_ "$old/kovrina-cli styles $work/big.sty"
-    startup_ "$old/bench_startup kovrina")
+    startup_ "env QT_QPA_PLATFORM=${STARTUP_PLATFORM:-offscreen} $old/bench_startup kovrina")
   mkdir -p "$work/out-before"
 fi
 
@@ -57,9 +61,10 @@ results=$("$bin/bench_runs" "$rounds" "${before[@]}" \
   convertfloor "$bin/bench_convert_floor $work/one.KVT $work/out-floor $inputs" \
   styles "$cli styles $work/big.sty" \
   stylesfloor "$bin/bench_decode_floor $work/big.sty" \
-  startup "$bin/bench_startup kovrina" \
-  startupbare "$bin/bench_startup bare" \
-  startupcaption "$bin/bench_startup caption")
+  startup "$startup kovrina" \
+  startupbare "$startup bare" \
+  startupcaption "$startup caption" \
+  startupcontrols "$startup controls")
 
 value() { awk -v n="$1" -v f="$2" '$1 == n { print $f }' <<<"$results"; }
 failures=$(awk '$4 != 0 { print $1 " failed " $4 " times" }' <<<"$results")
@@ -90,5 +95,7 @@ row "start-up, window shown" startup startupbare 2 ms 1
 row "start-up, peak memory" startup startupbare 3 MB 1024
 row "start-up vs a window with one caption" startup startupcaption 2 ms 1
 row "start-up vs one caption, peak memory" startup startupcaption 3 MB 1024
+row "start-up vs the same controls" startup startupcontrols 2 ms 1
+row "start-up vs same controls, peak memory" startup startupcontrols 3 MB 1024
 awk -v m="$(value styles 3)" -v s="$size" \
   'BEGIN { printf "%-40s %9.1f MB for a file of %.1f MB: %.2f x the file\n", "styles on a 20 MB library, peak memory", m / 1024, s / 1048576, m * 1024 / s }'

@@ -1,5 +1,7 @@
 #include "core/Cp932.h"
 
+#include "core/Cp932Table.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -44,6 +46,35 @@ bool AllPlain(QByteArrayView bytes)
 bool AllPlain(QStringView text)
 {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && IsPlainByte(static_cast<unsigned char>(c.unicode())); });
+}
+
+// Decodes through the table made from the converter, into *text; false, with *text undefined,
+// at the first byte that is not a character by itself or with its trail byte, which is then
+// left to the converter. Where the table decodes, it gives what the converter gives.
+bool DecodeFromTable(QByteArrayView bytes, QString* text)
+{
+    text->resize(bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(text->data());
+    char16_t* const start = out;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in < end) {
+        char16_t c;
+        if (const int row = Cp932LeadRow(*in); row >= 0) {
+            if (end - in < 2 || in[1] < Cp932FirstTrail || in[1] > Cp932LastTrail)
+                return false;
+            c = Cp932Pairs[row][in[1] - Cp932FirstTrail];
+            in += 2;
+        } else {
+            c = Cp932SingleBytes[*in];
+            ++in;
+        }
+        if (c == Cp932NoCharacter)
+            return false;
+        *out++ = c;
+    }
+    text->truncate(out - start);
+    return true;
 }
 
 // A decoder whose error flag stays set once raised, and resetState() does not clear it with
@@ -110,9 +141,15 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
         // Never a null text, as the converter gives none.
         return QString::fromLatin1(bytes.data() ? bytes : QByteArrayView("", 0));
     }
+    QString text;
+    if (DecodeFromTable(bytes, &text)) {
+        if (ok)
+            *ok = true;
+        return text;
+    }
     CountingDecoder& decoder = SharedDecoder();
     const qsizetype before = decoder.InvalidCount();
-    QString text = decoder.decode(bytes);
+    text = decoder.decode(bytes);
     if (decoder.InvalidCount() == before) {
         if (ok)
             *ok = true;
@@ -126,12 +163,13 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
 }
 
 // With Qt 6.4 the converter's error flag stays raised after resetState(), so the one converter
-// is judged by its count of bad characters, piece by piece.
+// is judged by its count of bad characters, piece by piece. It is made only for a piece the
+// table does not decode.
 struct Cp932Lines::Converter {
     CountingDecoder Decoder;
 };
 
-Cp932Lines::Cp932Lines(QByteArrayView bytes) : Decoder(std::make_unique<Converter>()), Bytes(bytes) {}
+Cp932Lines::Cp932Lines(QByteArrayView bytes) : Bytes(bytes) {}
 
 Cp932Lines::~Cp932Lines() = default;
 
@@ -188,6 +226,11 @@ void Cp932Lines::DecodePiece()
     }
     BytesDone = end;
     const QByteArrayView piece = Bytes.sliced(start, end - start);
+    PieceDone = 0;
+    if (DecodeFromTable(piece, &Piece))
+        return;
+    if (!Decoder)
+        Decoder = std::make_unique<Converter>();
     const qsizetype before = Decoder->Decoder.InvalidCount();
     Piece = Decoder->Decoder.decode(piece);
     PieceDone = 0;

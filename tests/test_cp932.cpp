@@ -7,6 +7,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// The converter, with its count of bad characters: its error flag stays raised once set.
+class CountingDecoder : public QStringDecoder {
+public:
+    CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
+    qsizetype InvalidCount() const { return state.invalidChars; }
+};
+}  // namespace
+
 class TestCp932 : public QObject {
     Q_OBJECT
 private slots:
@@ -129,6 +138,48 @@ private slots:
         QCOMPARE(e.Bytes, bytes);
         QCOMPARE(e.Unmappable, unmappable);
         QVERIFY(!e.Bytes.contains("\xFC\xFC"));
+    }
+
+    // Every byte and every pair of bytes the converter takes as a character decodes as the
+    // converter has it, alone, among others and line by line; the program decodes these without
+    // the converter.
+    void everyCharacterIsWhatTheConverterMakesOfIt()
+    {
+        CountingDecoder decoder;
+        QByteArray all;
+        QString allText;
+        int characters = 0;
+        for (int first = 0; first < 0x100; ++first) {
+            for (int second = -1; second < 0x100; ++second) {
+                QByteArray bytes(1, static_cast<char>(first));
+                if (second >= 0)
+                    bytes += static_cast<char>(second);
+                const qsizetype before = decoder.InvalidCount();
+                const QString expected = decoder.decode(bytes);
+                if (decoder.InvalidCount() != before || expected.size() != 1)
+                    continue;
+                bool ok = false;
+                QCOMPARE(DecodeCp932(bytes, &ok), expected);
+                QVERIFY(ok);
+                if (first != '\r') {
+                    all += bytes + "\r\n";
+                    allText += expected;
+                }
+                ++characters;
+            }
+        }
+        // Single bytes, and pairs of a lead byte and a trail byte or a single byte.
+        QVERIFY2(characters > 7900, qPrintable(QString::number(characters)));
+        QCOMPARE(DecodeCp932(all), decoder.decode(all));
+        Cp932Lines lines(all);
+        QString line;
+        qsizetype at = 0;
+        while (lines.Next(&line)) {
+            QVERIFY(at < allText.size());
+            QCOMPARE(line, allText.mid(at, line.size()));
+            at += line.size();
+        }
+        QCOMPARE(at, allText.size());
     }
 
     // Texts of bytes below 0x80 skip the converter; each byte, alone and among others, still

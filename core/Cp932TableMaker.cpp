@@ -1,0 +1,80 @@
+// Writes the decoding table of code page 932 as C++ source, read from the system's converter
+// when the program is built: the program decodes with the table and needs the converter only
+// for bytes that are no character. A byte or pair the converter reports as an error, or makes
+// into anything but one UTF-16 unit, has no entry (0xFFFF) and goes to the converter.
+#include "core/Cp932Table.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <cstdio>
+
+namespace {
+
+class CountingDecoder : public QStringDecoder {
+public:
+    CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
+    qsizetype InvalidCount() const { return state.invalidChars; }
+};
+
+bool IsLeadByte(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+
+char16_t Entry(CountingDecoder& decoder, QByteArrayView bytes)
+{
+    const qsizetype before = decoder.InvalidCount();
+    const QString text = decoder.decode(bytes);
+    if (decoder.InvalidCount() != before || text.size() != 1 || text[0].unicode() == 0xFFFF ||
+        text[0] == QChar::ReplacementCharacter)
+        return 0xFFFF;
+    return text[0].unicode();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
+        return 2;
+    }
+    CountingDecoder decoder;
+    if (!decoder.isValid()) {
+        std::fprintf(stderr, "%s: no windows-31j converter\n", argv[0]);
+        return 1;
+    }
+    QByteArray out = "// Made by Cp932TableMaker from the system's converter when the program was built.\n"
+                     "#include \"core/Cp932Table.h\"\n\n"
+                     "const char16_t Cp932SingleBytes[256] = {";
+    int mapped = 0;
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        const char16_t c = IsLeadByte(b) ? 0xFFFF : Entry(decoder, QByteArrayView(&byte, 1));
+        mapped += c != 0xFFFF;
+        out += (b % 16 == 0 ? "\n    " : " ") + QByteArray::number(c) + ',';
+    }
+    out += "\n};\n\nconst char16_t Cp932Pairs[Cp932LeadBytes][Cp932TrailBytes] = {";
+    for (int lead = 0; lead < 256; ++lead) {
+        if (!IsLeadByte(lead))
+            continue;
+        out += "\n    {";
+        for (int trail = Cp932FirstTrail; trail <= Cp932LastTrail; ++trail) {
+            const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            const char16_t c = Entry(decoder, QByteArrayView(pair, 2));
+            mapped += c != 0xFFFF;
+            out += ((trail - Cp932FirstTrail) % 16 == 0 ? "\n     " : " ") + QByteArray::number(c) + ',';
+        }
+        out += "},";
+    }
+    out += "\n};\n";
+    // The converter's table has about 7,900 pairs and 190 single bytes; far fewer means it is
+    // not the converter the program expects.
+    if (mapped < 7000) {
+        std::fprintf(stderr, "%s: only %d characters from windows-31j\n", argv[0], mapped);
+        return 1;
+    }
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out) != out.size()) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    return 0;
+}
