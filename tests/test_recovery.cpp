@@ -12,11 +12,13 @@
 #include "platform/FilePlaces.h"
 #include "platform/InstanceLock.h"
 #include "platform/QtPlatform.h"
+#include "styles/StyleForm.h"
 #include "tests/support/AppFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLineEdit>
@@ -118,6 +120,7 @@ private slots:
         QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
         const QString journal = RecoveryJournalPath();
         QCOMPARE(QFileInfo(journal).absolutePath(), UserStateFolder());
+        QCOMPARE(QFileInfo(journal).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
         const QByteArray written = Bytes(journal);
 
         // What a save of the same label writes, byte for byte, and it reads as a label.
@@ -223,6 +226,28 @@ private slots:
         TypeText(s.Form->Title, QStringLiteral("名"));
         QVERIFY(Eventually([&] { return ReadLabelFile(journal).Texts[Field_Title] == QStringLiteral("題名"); }));
         QCOMPARE(RecoveryJournalPath(), journal);
+        QCOMPARE(QFileInfo(journal).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
+    }
+
+    void aNewWorkingStyleIsAnEditToo()
+    {
+        Started s;
+        QVERIFY(s.Form);
+        TypeText(s.Form->Title, QStringLiteral("題"));
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        const QString journal = RecoveryJournalPath();
+        QCOMPARE(ReadLabelFile(journal).Style.ElementCount(), 2);
+        // The chooser takes style 2 of the small library, which has no elements.
+        QTimer::singleShot(0, [] {
+            auto* chooser = qobject_cast<StyleForm*>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            chooser->MakerList->setCurrentRow(2);
+            QTest::mouseClick(chooser->Ok_Key, Qt::LeftButton);
+        });
+        s.Form->menu_Style->trigger();
+        QCOMPARE(App().Styles.Slots[0].ElementCount(), 0);
+        QVERIFY(Eventually([&] { return ReadLabelFile(journal).Style.ElementCount() == 0; }));
     }
 
     void twoInstancesKeepJournalsOfTheirOwn()
