@@ -121,7 +121,8 @@ int main(int argc, char* argv[])
         if (line.isEmpty())
             continue;
         const qsizetype space = line.indexOf(' ');
-        const QByteArray op = line.left(space);
+        // A line without arguments ("NewPage") is its operation whole.
+        const QByteArray op = space < 0 ? line : line.left(space);
         if (op == "NewPage") {
             writer.newPage();
             replay.Twips();

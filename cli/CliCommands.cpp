@@ -77,6 +77,15 @@ QString OutputKey(const QString& output, const CliOptions& options, const QStrin
     return QDir::cleanPath(absoluteFolder + QLatin1Char('/') + QFileInfo(output).fileName());
 }
 
+// The file a name stands for, its links followed where it exists: an output that is one of
+// the other inputs must not replace it, before it is read or after it failed to be.
+QString FileKey(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 }  // namespace
 
 int RunConvert(CliSession& session)
@@ -91,8 +100,12 @@ int RunConvert(CliSession& session)
     OutputBatch outputs;
     int failures = 0;
     QSet<QString> written;
+    QList<QString> inputKeys;
+    for (const QString& input : options.Inputs)
+        inputKeys.append(FileKey(input));
     LabelFileRead label;
-    for (const QString& input : options.Inputs) {
+    for (qsizetype index = 0; index < options.Inputs.size(); ++index) {
+        const QString& input = options.Inputs[index];
         if (!session.ReadLabel(input, label)) {
             ++failures;
             continue;
@@ -103,6 +116,16 @@ int RunConvert(CliSession& session)
         const QString key = OutputKey(output, options, absoluteFolder);
         if (written.contains(key)) {
             session.Fail(input, QCoreApplication::translate("CliCommands", "出力ファイル %1 には先の入力を書いたので，上書きしません．").arg(output));
+            ++failures;
+            continue;
+        }
+        // "convert disc.KVS disc.KVT -d ." would replace disc.KVT before reading it.
+        const QString outputFile = FileKey(output);
+        bool otherInput = false;
+        for (qsizetype other = 0; other < inputKeys.size() && !otherInput; ++other)
+            otherInput = other != index && inputKeys[other] == outputFile && inputKeys[index] != outputFile;
+        if (otherInput) {
+            session.Fail(input, QCoreApplication::translate("CliCommands", "出力ファイル %1 はほかの入力ファイルなので，上書きしません．").arg(output));
             ++failures;
             continue;
         }

@@ -55,7 +55,7 @@ QAction* Command(QToolBar* bar, const QString& caption, const QString& name, con
 }  // namespace
 
 StyleEditor::StyleEditor(const LabelStyle& style, int index, QWidget* parent)
-    : QMainWindow(parent), model_(new StyleEditModel(style, this)), index_(index)
+    : QMainWindow(parent), model_(new StyleEditModel(style, this)), index_(index), asOpened_(style)
 {
     setObjectName(QStringLiteral("StyleEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -156,9 +156,10 @@ void StyleEditor::UpdateCaption()
 bool StyleEditor::Save()
 {
     int written = 0;
-    if (!ChangeUserLibrary(model_->Style(), index_, LibraryChange::Write, &written))
+    if (!ChangeUserLibrary(model_->Style(), index_, LibraryChange::Write, &written, &asOpened_))
         return false;
     index_ = written;
+    asOpened_ = App().Styles.Slots[static_cast<std::size_t>(written)];
     model_->MarkSaved();
     UpdateCaption();
     return true;
@@ -184,7 +185,7 @@ bool StyleEditor::DeleteStyle()
     if (Platform().MessageBox(tr("スタイル「%1」をスタイル定義ファイルから削除しますか？").arg(model_->Style().Name),
                               MsgButtons::OkCancel, 2, MsgIcon::Exclamation) != MsgAnswer::Ok)
         return false;
-    if (!ChangeUserLibrary(model_->Style(), index_, LibraryChange::Remove))
+    if (!ChangeUserLibrary(model_->Style(), index_, LibraryChange::Remove, nullptr, &asOpened_))
         return false;
     model_->MarkSaved();
     close();

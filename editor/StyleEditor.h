@@ -40,6 +40,9 @@ private:
     QComboBox* zoom_;
     QComboBox* mode_;
     int index_;
+    // The library style as it was opened or last saved: how the style is found again when
+    // the library has changed meanwhile.
+    LabelStyle asOpened_;
 };
 
 // The style library's style `index` (1 to Count) in the editor, or a new style: empty when

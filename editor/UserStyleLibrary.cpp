@@ -17,6 +17,19 @@ namespace {
 
 void Tell(const QString& text) { Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation); }
 
+// Where the style stands in the library now: at index when it is still there, else the first
+// slot that holds it as it was; 0 when it is nowhere.
+int WhereStyleStands(const StyleTable& table, int index, const LabelStyle& asOpened)
+{
+    const auto holds = [&](int i) { return SameStoredStyle(table.Slots[static_cast<std::size_t>(i)], asOpened); };
+    if (index >= 1 && index <= table.Count && holds(index))
+        return index;
+    for (int i = 1; i <= table.Count; ++i)
+        if (holds(i))
+            return i;
+    return 0;
+}
+
 }  // namespace
 
 QString UserStyleLibraryPath()
@@ -24,7 +37,8 @@ QString UserStyleLibraryPath()
     return QDir(UserDataFolder()).filePath(QStringLiteral("Kovrina.sty"));
 }
 
-bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change, int* written)
+bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change, int* written,
+                       const LabelStyle* asOpened)
 {
     // The library the program reads: the user's own once there is one, else the one beside the
     // program, which the user's then starts as a copy of.
@@ -39,6 +53,14 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
     if (!ReadStyleLibrary(bytes, *table)) {
         Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルではありません．\r\n%1").arg(source));
         return false;
+    }
+    if (asOpened && index >= 1) {
+        index = WhereStyleStands(*table, index, *asOpened);
+        if (change == LibraryChange::Remove && index < 1) {
+            if (written)
+                *written = 0;
+            return true;   // nothing of it is left to remove
+        }
     }
     int at = index;
     if (change == LibraryChange::Remove) {

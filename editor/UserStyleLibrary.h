@@ -15,4 +15,9 @@ enum class LibraryChange { Write, Remove };
 // open label's style, is left alone. Asks before characters code page 932 cannot hold become
 // "?". False, after telling the user why, when nothing was written; *written gets the index
 // the style now has.
-bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change, int* written = nullptr);
+// asOpened: the library style as the editor took it. The library may have changed since (a
+// style deleted in another editor window or another instance, or this one edited there):
+// the style is looked for where it stands now, and when it is nowhere as it was, a write adds
+// it as a new style and a removal leaves the library alone, so no other style is replaced.
+bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change, int* written = nullptr,
+                       const LabelStyle* asOpened = nullptr);

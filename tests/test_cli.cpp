@@ -273,6 +273,39 @@ private slots:
                  QStringLiteral("first"));
     }
 
+    // An output that is another of the inputs was replaced before that input was read (or
+    // after it failed to be): "convert disc.KVS disc.KVT -d ." lost disc.KVT.
+    void convertNeverReplacesAnotherInput_data()
+    {
+        QTest::addColumn<QString>("otherInput");
+        QTest::addColumn<bool>("otherFirst");
+        QTest::newRow("a later input of the output's name") << "out/disc.KVT" << false;
+        QTest::newRow("an earlier input that could not be read") << "out/disc.KVT" << true;
+        QTest::newRow("a later input linked to the output") << "link.KVT" << false;
+    }
+
+    void convertNeverReplacesAnotherInput()
+    {
+        QFETCH(QString, otherInput);
+        QFETCH(bool, otherFirst);
+        QDir().mkpath(Path("out"));
+        WriteBytes(Path("disc.KVS"), SampleVersion4());
+        const QByteArray kept = otherFirst ? QByteArray("KOVRINAV500") : Version5File(LabelTextsV5, LabelStyleV5);
+        WriteBytes(Path("out/disc.KVT"), kept);
+        QVERIFY(QFile::link(Path("out/disc.KVT"), Path("link.KVT")));
+        const QStringList inputs = otherFirst ? QStringList{Path(otherInput), Path("disc.KVS")}
+                                              : QStringList{Path("disc.KVS"), Path(otherInput)};
+        const CliRun run = RunInProcess(QStringList{"convert"} + inputs + QStringList{"-d", Path("out")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY2(run.ErrText().contains(Path("disc.KVS") + QStringLiteral(": ")), run.Err.constData());
+        QCOMPARE(ReadBytes(Path("out/disc.KVT")), kept);
+        // An input still goes over itself.
+        if (!otherFirst) {
+            QCOMPARE(RunInProcess({"convert", Path("out/disc.KVT"), "-d", Path("out")}).Status, Exit_Success);
+            QCOMPARE(ReadBytes(Path("out/disc.KVT")), kept);
+        }
+    }
+
     // Before, the check for two inputs on one output compared names that had lost their bytes
     // that are not UTF-8: the second of two such names was refused though it had an output
     // of its own.

@@ -8,6 +8,7 @@
 #include "sheets/SheetLayout.h"
 #include "sheets/SheetPages.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LabelBytes.h"
 
 #include <QTest>
 #include <memory>
@@ -80,17 +81,6 @@ SheetStock Stock(const QList<SheetPosition>& positions)
     sheet.Name = QStringLiteral("test");
     sheet.Positions = positions;
     return sheet;
-}
-
-QByteArray Version5File(const QStringList& texts, const QStringList& style)
-{
-    QByteArray bytes = "KOVRINAV500";
-    bytes += '\0';
-    for (const QString& s : texts + style) {
-        bytes += ToCp932(s);
-        bytes += '\0';
-    }
-    return bytes;
 }
 
 }  // namespace

@@ -68,6 +68,9 @@ private slots:
     void oneDragIsOneUndoStep();
     void refusedValueKeepsTheStyle();
     void saveWritesTheUserLibrary();
+    void saveFindsItsStyleWhereverTheLibraryMovedIt_data();
+    void saveFindsItsStyleWhereverTheLibraryMovedIt();
+    void deleteRemovesItsOwnStyleOfAChangedLibrary();
     void unsavedQuestion();
     void panelRefusesWithTheRenderersMessage();
     void fontFromThePlatformsDialog();
@@ -236,6 +239,84 @@ void TestStyleEditor::saveWritesTheUserLibrary()
     QCOMPARE(App().Styles.Slots[static_cast<std::size_t>(count + 1)].Elements[0].Values[1], QStringLiteral("57"));
     QCOMPARE(app.Platform.Messages.size(), 0);
     delete editor;
+}
+
+// The library can change under an open editor: another editor window or another instance
+// deletes, adds or edits a style. A save went by the number the style had when it was opened
+// and so replaced whatever style stood there now.
+void TestStyleEditor::saveFindsItsStyleWhereverTheLibraryMovedIt_data()
+{
+    QTest::addColumn<QByteArray>("changed");    // the library when the editor saves
+    QTest::addColumn<QStringList>("names");     // the styles after the save
+    QTest::newRow("an earlier style deleted") << QByteArray("KOVRINA STYLE FILE\r\n"
+                                                          "STYLENAME = Two\r\nBOX = 3|0|0|500|500\r\n"
+                                                          "STYLENAME = Three\r\nLIN = 3|0|0|0|1000\r\n")
+                                              << QStringList{"Two", "Three"};
+    QTest::newRow("its own style changed elsewhere") << QByteArray("KOVRINA STYLE FILE\r\n"
+                                                                 "STYLENAME = One\r\nLIN = 3|0|0|1000|0\r\n"
+                                                                 "STYLENAME = Two\r\nBOX = 3|0|0|900|900\r\n"
+                                                                 "STYLENAME = Three\r\nLIN = 3|0|0|0|1000\r\n")
+                                                     << QStringList{"One", "Two", "Three", "Two"};
+}
+
+void TestStyleEditor::saveFindsItsStyleWhereverTheLibraryMovedIt()
+{
+    QFETCH(QByteArray, changed);
+    QFETCH(QStringList, names);
+    AppFixture app;
+    app.WriteFile(QStringLiteral("Kovrina.sty"), "KOVRINA STYLE FILE\r\n"
+                                                 "STYLENAME = One\r\nLIN = 3|0|0|1000|0\r\n"
+                                                 "STYLENAME = Two\r\nBOX = 3|0|0|500|500\r\n"
+                                                 "STYLENAME = Three\r\nLIN = 3|0|0|0|1000\r\n");
+    QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
+    const std::unique_ptr<StyleEditor> editor(OpenStyleEditor(nullptr, 2, false));
+    app.WriteFile(QStringLiteral("Kovrina.sty"), changed);
+
+    editor->Model().Select({0});
+    editor->Model().MoveSelection(57, 0);
+    QVERIFY(editor->Save());
+    const auto library = std::make_unique<StyleTable>();
+    QVERIFY(LoadStyleLibrary(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty")), *library));
+    QStringList written;
+    for (int i = 1; i <= library->Count; ++i)
+        written << library->Slots[static_cast<std::size_t>(i)].Name;
+    QCOMPARE(written, names);
+    // Every other style is as the library had it; the edited one is where the editor now says.
+    QCOMPARE(library->Slots[static_cast<std::size_t>(editor->Index())].Elements[0].Values[1], QStringLiteral("57"));
+    const int three = static_cast<int>(names.indexOf(QStringLiteral("Three"))) + 1;
+    QCOMPARE(library->Slots[static_cast<std::size_t>(three)].Elements[0].Values[4], QStringLiteral("1000"));
+    QCOMPARE(library->Slots[static_cast<std::size_t>(three)].Elements[0].Kind, Kind_LIN);
+    // Saved again, it replaces its own block and nothing else.
+    editor->Model().MoveSelection(1, 0);
+    QVERIFY(editor->Save());
+    QVERIFY(LoadStyleLibrary(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty")), *library));
+    QCOMPARE(library->Count, names.size());
+    QCOMPARE(library->Slots[static_cast<std::size_t>(editor->Index())].Elements[0].Values[1], QStringLiteral("58"));
+    QCOMPARE(app.Platform.Messages.size(), 0);
+}
+
+void TestStyleEditor::deleteRemovesItsOwnStyleOfAChangedLibrary()
+{
+    AppFixture app;
+    app.WriteFile(QStringLiteral("Kovrina.sty"), "KOVRINA STYLE FILE\r\n"
+                                                 "STYLENAME = One\r\nLIN = 3|0|0|1000|0\r\n"
+                                                 "STYLENAME = Two\r\nBOX = 3|0|0|500|500\r\n"
+                                                 "STYLENAME = Three\r\nLIN = 3|0|0|0|1000\r\n");
+    QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
+    QPointer<StyleEditor> editor = OpenStyleEditor(nullptr, 2, false);
+    // Style One deleted elsewhere: Two is now style 1, Three style 2.
+    app.WriteFile(QStringLiteral("Kovrina.sty"), "KOVRINA STYLE FILE\r\n"
+                                                 "STYLENAME = Two\r\nBOX = 3|0|0|500|500\r\n"
+                                                 "STYLENAME = Three\r\nLIN = 3|0|0|0|1000\r\n");
+    app.Platform.Answers = {MsgAnswer::Ok};
+    QVERIFY(editor->DeleteStyle());
+    const auto library = std::make_unique<StyleTable>();
+    QVERIFY(LoadStyleLibrary(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty")), *library));
+    QCOMPARE(library->Count, 1);
+    QCOMPARE(library->Slots[1].Name, QStringLiteral("Three"));
+    QCOMPARE(App().Styles.Count, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
 }
 
 void TestStyleEditor::unsavedQuestion()

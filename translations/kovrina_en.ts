@@ -369,6 +369,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>出力ファイル %1 には先の入力を書いたので，上書きしません．</source>
         <translation>The output file %1 already holds an earlier input, so it is not overwritten.</translation>
     </message>
+    <message>
+        <source>出力ファイル %1 はほかの入力ファイルなので，上書きしません．</source>
+        <translation>The output file %1 is another of the input files, so it is not overwritten.</translation>
+    </message>
 </context>
 <context>
     <name>CliMain</name>
@@ -1139,6 +1143,13 @@ To open them, rename them first.</translation>
     <message>
         <source>そのような名前のプリンタはありません．</source>
         <translation>There is no printer of that name.</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>保存されていないラベルが残っています．復元しますか？</source>
+        <translation>A label that was not saved was left behind. Do you want to restore it?</translation>
     </message>
 </context>
 <context>
