@@ -53,10 +53,24 @@ bool FollowLinks(QByteArray path, QByteArray* resolved, struct stat* info, int* 
     return false;
 }
 
+// The target's name as the start of a temporary name beside it: a name may have 255 bytes,
+// and the dot and the tag around it must fit too. A long name is cut before a character, not
+// inside one, so the temporary name is still readable where it is seen.
+QByteArray TemporaryStem(const QByteArray& name)
+{
+    constexpr qsizetype MaxStemBytes = 200;
+    if (name.size() <= MaxStemBytes)
+        return name;
+    qsizetype cut = MaxStemBytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.left(cut);
+}
+
 QByteArray HiddenName(const QByteArray& folder, const QByteArray& name)
 {
     const quint32 tag = QRandomGenerator::global()->generate();
-    return folder + "/." + name + '.' + QByteArray::number(tag, 36) + ".part";
+    return folder + "/." + TemporaryStem(name) + '.' + QByteArray::number(tag, 36) + ".part";
 }
 
 void SyncFolder(const QByteArray& folder)
@@ -229,7 +243,7 @@ bool ReplacingFile::Start(QString* reason, bool* trusted)
     fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)) {
         // This file system makes no nameless files: a hidden named one, removed on failure.
-        QByteArray pattern = folder_ + "/." + name_ + ".XXXXXX";
+        QByteArray pattern = folder_ + "/." + TemporaryStem(name_) + ".XXXXXX";
         fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd_ >= 0)
             namedTemporary_ = pattern;

@@ -720,6 +720,31 @@ private slots:
                                                     QStringLiteral("\r\n通常のファイルではないので，書き込みません．"));
     }
 
+    // The replacing file takes a hidden name beside the target first: for a long target that
+    // name grew past the 255 bytes a name may have, and every save over such a file failed.
+    void replacingAFileOfALongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("229 bytes") << QString(75, u'夏') + QStringLiteral(".KVT");
+        QTest::newRow("250 bytes") << QString(82, u'夏') + QStringLiteral(".KVT");
+        QTest::newRow("255 bytes, ASCII") << QString(251, u'a') + QStringLiteral(".KVT");
+        QTest::newRow("255 bytes, a character across the cut") << QStringLiteral("ab") + QString(83, u'夏') + QStringLiteral(".KVT");
+    }
+    void replacingAFileOfALongName()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second")}) {
+            QString reason;
+            QVERIFY2(ReplaceWholeFile(path, bytes, &reason), qPrintable(reason));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), bytes);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
+    }
+
     void failedSaveAtExitKeepsTheProgramOpen()
     {
         AppFixture app;
