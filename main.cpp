@@ -1,4 +1,5 @@
 // Kovrina: lays out and prints the labels of MiniDisc recordings.
+#include "app/Recovery.h"
 #include "app/Startup.h"
 #include "platform/FileNames.h"
 #include "platform/FilePlaces.h"
@@ -19,5 +20,7 @@ int main(int argc, char* argv[])
         arguments << PathFromNative(argv[i]);
     if (!StartUp(CommandLineText(arguments)))
         return 0;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    LeaveRecoveryJournal();
+    return status;
 }

@@ -1,5 +1,6 @@
 #include "app/ExitCheck.h"
 
+#include "app/Recovery.h"
 #include "app/Settings.h"
 #include "core/Document.h"
 #include "files/FileCommands.h"
@@ -13,6 +14,7 @@ bool ConfirmExit()
     ProgramState& app = App();
     if (app.Document.Saved) {
         TransferSettings(256);
+        EndRecoveryJournal();
         return true;
     }
     switch (Platform().MessageBox(QCoreApplication::translate("ExitCheck", "ファイルはまだ保存されていません．保存しますか？"),
@@ -24,8 +26,11 @@ bool ConfirmExit()
         }
         NoteRecentFile(app.Document.Path);
         TransferSettings(256);
+        EndRecoveryJournal();
         return true;
     case MsgAnswer::No:
+        // The person chose to throw the label away: its journal goes with it.
+        EndRecoveryJournal();
         return true;
     default:
         return false;

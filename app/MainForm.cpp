@@ -3,6 +3,7 @@
 #include "app/ExitCheck.h"
 #include "app/HelpCommand.h"
 #include "app/LanguageCommand.h"
+#include "app/Recovery.h"
 #include "app/RecentMenu.h"
 #include "app/Settings.h"
 #include "app/VerInfo.h"
@@ -204,7 +205,12 @@ void MainForm::BuildMenus()
     connect(menu_SelectAll, &QAction::triggered, this, &MainForm::SelectAllCommand);
 
     menu(menu_Prints, "menu_Prints", tr("印刷(&P)"));
-    entry(menu_Prints, menu_Style, "menu_Style", tr("ラベルスタイル(&Y)"), [this] { ShowStyleForm(this); },
+    entry(menu_Prints, menu_Style, "menu_Style", tr("ラベルスタイル(&Y)"), [this] {
+              ShowStyleForm(this);
+              // A new working style is an edit of the label too.
+              if (!App().Document.Saved)
+                  NoteLabelEdit();
+          },
           QKeySequence(Qt::CTRL | Qt::Key_Y));
     border(menu_Prints, menu_Border7, "menu_Border7");
     entry(menu_Prints, menu_Print, "menu_Print", tr("普通紙に印刷"), [this] { menu_Print_Click(); },
@@ -261,6 +267,7 @@ void MainForm::Load()
 void MainForm::Changed()
 {
     App().Document.Saved = VbFalse;
+    NoteLabelEdit();
 }
 
 QString MainForm::FieldText(int field) const

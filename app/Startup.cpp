@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/MainForm.h"
+#include "app/Recovery.h"
 #include "core/Document.h"
 #include "files/FileBytes.h"
 #include "files/FileCommands.h"
@@ -21,6 +22,7 @@ MainForm* MainWindow() { return mainForm; }
 
 void DestroyMainWindow()
 {
+    StopRecoveryJournal();
     delete mainForm;
     mainForm = nullptr;
 }
@@ -65,6 +67,10 @@ bool StartUp(const QString& commandLine)
             NoteRecentFile(commandLine);
     } else {
         NewDocument();
+        // A label left unsaved by an instance that no longer runs is offered back only here:
+        // a label named on the command line is what the person asked for.
+        OfferRecovery();
     }
+    StartRecoveryJournal();
     return true;
 }

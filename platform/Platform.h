@@ -13,7 +13,7 @@
 class DrawingSurface;
 struct CommonDialog;
 
-enum class MsgButtons { Ok, OkCancel, YesNoCancel };
+enum class MsgButtons { Ok, OkCancel, YesNoCancel, YesNo };
 enum class MsgIcon { None, Exclamation, Information, Critical };
 // Closing a box without a choice answers Cancel.
 enum class MsgAnswer { Ok, Cancel, Yes, No };

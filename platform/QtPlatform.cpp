@@ -45,13 +45,22 @@ MsgAnswer QtPlatform::MessageBox(const QString& text, MsgButtons buttons, int de
     case MsgButtons::Ok: order = {QMessageBox::Ok}; break;
     case MsgButtons::OkCancel: order = {QMessageBox::Ok, QMessageBox::Cancel}; break;
     case MsgButtons::YesNoCancel: order = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}; break;
+    case MsgButtons::YesNo: order = {QMessageBox::Yes, QMessageBox::No}; break;
     }
     for (QMessageBox::StandardButton b : order)
         box.addButton(b);
     const int index = (defaultButton >= 1 && defaultButton <= order.size()) ? defaultButton - 1 : 0;
     box.setDefaultButton(order[index]);
-    // Esc and the close box answer Cancel where there is one, OK in a box with OK only.
-    box.setEscapeButton(order.contains(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
+    // Esc and the close box answer Cancel where there is one, OK in a box with OK only. A box
+    // of Yes and No would take No for them, and No may throw something away: they answer
+    // neither, through a Cancel that is not shown.
+    if (buttons == MsgButtons::YesNo) {
+        QPushButton* none = box.addButton(QMessageBox::Cancel);
+        none->hide();
+        box.setEscapeButton(none);
+    } else {
+        box.setEscapeButton(order.contains(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::Ok);
+    }
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     switch (clicked ? box.standardButton(clicked) : QMessageBox::Cancel) {

@@ -1146,6 +1146,13 @@ To open them, rename them first.</translation>
     </message>
 </context>
 <context>
+    <name>Recovery</name>
+    <message>
+        <source>保存されていないラベルが残っています．復元しますか？</source>
+        <translation>A label that was not saved was left behind. Do you want to restore it?</translation>
+    </message>
+</context>
+<context>
     <name>SafeReplace</name>
     <message>
         <source>ファイルを開けませんでした．</source>

@@ -1,0 +1,195 @@
+#include "app/Recovery.h"
+
+#include "core/Document.h"
+#include "files/LabelRead.h"
+#include "files/RecoveryJournal.h"
+#include "platform/FilePlaces.h"
+#include "platform/Platform.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// The journal keeper: a timer restarted by each edit, and a look at the document's saved
+// state each time the event loop has run out of work. Saves, opens and new labels change
+// that state in many places; looking once per round of events finds every change without
+// any of them knowing about the journal, and costs a comparison.
+class JournalKeeper : public QObject {
+public:
+    JournalKeeper()
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { WriteNow(); });
+    }
+
+    void Start()
+    {
+        if (!journal_ || journal_->Folder() != UserStateFolder())
+            journal_ = std::make_unique<RecoveryJournal>(UserStateFolder());
+        if (!hooked_) {
+            if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+                QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { Follow(); });
+                hooked_ = true;
+            }
+        }
+        following_ = true;
+        lastSaved_ = App().Document.Saved != VbFalse;
+    }
+
+    void Edited()
+    {
+        if (!following_)
+            return;
+        if (!pending_) {
+            pending_ = true;
+            since_.start();
+        }
+        const qint64 left = qMax<qint64>(0, longest_ - since_.elapsed());
+        timer_.start(static_cast<int>(qMin<qint64>(afterEdit_, left)));
+    }
+
+    void End()
+    {
+        Stop();
+        if (journal_)
+            journal_->End();
+    }
+
+    void Stop()
+    {
+        following_ = false;
+        pending_ = false;
+        timer_.stop();
+    }
+
+    void Abandon()
+    {
+        Stop();
+        journal_.reset();   // the lock goes, the files stay
+    }
+
+    RecoveryJournal& Journal()
+    {
+        if (!journal_)
+            journal_ = std::make_unique<RecoveryJournal>(UserStateFolder());
+        return *journal_;
+    }
+    bool HasJournal() const { return journal_ != nullptr; }
+
+    void SetDelays(int afterEdit, int longest)
+    {
+        afterEdit_ = afterEdit;
+        longest_ = longest;
+    }
+
+private:
+    void Follow()
+    {
+        if (!following_)
+            return;
+        const bool saved = App().Document.Saved != VbFalse;
+        if (saved == lastSaved_)
+            return;
+        lastSaved_ = saved;
+        if (saved) {
+            pending_ = false;
+            timer_.stop();
+            journal_->Remove();
+        } else {
+            Edited();
+        }
+    }
+
+    void WriteNow()
+    {
+        pending_ = false;
+        if (!following_)
+            return;
+        if (App().Document.Saved != VbFalse) {
+            journal_->Remove();
+            return;
+        }
+        // A journal that cannot be written is no reason to stop the person typing: no message
+        // comes up under their fingers, and the next edit tries again.
+        QString reason;
+        journal_->Write(CurrentTexts(), App().Styles.Slots[0], App().Document.Path, &reason);
+    }
+
+    std::unique_ptr<RecoveryJournal> journal_;
+    QTimer timer_;
+    QElapsedTimer since_;
+    int afterEdit_ = 2000;
+    int longest_ = 10000;
+    bool pending_ = false;
+    bool following_ = false;
+    bool hooked_ = false;
+    bool lastSaved_ = true;
+};
+
+JournalKeeper& Keeper()
+{
+    static JournalKeeper* keeper = new JournalKeeper;   // lives to the end of the process
+    return *keeper;
+}
+
+QString RestoreQuestion()
+{
+    return QCoreApplication::translate("Recovery", "保存されていないラベルが残っています．復元しますか？");
+}
+
+}  // namespace
+
+bool OfferRecovery()
+{
+    std::vector<LeftJournal> left = FindLeftJournals(UserStateFolder());
+    for (LeftJournal& journal : left) {
+        const LabelFileRead read = ReadLabelFile(journal.Path);
+        if (!read.Ok())
+            continue;   // not a label any more: left as it is, for whoever wants to look
+        switch (Platform().MessageBox(RestoreQuestion(), MsgButtons::YesNo, 1, MsgIcon::None)) {
+        case MsgAnswer::Yes: {
+            ProgramState& app = App();
+            ApplyReadTexts(read);
+            ApplyReadStyle(read, app.Styles.Slots[0]);
+            app.Document.Path = journal.DocumentPath;
+            // Unsaved, even when its texts are those of a new label: it was never saved.
+            app.Document.Saved = VbFalse;
+            UpdateCaption();
+            Keeper().Journal().Adopt(std::move(journal));
+            return true;
+        }
+        case MsgAnswer::No:
+            RemoveLeftJournal(journal);
+            break;
+        default:
+            // Closed without an answer: the journal stays for the next start.
+            return false;
+        }
+    }
+    return false;
+}
+
+void StartRecoveryJournal() { Keeper().Start(); }
+void NoteLabelEdit() { Keeper().Edited(); }
+void EndRecoveryJournal() { Keeper().End(); }
+
+void LeaveRecoveryJournal()
+{
+    if (App().Document.Saved != VbFalse)
+        Keeper().End();
+    else
+        Keeper().Stop();
+}
+
+void StopRecoveryJournal() { Keeper().Abandon(); }
+
+QString RecoveryJournalPath()
+{
+    return Keeper().HasJournal() && Keeper().Journal().Written() ? Keeper().Journal().Path() : QString();
+}
+
+void SetRecoveryDelays(int afterEdit, int longest) { Keeper().SetDelays(afterEdit, longest); }

@@ -1,0 +1,384 @@
+// The journal of unsaved work: written a while after the last edit, gone when the label no
+// longer needs it, one per running instance, and offered back at the next start.
+#include "app/ExitCheck.h"
+#include "app/MainForm.h"
+#include "app/Recovery.h"
+#include "app/Startup.h"
+#include "core/Document.h"
+#include "files/FileCommands.h"
+#include "files/LabelFile.h"
+#include "files/LabelRead.h"
+#include "files/RecoveryJournal.h"
+#include "platform/FilePlaces.h"
+#include "platform/InstanceLock.h"
+#include "tests/support/AppFixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+
+const QString RestoreQuestion = QStringLiteral("保存されていないラベルが残っています．復元しますか？");
+
+QStringList StateFiles()
+{
+    return QDir(UserStateFolder()).entryList({QStringLiteral("Recovery-*")}, QDir::Files, QDir::Name);
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the program's event loop as QApplication::exec does, for a round of 10 ms: the journal
+// looks at the saved state when the loop has run out of work, which QTest::qWait's
+// processing of events never lets it do.
+void RunEventLoop()
+{
+    QEventLoop loop;
+    QTimer::singleShot(10, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Rounds of the event loop until the condition holds; false after ten seconds without.
+template <typename Condition>
+bool Eventually(Condition condition)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        RunEventLoop();
+    }
+    return true;
+}
+
+// A program that has started on the small library, with a new label in its window.
+struct Started {
+    AppFixture App;
+    MainForm* Form = nullptr;
+    explicit Started(int afterEdit = 50)
+    {
+        App.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        SetRecoveryDelays(afterEdit, 10000);
+        if (StartUp(QString()))
+            Form = MainWindow();
+    }
+    ~Started() { SetRecoveryDelays(2000, 10000); }
+};
+
+LabelTexts SomeTexts(const QString& title)
+{
+    LabelTexts texts;
+    texts[Field_Title] = title;
+    texts[Field_SubTitle] = QStringLiteral("副題");
+    texts[Field_Time] = QStringLiteral("60:12");
+    texts[Field_Source] = QStringLiteral("TAPE");
+    texts[Field_Artist] = QStringLiteral("山田花子");
+    texts[Field_Contents1] = QStringLiteral("01 夜明け\r\n02 風のうた");
+    texts[Field_Contents3] = QStringLiteral("ボーナス");
+    return texts;
+}
+
+// A journal as an instance leaves it when it is killed: written, its lock let go.
+QString LeaveJournal(const LabelTexts& texts, const QString& documentPath)
+{
+    LabelStyle style;
+    style.OriginX = 321;
+    style.Font.SetSize(12.5);
+    RecoveryJournal journal(UserStateFolder());
+    QString reason;
+    if (!journal.Write(texts, style, documentPath, &reason))
+        return QString();
+    return journal.Path();
+}
+
+}  // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+private slots:
+    void journalFollowsTheLastEditAndIsWhatSaveWrites()
+    {
+        Started s(2000);
+        QVERIFY(s.Form);
+        TypeText(s.Form->Title, QStringLiteral("夏のアルバム"));
+        TypeText(s.Form->TextBox[1], QStringLiteral("二曲目"));
+        // Not on a keystroke: only once the wait after the last edit is over.
+        QVERIFY(StateFiles().isEmpty());
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        const QString journal = RecoveryJournalPath();
+        QCOMPARE(QFileInfo(journal).absolutePath(), UserStateFolder());
+        const QByteArray written = Bytes(journal);
+
+        // What a save of the same label writes, byte for byte, and it reads as a label.
+        const QString saved = s.App.UserPath("disc.KVT");
+        s.App.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(saved)};
+        SaveAsCommand();
+        QCOMPARE(written, Bytes(saved));
+        const LabelFileRead read = ReadLabelFileBytes(written);
+        QVERIFY(read.Ok());
+        QCOMPARE(read.Texts[Field_Title], QStringLiteral("夏のアルバム"));
+        QCOMPARE(read.Texts[Field_Contents2], QStringLiteral("二曲目"));
+        QVERIFY(s.App.Platform.Messages.isEmpty());
+    }
+
+    void aRunOfEditsIsHeldBackNoLongerThanTheLongestWait()
+    {
+        Started s;
+        QVERIFY(s.Form);
+        // An edit every 20 ms and a wait of 200 ms after each: only the longest wait writes.
+        SetRecoveryDelays(200, 300);
+        QElapsedTimer typing;
+        typing.start();
+        int edits = 0;
+        while (RecoveryJournalPath().isEmpty() && typing.elapsed() < 10000) {
+            TypeText(s.Form->TextBox[0], QStringLiteral("あ"));
+            ++edits;
+            RunEventLoop();
+            RunEventLoop();
+        }
+        QVERIFY(!RecoveryJournalPath().isEmpty());
+        const LabelFileRead read = ReadLabelFile(RecoveryJournalPath());
+        QVERIFY(read.Ok());
+        QVERIFY(read.Texts[Field_Contents1].startsWith(QStringLiteral("あ")));
+        QVERIFY(read.Texts[Field_Contents1].size() <= edits);
+    }
+
+    void journalGoesWhenNoLongerNeeded_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("lockGoes");
+        QTest::newRow("saved by Overwrite") << "overwrite" << false;
+        QTest::newRow("a new label in its place") << "new" << false;
+        QTest::newRow("a file opened in its place") << "open" << false;
+        QTest::newRow("exit check: Yes and a save") << "exit yes" << true;
+        QTest::newRow("exit check: No throws the label away") << "exit no" << true;
+    }
+    void journalGoesWhenNoLongerNeeded()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, lockGoes);
+        Started s;
+        QVERIFY(s.Form);
+        const QString other = s.App.UserPath("other.KVT");
+        {
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(LabelFileBytes(SomeTexts(QStringLiteral("別")), App().Styles.Slots[0]));
+        }
+        TypeText(s.Form->Artist, QStringLiteral("歌手"));
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        const QString journal = RecoveryJournalPath();
+        QVERIFY(QFile::exists(journal));
+
+        const QString saved = s.App.UserPath("disc.KVT");
+        if (how == "overwrite") {
+            s.App.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(saved)};
+            OverwriteCommand();
+        } else if (how == "new") {
+            s.App.Platform.Answers = {MsgAnswer::Ok};
+            s.Form->NewCommand();
+        } else if (how == "open") {
+            s.App.Platform.Answers = {MsgAnswer::Ok};
+            s.App.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(other)};
+            OpenCommand();
+            QCOMPARE(s.Form->Title->text(), QStringLiteral("別"));
+        } else if (how == "exit yes") {
+            s.App.Platform.Answers = {MsgAnswer::Yes};
+            s.App.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(saved)};
+            QVERIFY(ConfirmExit());
+        } else {
+            s.App.Platform.Answers = {MsgAnswer::No};
+            QVERIFY(ConfirmExit());
+        }
+        if (!how.startsWith("exit"))
+            QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(Eventually([&] { return !QFile::exists(journal); }));
+        QCOMPARE(StateFiles().isEmpty(), lockGoes);
+        QVERIFY(RecoveryJournalPath().isEmpty());
+    }
+
+    void journalStaysWhileTheLabelIsUnsaved()
+    {
+        Started s;
+        QVERIFY(s.Form);
+        TypeText(s.Form->Title, QStringLiteral("題"));
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        const QString journal = RecoveryJournalPath();
+        // Cancel in the exit check, and a Save As that was cancelled, keep it.
+        s.App.Platform.Answers = {MsgAnswer::Cancel};
+        QVERIFY(!ConfirmExit());
+        s.App.Platform.DialogAnswers = {ScriptedPlatform::Cancel()};
+        SaveAsCommand();
+        TypeText(s.Form->Title, QStringLiteral("名"));
+        QVERIFY(Eventually([&] { return ReadLabelFile(journal).Texts[Field_Title] == QStringLiteral("題名"); }));
+        QCOMPARE(RecoveryJournalPath(), journal);
+    }
+
+    void twoInstancesKeepJournalsOfTheirOwn()
+    {
+        AppFixture app;
+        LabelStyle style;
+        auto first = std::make_unique<RecoveryJournal>(UserStateFolder());
+        RecoveryJournal second(UserStateFolder());
+        QString reason;
+        QVERIFY(first->Write(SomeTexts(QStringLiteral("一枚目")), style, QString(), &reason));
+        QVERIFY(second.Write(SomeTexts(QStringLiteral("二枚目")), style, QString(), &reason));
+        QVERIFY(first->Path() != second.Path());
+        QCOMPARE(ReadLabelFile(first->Path()).Texts[Field_Title], QStringLiteral("一枚目"));
+        QCOMPARE(ReadLabelFile(second.Path()).Texts[Field_Title], QStringLiteral("二枚目"));
+        // Both run: neither is offered.
+        QVERIFY(FindLeftJournals(UserStateFolder()).empty());
+        // The first is killed: its journal, and only it, is left.
+        const QString left = first->Path();
+        first.reset();
+        std::vector<LeftJournal> found = FindLeftJournals(UserStateFolder());
+        QCOMPARE(found.size(), std::size_t(1));
+        QCOMPARE(found[0].Path, left);
+        // While one instance considers it, a third does not see it.
+        QVERIFY(FindLeftJournals(UserStateFolder()).empty());
+    }
+
+    void startUpOffersALeftJournal_data()
+    {
+        QTest::addColumn<QString>("documentPath");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("a new label") << QString() << "Kovrina[新規]";
+        QTest::newRow("a label opened from a file keeps its file") << "/home/a/disc01.KVT" << "Kovrina[disc01.KVT]";
+    }
+    void startUpOffersALeftJournal()
+    {
+        QFETCH(QString, documentPath);
+        QFETCH(QString, caption);
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        const LabelTexts texts = SomeTexts(QStringLiteral("消えたラベル"));
+        const QString left = LeaveJournal(texts, documentPath);
+        QVERIFY(!left.isEmpty());
+        app.Platform.Answers = {MsgAnswer::Yes};
+        QVERIFY(StartUp(QString()));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        const MessageCall& m = app.Platform.Messages[0];
+        QCOMPARE(m.Text, RestoreQuestion);
+        QCOMPARE(m.Buttons, MsgButtons::YesNo);
+        QCOMPARE(m.DefaultButton, 1);
+        QCOMPARE(m.Icon, MsgIcon::None);
+        QCOMPARE(m.Title, QStringLiteral("Kovrina"));
+
+        MainForm* form = MainWindow();
+        for (int field = 0; field < LabelFieldCount; ++field)
+            QCOMPARE(form->FieldText(field), texts[field]);
+        QCOMPARE(App().Styles.Slots[0].OriginX, 321);
+        QCOMPARE(App().Styles.Slots[0].Font.Size, 12.5);
+        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(App().Document.Path, documentPath);
+        QCOMPARE(form->windowTitle(), caption);
+        // The journal is this instance's now: it is not offered again, and it goes when the
+        // label is thrown away.
+        QCOMPARE(RecoveryJournalPath(), left);
+        QVERIFY(FindLeftJournals(UserStateFolder()).empty());
+        app.Platform.Answers = {MsgAnswer::No};
+        QVERIFY(ConfirmExit());
+        QCOMPARE(app.Platform.Messages.last().Text, QStringLiteral("ファイルはまだ保存されていません．保存しますか？"));
+        QVERIFY(StateFiles().isEmpty());
+    }
+
+    void startUpAnswered_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("No removes the journal") << int(MsgAnswer::No) << false;
+        QTest::newRow("closed without an answer keeps it for the next start") << int(MsgAnswer::Cancel) << true;
+    }
+    void startUpAnswered()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, kept);
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        const QString left = LeaveJournal(SomeTexts(QStringLiteral("消えたラベル")), QString());
+        app.Platform.Answers = {MsgAnswer(answer)};
+        QVERIFY(StartUp(QString()));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, RestoreQuestion);
+        QCOMPARE(MainWindow()->Title->text(), QString());
+        QCOMPARE(App().Document.Saved, VbTrue);
+        QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Kovrina[新規]"));
+        QCOMPARE(QFile::exists(left), kept);
+        QCOMPARE(StateFiles().size(), kept ? 2 : 0);
+    }
+
+    void startUpAsksNothing_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::newRow("no journal") << "none";
+        QTest::newRow("the journal of an instance that runs") << "alive";
+        QTest::newRow("a label named on the command line") << "command line";
+        QTest::newRow("a lock left without a journal, which goes") << "lock only";
+    }
+    void startUpAsksNothing()
+    {
+        QFETCH(QString, situation);
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        QString commandLine;
+        QString left;
+        InstanceLock alive;
+        if (situation != "none")
+            left = LeaveJournal(SomeTexts(QStringLiteral("消えたラベル")), QString());
+        if (situation == "alive") {
+            QString lock = left;
+            lock.replace(QStringLiteral(".KVT"), QStringLiteral(".lock"));
+            QVERIFY(alive.Take(lock));
+        } else if (situation == "command line") {
+            commandLine = app.PathOf("given.KVT");
+            app.WriteFile("given.KVT", LabelFileBytes(SomeTexts(QStringLiteral("指定")), LabelStyle{}));
+        } else if (situation == "lock only") {
+            QVERIFY(QFile::remove(left));
+        }
+        QVERIFY(StartUp(commandLine));
+        QVERIFY(app.Platform.Messages.isEmpty());
+        if (situation == "command line")
+            QCOMPARE(MainWindow()->Title->text(), QStringLiteral("指定"));
+        if (situation == "lock only")
+            QVERIFY(StateFiles().isEmpty());
+        else if (situation != "none")
+            QVERIFY(QFile::exists(left));
+    }
+
+    void anUnwritableStateFolderLeavesTypingAlone()
+    {
+        Started s;
+        QVERIFY(s.Form);
+        // The state folder's place is taken by a file: no journal can be made there.
+        const QString folder = UserStateFolder();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).absolutePath()));
+        {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        TypeText(s.Form->TextBox[0], QStringLiteral("一曲目"));
+        for (int round = 0; round < 30; ++round)
+            RunEventLoop();
+        TypeText(s.Form->TextBox[0], QStringLiteral("と二曲目"));
+        for (int round = 0; round < 30; ++round)
+            RunEventLoop();
+        QCOMPARE(s.Form->TextBox[0]->toPlainText(), QStringLiteral("一曲目と二曲目"));
+        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(s.App.Platform.Messages.isEmpty());
+        QVERIFY(RecoveryJournalPath().isEmpty());
+        // Once the place can take files, the next edit writes the journal.
+        QVERIFY(QFile::remove(folder));
+        TypeText(s.Form->TextBox[0], QStringLiteral("！"));
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        QCOMPARE(ReadLabelFile(RecoveryJournalPath()).Texts[Field_Contents1], QStringLiteral("一曲目と二曲目！"));
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "test_recovery.moc"
