@@ -235,6 +235,12 @@ bool ReplacingFile::Start(QString* reason, bool* trusted)
             *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
             return false;
         }
+        // A file its owner made read-only stays as it is: the folder would allow the rename
+        // that puts the new file in its place, but the file itself refuses to be written.
+        if (::access(path.constData(), W_OK) != 0 && errno == EACCES) {
+            *reason = QCoreApplication::translate("SafeReplace", "書き込みが禁止されたファイルなので，置き換えません．");
+            return false;
+        }
         targetMode_ = info.st_mode & 07777;
         targetOwner_ = info.st_uid;
         targetGroup_ = info.st_gid;
