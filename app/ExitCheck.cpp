@@ -3,6 +3,7 @@
 #include "app/Recovery.h"
 #include "app/Settings.h"
 #include "core/Document.h"
+#include "editor/StyleEditor.h"
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 #include "platform/Platform.h"
@@ -11,6 +12,9 @@
 
 bool ConfirmExit()
 {
+    // A style editor left open ends with the program: its own changes are asked about first.
+    if (!ConfirmCloseStyleEditors())
+        return false;
     ProgramState& app = App();
     if (app.Document.Saved) {
         TransferSettings(256);

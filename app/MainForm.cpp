@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -36,6 +37,10 @@ constexpr int FormHeight = 5895;
 
 const QString LabelFont = QStringLiteral("ＭＳ Ｐ明朝");
 const QString FieldFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+// A label file's text may be of any length: a field cuts nothing (a line edit's own limit is
+// 32767 characters, and a save would write the cut text).
+constexpr int NoLengthLimit = std::numeric_limits<int>::max();
 
 // The Contents boxes keep the CR LF line ends the label files and the renderer expect; the
 // editor itself holds LF.
@@ -102,6 +107,7 @@ void MainForm::BuildControls()
     auto line = [&](const char* name, int left, int top, int width) {
         auto* edit = new QLineEdit(client);
         edit->setObjectName(QString::fromLatin1(name));
+        edit->setMaxLength(NoLengthLimit);
         edit->setFont(FormFont(FieldFont, 11.25));
         PlaceTwips(edit, left, top, width, 330);
         connect(edit, &QLineEdit::textChanged, this, &MainForm::Changed);
@@ -115,6 +121,7 @@ void MainForm::BuildControls()
     Source = new QComboBox(client);
     Source->setObjectName(QStringLiteral("Source"));
     Source->setEditable(true);
+    Source->lineEdit()->setMaxLength(NoLengthLimit);
     Source->setInsertPolicy(QComboBox::NoInsert);
     Source->setFont(FormFont(FieldFont, 11.25));
     PlaceTwips(Source, 2880, 960, 1215, 345);

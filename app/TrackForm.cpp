@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <optional>
+#include <type_traits>
 
 std::function<int(TrackForm&)> TrackForm::ModalStandIn;
 
@@ -230,13 +232,21 @@ void TrackForm::PasteChanged()
 void TrackForm::Refresh()
 {
     const ImportedTexts texts = Texts();
-    auto show = [&](QLineEdit* edit, int field) { edit->setText(texts[static_cast<std::size_t>(field)].value_or(QString())); };
+    // "Unchanged" stands only in a field that OK leaves as it is: a field that OK empties
+    // (a column the tracks do not reach) shows as empty.
+    auto show = [&](auto* edit, int field) {
+        const std::optional<QString>& text = texts[static_cast<std::size_t>(field)];
+        edit->setPlaceholderText(text ? QString() : Unchanged());
+        if constexpr (std::is_same_v<decltype(edit), QPlainTextEdit*>)
+            edit->setPlainText(ForEditor(text.value_or(QString())));
+        else
+            edit->setText(text.value_or(QString()));
+    };
     show(Title_Text, Field_Title);
     show(Artist_Text, Field_Artist);
     show(Time_Text, Field_Time);
     for (int i = 0; i < 3; ++i)
-        Contents_Text[static_cast<std::size_t>(i)]->setPlainText(
-            ForEditor(texts[static_cast<std::size_t>(Field_Contents1 + i)].value_or(QString())));
+        show(Contents_Text[static_cast<std::size_t>(i)], Field_Contents1 + i);
 
     QStringList notes;
     if (!reading_.List.Tracks.empty())

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -251,4 +252,15 @@ void StyleEditorCommand(QWidget* owner)
     if (chooser.exec() != QDialog::Accepted)
         return;
     OpenStyleEditor(owner, list->currentRow(), copy->isChecked());
+}
+
+bool ConfirmCloseStyleEditors()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        auto* editor = qobject_cast<StyleEditor*>(window);
+        if (editor && editor->isVisible() && !editor->ConfirmClose())
+            return false;
+    }
+    return true;
 }

@@ -51,3 +51,7 @@ StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew);
 
 // The menu command: asks which style to edit, then opens the editor on it.
 void StyleEditorCommand(QWidget* owner);
+
+// Before the program ends: every open editor asks about its unsaved changes, as its own close
+// does. False when one of them is to stay open (Cancel, or a save that failed).
+bool ConfirmCloseStyleEditors();

@@ -53,10 +53,24 @@ bool FollowLinks(QByteArray path, QByteArray* resolved, struct stat* info, int* 
     return false;
 }
 
+// The target's name as the start of a temporary name beside it: a name may have 255 bytes,
+// and the dot and the tag around it must fit too. A long name is cut before a character, not
+// inside one, so the temporary name is still readable where it is seen.
+QByteArray TemporaryStem(const QByteArray& name)
+{
+    constexpr qsizetype MaxStemBytes = 200;
+    if (name.size() <= MaxStemBytes)
+        return name;
+    qsizetype cut = MaxStemBytes;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.left(cut);
+}
+
 QByteArray HiddenName(const QByteArray& folder, const QByteArray& name)
 {
     const quint32 tag = QRandomGenerator::global()->generate();
-    return folder + "/." + name + '.' + QByteArray::number(tag, 36) + ".part";
+    return folder + "/." + TemporaryStem(name) + '.' + QByteArray::number(tag, 36) + ".part";
 }
 
 void SyncFolder(const QByteArray& folder)
@@ -221,6 +235,12 @@ bool ReplacingFile::Start(QString* reason, bool* trusted)
             *reason = QCoreApplication::translate("SafeReplace", "通常のファイルではないので，書き込みません．");
             return false;
         }
+        // A file its owner made read-only stays as it is: the folder would allow the rename
+        // that puts the new file in its place, but the file itself refuses to be written.
+        if (::access(path.constData(), W_OK) != 0 && errno == EACCES) {
+            *reason = QCoreApplication::translate("SafeReplace", "書き込みが禁止されたファイルなので，置き換えません．");
+            return false;
+        }
         targetMode_ = info.st_mode & 07777;
         targetOwner_ = info.st_uid;
         targetGroup_ = info.st_gid;
@@ -229,7 +249,7 @@ bool ReplacingFile::Start(QString* reason, bool* trusted)
     fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)) {
         // This file system makes no nameless files: a hidden named one, removed on failure.
-        QByteArray pattern = folder_ + "/." + name_ + ".XXXXXX";
+        QByteArray pattern = folder_ + "/." + TemporaryStem(name_) + ".XXXXXX";
         fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
         if (fd_ >= 0)
             namedTemporary_ = pattern;

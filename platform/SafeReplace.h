@@ -7,7 +7,8 @@
 // and only then does the file take the target's place, in one rename. A full disk, a killed
 // process or a failed write leave the old file byte for byte and nothing else behind.
 // A symbolic link is written through: its target is replaced and the link stays. A device,
-// FIFO or socket is never replaced by a plain file: the write is refused.
+// FIFO or socket is never replaced by a plain file, nor a file that may not be written (made
+// read-only): the write is refused.
 #include <QByteArray>
 #include <QIODevice>
 #include <QSet>

@@ -172,14 +172,18 @@ void SheetForm::BuildControls()
 
 void SheetForm::FillList(int selected)
 {
-    const QSignalBlocker block(LabelList);
-    LabelList->clear();
-    for (const Entry& entry : entries_) {
-        auto* item = new QListWidgetItem(QStringLiteral("%1 × %2").arg(entry.Label.Name).arg(entry.Label.Count), LabelList);
-        item->setToolTip(entry.Path.isEmpty() ? entry.Label.Name : entry.Path);
+    {
+        const QSignalBlocker block(LabelList);
+        LabelList->clear();
+        for (const Entry& entry : entries_) {
+            auto* item = new QListWidgetItem(QStringLiteral("%1 × %2").arg(entry.Label.Name).arg(entry.Label.Count), LabelList);
+            item->setToolTip(entry.Path.isEmpty() ? entry.Label.Name : entry.Path);
+        }
+        selected = std::min(selected, static_cast<int>(entries_.size()) - 1);
+        LabelList->setCurrentRow(selected);
     }
-    selected = std::min(selected, static_cast<int>(entries_.size()) - 1);
-    LabelList->setCurrentRow(selected);
+    // Once the list is whole again: the count box and the buttons follow the row now chosen,
+    // which a blocked signal would not tell them.
     emit LabelList->currentRowChanged(selected);
 }
 

@@ -33,6 +33,7 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -718,6 +719,72 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを保存できませんでした．\r\n") + app.PathOf("null.KVT") +
                                                     QStringLiteral("\r\n通常のファイルではないので，書き込みません．"));
+    }
+
+    // The replacing file takes a hidden name beside the target first: for a long target that
+    // name grew past the 255 bytes a name may have, and every save over such a file failed.
+    void replacingAFileOfALongName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("229 bytes") << QString(75, u'夏') + QStringLiteral(".KVT");
+        QTest::newRow("250 bytes") << QString(82, u'夏') + QStringLiteral(".KVT");
+        QTest::newRow("255 bytes, ASCII") << QString(251, u'a') + QStringLiteral(".KVT");
+        QTest::newRow("255 bytes, a character across the cut") << QStringLiteral("ab") + QString(83, u'夏') + QStringLiteral(".KVT");
+    }
+    void replacingAFileOfALongName()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second")}) {
+            QString reason;
+            QVERIFY2(ReplaceWholeFile(path, bytes, &reason), qPrintable(reason));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), bytes);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
+    }
+
+    // A file its owner made read-only was replaced all the same: the folder allowed the
+    // rename that puts the new file in place. As root the work runs as the user nobody, for
+    // whom permission bits count.
+    void readOnlyFileIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        const bool root = ::geteuid() == 0;
+        const QString kept = dir.filePath(QStringLiteral("kept.KVT"));
+        const QString open = dir.filePath(QStringLiteral("open.KVT"));
+        for (const QString& path : {kept, open}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        if (root) {
+            for (const QString& path : {dir.path(), kept, open})
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                _exit(3);
+            QString reason;
+            if (ReplaceWholeFile(kept, "new", &reason) || reason != QStringLiteral("書き込みが禁止されたファイルなので，置き換えません．"))
+                _exit(1);
+            _exit(ReplaceWholeFile(open, "new", &reason) ? 0 : 2);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QFile keptFile(kept);
+        QVERIFY(keptFile.open(QIODevice::ReadOnly));
+        QCOMPARE(keptFile.readAll(), QByteArray("old"));
+        QFile openFile(open);
+        QVERIFY(openFile.open(QIODevice::ReadOnly));
+        QCOMPARE(openFile.readAll(), QByteArray("new"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"kept.KVT", "open.KVT"}));
     }
 
     void failedSaveAtExitKeepsTheProgramOpen()

@@ -134,6 +134,28 @@ private slots:
         QCOMPARE(action->shortcut(), shortcut);
     }
 
+    // A one-line field held at most 32767 characters: a longer text of a label file was cut
+    // when it was opened, and a save then wrote the cut text.
+    void lineFieldsHoldALabelFilesWholeText_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::newRow("Title") << int(Field_Title);
+        QTest::newRow("SubTitle") << int(Field_SubTitle);
+        QTest::newRow("Time") << int(Field_Time);
+        QTest::newRow("Source") << int(Field_Source);
+        QTest::newRow("Artist") << int(Field_Artist);
+    }
+    void lineFieldsHoldALabelFilesWholeText()
+    {
+        QFETCH(int, field);
+        AppFixture app;
+        MainForm form;
+        const QString text = QString(40000, u'夏') + QStringLiteral("end");
+        form.SetFieldText(field, text);
+        QCOMPARE(form.FieldText(field).size(), text.size());
+        QCOMPARE(form.FieldText(field), text);
+    }
+
     void menuBarOrder()
     {
         AppFixture app;

@@ -200,6 +200,28 @@ private slots:
         QCOMPARE(d.Fixture.Platform.Messages.size(), 0);
     }
 
+    void countBoxAndButtonsFollowTheRowAListChangeChooses()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        form.CountBox->setValue(3);
+        QVERIFY(form.AddFile(d.Fixture.PathOf("a.KVT")));
+        QCOMPARE(form.LabelList->currentRow(), 1);
+        QCOMPARE(form.CountBox->value(), 1);
+        QVERIFY(form.Up_Key->isEnabled());
+        QVERIFY(!form.Down_Key->isEnabled());
+        form.CountBox->stepUp();
+        QCOMPARE(d.ListTexts(), (QStringList{"（開いているラベル）Open × 3", "a.KVT × 2"}));
+        form.MoveKeyClick(-1);
+        QCOMPARE(form.CountBox->value(), 2);
+        QVERIFY(!form.Up_Key->isEnabled());
+        QVERIFY(form.Down_Key->isEnabled());
+        form.RemoveKeyClick();
+        QCOMPARE(d.ListTexts(), QStringList{"（開いているラベル）Open × 3"});
+        QCOMPARE(form.CountBox->value(), 3);
+        QVERIFY(!form.Down_Key->isEnabled());
+    }
+
     void aFileThatCannotBeReadIsNamedAndNotAdded()
     {
         Dialog d;

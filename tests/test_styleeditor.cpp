@@ -1,6 +1,9 @@
 // The style editor: the editing steps on the model without a window (move, grips, add, delete,
 // duplicate, order, undo and redo, refused values), and the window through the scripted
 // platform: saving into the per-user library, the unsaved-changes question, a refused value.
+#include "app/ExitCheck.h"
+#include "app/MainForm.h"
+#include "app/Startup.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "core/DrawLabel.h"
@@ -12,6 +15,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/EnglishTexts.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -72,6 +76,7 @@ private slots:
     void saveFindsItsStyleWhereverTheLibraryMovedIt();
     void deleteRemovesItsOwnStyleOfAChangedLibrary();
     void unsavedQuestion();
+    void programsEndAsksAboutAnOpenEditorFirst();
     void panelRefusesWithTheRenderersMessage();
     void fontFromThePlatformsDialog();
     void speaksEnglishWithTheEnglishCatalogue();
@@ -337,6 +342,39 @@ void TestStyleEditor::unsavedQuestion()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
     QVERIFY(!QFile::exists(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty"))));
+}
+
+// Ending the program closes the editor too, so its changes are asked about before the label's.
+void TestStyleEditor::programsEndAsksAboutAnOpenEditorFirst()
+{
+    AppFixture app;
+    app.WriteFile(QStringLiteral("Kovrina.sty"), Shipped());
+    QVERIFY(StartUp(QString()));
+    QPointer<StyleEditor> editor = OpenStyleEditor(MainWindow(), 2, false);
+    // Unchanged, it asks nothing.
+    QVERIFY(ConfirmExit());
+    QVERIFY(app.Platform.Messages.isEmpty());
+
+    const int before = App().Styles.Slots[2].Elements[0].Values[1].toInt();
+    editor->Model().Select({0});
+    editor->Model().MoveSelection(57, 0);
+    MainWindow()->Title->setText(QStringLiteral("題"));
+    app.Platform.Answers = {MsgAnswer::Cancel};
+    QVERIFY(!ConfirmExit());
+    QCOMPARE(app.Platform.Messages.size(), 1);
+    QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("スタイルへの変更を保存しますか？"));
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->Model().Modified());
+
+    // Yes saves the style, then the label's own question follows.
+    app.Platform.Answers = {MsgAnswer::Yes, MsgAnswer::Cancel};
+    QVERIFY(!ConfirmExit());
+    QCOMPARE(app.Platform.Messages.size(), 3);
+    QCOMPARE(app.Platform.Messages[2].Text, QStringLiteral("ファイルはまだ保存されていません．保存しますか？"));
+    QVERIFY(!editor->Model().Modified());
+    QCOMPARE(App().Styles.Slots[2].Elements[0].Values[1].toInt(), before + 57);
+    QVERIFY(QFile::exists(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty"))));
+    delete editor;
 }
 
 void TestStyleEditor::panelRefusesWithTheRenderersMessage()

@@ -317,6 +317,30 @@ private slots:
         QCOMPARE(s.Form->FieldText(Field_Time), QStringLiteral("3:00+"));
     }
 
+    // A field that OK empties shows nothing; only a field that OK leaves as it is says so.
+    void anEmptiedFieldDoesNotSayItStaysAsItIs()
+    {
+        Started s;
+        s.Form->SetFieldText(Field_Title, QStringLiteral("古いタイトル"));
+        s.Form->SetFieldText(Field_Contents3, QStringLiteral("16 古い曲"));
+        QStringList shown;
+        DialogSeen seen;
+        Answer(seen, QDialog::Accepted, [&shown](TrackForm& form) {
+            form.PasteBox->insertPlainText(QStringLiteral("1. 一 1:00\n2. 二 2:00"));
+            form.FillColumns_Check->setChecked(true);
+            const auto seenText = [](const QString& text, const QString& placeholder) {
+                return text.isEmpty() ? placeholder : text;
+            };
+            shown << seenText(form.Title_Text->text(), form.Title_Text->placeholderText());
+            for (QPlainTextEdit* box : form.Contents_Text)
+                shown << seenText(box->toPlainText(), box->placeholderText());
+        });
+        s.Form->menu_ImportTracks->trigger();
+        QCOMPARE(shown, QStringList({"（そのまま）", "01 一\n02 二", "", ""}));
+        QCOMPARE(s.Form->FieldText(Field_Title), QStringLiteral("古いタイトル"));
+        QCOMPARE(s.Form->FieldText(Field_Contents3), QString());
+    }
+
     void droppedLabelFileOpensAsTheOpenCommandDoes()
     {
         Started s;

@@ -1182,6 +1182,10 @@ To open them, rename them first.</translation>
         <source>ファイルを置き換えられませんでした．</source>
         <translation>The file could not be replaced.</translation>
     </message>
+    <message>
+        <source>書き込みが禁止されたファイルなので，置き換えません．</source>
+        <translation>The file is write-protected, so it is not replaced.</translation>
+    </message>
 </context>
 <context>
     <name>SheetFile</name>
