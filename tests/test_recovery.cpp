@@ -327,6 +327,40 @@ private slots:
         QVERIFY(StateFiles().isEmpty());
     }
 
+    void charactersALabelFileCannotHoldComeBack_data()
+    {
+        QTest::addColumn<bool>("journalReplaced");
+        QTest::newRow("the texts as typed, not the journal's question marks") << false;
+        // The note beside the lock is written first; a journal that no longer matches it is
+        // what the label holds.
+        QTest::newRow("a journal that does not match the typed texts wins") << true;
+    }
+    void charactersALabelFileCannotHoldComeBack()
+    {
+        QFETCH(bool, journalReplaced);
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        const LabelTexts typed = SomeTexts(QStringLiteral("Café 🎵"));
+        const QString left = LeaveJournal(typed, QString());
+        QVERIFY(!left.isEmpty());
+        // The journal itself is an ordinary label file, with "?" where code page 932 has no code.
+        QVERIFY(ReadLabelFile(left).Texts[Field_Title] != typed[Field_Title]);
+        QVERIFY(ReadLabelFile(left).Texts[Field_Title].startsWith(QStringLiteral("Caf?")));
+        LabelTexts expected = typed;
+        if (journalReplaced) {
+            expected = SomeTexts(QStringLiteral("後から"));
+            QFile f(left);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(LabelFileBytes(expected, LabelStyle{}));
+        }
+        app.Platform.Answers = {MsgAnswer::Yes};
+        QVERIFY(StartUp(QString()));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        for (int field = 0; field < LabelFieldCount; ++field)
+            QCOMPARE(MainWindow()->FieldText(field), expected[field]);
+        QCOMPARE(App().Document.Saved, VbFalse);
+    }
+
     void startUpAnswered_data()
     {
         QTest::addColumn<int>("answer");
