@@ -64,7 +64,7 @@ void ReadNote(const QByteArray& bytes, LeftJournal& left)
     }
     quint32 end = 0;
     in >> end;
-    if (in.status() != QDataStream::Ok || start != NoteStart || end != NoteEnd || !in.atEnd())
+    if (in.status() != QDataStream::Ok || start != NoteStart || end != NoteEnd)
         return;
     left.DocumentPath = PathFromNative(path);
     if (hasTexts)

@@ -329,25 +329,36 @@ private slots:
 
     void charactersALabelFileCannotHoldComeBack_data()
     {
-        QTest::addColumn<bool>("journalReplaced");
-        QTest::newRow("the texts as typed, not the journal's question marks") << false;
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the texts as typed, not the journal's question marks") << "none";
         // The note beside the lock is written first; a journal that no longer matches it is
         // what the label holds.
-        QTest::newRow("a journal that does not match the typed texts wins") << true;
+        QTest::newRow("a journal that does not match the typed texts wins") << "journal replaced";
+        // The note is rewritten in place: one cut short by a crash is no note at all.
+        QTest::newRow("a note cut short leaves the journal's texts and no file") << "note cut";
     }
     void charactersALabelFileCannotHoldComeBack()
     {
-        QFETCH(bool, journalReplaced);
+        QFETCH(QString, change);
         AppFixture app;
         app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
         const LabelTexts typed = SomeTexts(QStringLiteral("Café 🎵"));
-        const QString left = LeaveJournal(typed, QString());
+        const QString left = LeaveJournal(typed, QStringLiteral("/home/a/disc01.KVT"));
         QVERIFY(!left.isEmpty());
         // The journal itself is an ordinary label file, with "?" where code page 932 has no code.
-        QVERIFY(ReadLabelFile(left).Texts[Field_Title] != typed[Field_Title]);
-        QVERIFY(ReadLabelFile(left).Texts[Field_Title].startsWith(QStringLiteral("Caf?")));
+        const LabelTexts journalTexts = ReadLabelFile(left).Texts;
+        QVERIFY(journalTexts[Field_Title] != typed[Field_Title]);
+        QVERIFY(journalTexts[Field_Title].startsWith(QStringLiteral("Caf?")));
         LabelTexts expected = typed;
-        if (journalReplaced) {
+        QString expectedPath = QStringLiteral("/home/a/disc01.KVT");
+        if (change == "note cut") {
+            QString lock = left;
+            lock.replace(QStringLiteral(".KVT"), QStringLiteral(".lock"));
+            QFile f(lock);
+            QVERIFY(f.resize(f.size() / 2));
+            expected = journalTexts;
+            expectedPath.clear();
+        } else if (change == "journal replaced") {
             expected = SomeTexts(QStringLiteral("後から"));
             QFile f(left);
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -358,6 +369,7 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 1);
         for (int field = 0; field < LabelFieldCount; ++field)
             QCOMPARE(MainWindow()->FieldText(field), expected[field]);
+        QCOMPARE(App().Document.Path, expectedPath);
         QCOMPARE(App().Document.Saved, VbFalse);
     }
 
