@@ -211,6 +211,35 @@ private slots:
         QVERIFY(RecoveryJournalPath().isEmpty());
     }
 
+    // The event loop ended without the exit check (the session quit the application).
+    void theLoopEndingWithoutTheExitCheck_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a saved label leaves nothing") << true;
+        QTest::newRow("an unsaved label leaves its journal") << false;
+    }
+    void theLoopEndingWithoutTheExitCheck()
+    {
+        QFETCH(bool, saved);
+        Started s;
+        QVERIFY(s.Form);
+        TypeText(s.Form->Title, QStringLiteral("題"));
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        const QString journal = RecoveryJournalPath();
+        if (saved) {
+            s.App.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(s.App.UserPath("disc.KVT"))};
+            SaveAsCommand();
+        }
+        LeaveRecoveryJournal();
+        QCOMPARE(StateFiles().isEmpty(), saved);
+        QCOMPARE(QFile::exists(journal), !saved);
+        // Nothing follows the label any more.
+        TypeText(s.Form->Title, QStringLiteral("名"));
+        for (int round = 0; round < 10; ++round)
+            RunEventLoop();
+        QCOMPARE(StateFiles().size(), saved ? 0 : 2);
+    }
+
     void journalStaysWhileTheLabelIsUnsaved()
     {
         Started s;
