@@ -38,6 +38,9 @@ public:
         }
         following_ = true;
         lastSaved_ = App().Document.Saved != VbFalse;
+        // A label named on the command line, or one restored, is unsaved from the start.
+        if (!lastSaved_)
+            Edited();
     }
 
     void Edited()

@@ -104,6 +104,10 @@ bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, co
     }
     if (!ReplaceWholeFile(Path(), LabelFileBytes(texts, style), reason))
         return false;
+    // What someone typed and has not saved is theirs alone; the later writes keep the
+    // permissions of the journal they replace.
+    if (!written_)
+        QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     written_ = true;
     return true;
 }

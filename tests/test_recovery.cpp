@@ -11,9 +11,16 @@
 #include "files/RecoveryJournal.h"
 #include "platform/FilePlaces.h"
 #include "platform/InstanceLock.h"
+#include "platform/QtPlatform.h"
+#include "styles/StyleForm.h"
 #include "tests/support/AppFixture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -113,6 +120,7 @@ private slots:
         QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
         const QString journal = RecoveryJournalPath();
         QCOMPARE(QFileInfo(journal).absolutePath(), UserStateFolder());
+        QCOMPARE(QFileInfo(journal).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
         const QByteArray written = Bytes(journal);
 
         // What a save of the same label writes, byte for byte, and it reads as a label.
@@ -218,6 +226,28 @@ private slots:
         TypeText(s.Form->Title, QStringLiteral("名"));
         QVERIFY(Eventually([&] { return ReadLabelFile(journal).Texts[Field_Title] == QStringLiteral("題名"); }));
         QCOMPARE(RecoveryJournalPath(), journal);
+        QCOMPARE(QFileInfo(journal).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions{});
+    }
+
+    void aNewWorkingStyleIsAnEditToo()
+    {
+        Started s;
+        QVERIFY(s.Form);
+        TypeText(s.Form->Title, QStringLiteral("題"));
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        const QString journal = RecoveryJournalPath();
+        QCOMPARE(ReadLabelFile(journal).Style.ElementCount(), 2);
+        // The chooser takes style 2 of the small library, which has no elements.
+        QTimer::singleShot(0, [] {
+            auto* chooser = qobject_cast<StyleForm*>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            chooser->MakerList->setCurrentRow(2);
+            QTest::mouseClick(chooser->Ok_Key, Qt::LeftButton);
+        });
+        s.Form->menu_Style->trigger();
+        QCOMPARE(App().Styles.Slots[0].ElementCount(), 0);
+        QVERIFY(Eventually([&] { return ReadLabelFile(journal).Style.ElementCount() == 0; }));
     }
 
     void twoInstancesKeepJournalsOfTheirOwn()
@@ -248,16 +278,25 @@ private slots:
     {
         QTest::addColumn<QString>("documentPath");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("a new label") << QString() << "Kovrina[新規]";
-        QTest::newRow("a label opened from a file keeps its file") << "/home/a/disc01.KVT" << "Kovrina[disc01.KVT]";
+        QTest::addColumn<bool>("newLabelsTexts");
+        QTest::newRow("a new label") << QString() << "Kovrina[新規]" << false;
+        QTest::newRow("a label opened from a file keeps its file") << "/home/a/disc01.KVT" << "Kovrina[disc01.KVT]" << false;
+        // Its texts are those of a new label, its style is not: still a label never saved.
+        QTest::newRow("the texts of a new label") << QString() << "Kovrina[新規]" << true;
     }
     void startUpOffersALeftJournal()
     {
         QFETCH(QString, documentPath);
         QFETCH(QString, caption);
+        QFETCH(bool, newLabelsTexts);
         AppFixture app;
         app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
-        const LabelTexts texts = SomeTexts(QStringLiteral("消えたラベル"));
+        LabelTexts texts = SomeTexts(QStringLiteral("消えたラベル"));
+        if (newLabelsTexts) {
+            texts = LabelTexts{};
+            texts[Field_Time] = QStringLiteral("74:00");
+            texts[Field_Source] = QStringLiteral("CD");
+        }
         const QString left = LeaveJournal(texts, documentPath);
         QVERIFY(!left.isEmpty());
         app.Platform.Answers = {MsgAnswer::Yes};
@@ -349,6 +388,55 @@ private slots:
             QVERIFY(StateFiles().isEmpty());
         else if (situation != "none")
             QVERIFY(QFile::exists(left));
+    }
+
+    // The real box of the question: Yes and No, Yes the default; Esc and the close box answer
+    // neither, so a journal is not removed by a key pressed in passing.
+    void theRealYesNoBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Esc answers neither") << int(Qt::Key_Escape) << int(MsgAnswer::Cancel);
+        QTest::newRow("Return takes the default, Yes") << int(Qt::Key_Return) << int(MsgAnswer::Yes);
+        QTest::newRow("the access key of No") << int(Qt::Key_N) << int(MsgAnswer::No);
+    }
+    void theRealYesNoBox()
+    {
+        QFETCH(int, key);
+        QFETCH(int, answer);
+        AppFixture app;
+        QtPlatform real;
+        SetPlatform(&real);
+        QStringList shown;
+        QString title;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (QAbstractButton* b : box->buttons())
+                if (b->isVisibleTo(box))
+                    shown << QString::number(box->standardButton(b), 16) + (b == static_cast<QAbstractButton*>(box->defaultButton()) ? "*" : "");
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        const MsgAnswer got = real.MessageBox(RestoreQuestion, MsgButtons::YesNo, 1, MsgIcon::None);
+        SetPlatform(&app.Platform);
+        QCOMPARE(title, QStringLiteral("Kovrina"));
+        QCOMPARE(shown, (QStringList{QString::number(QMessageBox::Yes, 16) + "*", QString::number(QMessageBox::No, 16)}));
+        QCOMPARE(int(got), answer);
+    }
+
+    void aLabelNamedOnTheCommandLineIsKeptBeforeItsFirstEdit()
+    {
+        // It counts as unsaved from the start: its journal comes without an edit.
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        app.WriteFile("given.KVT", LabelFileBytes(SomeTexts(QStringLiteral("指定")), LabelStyle{}));
+        SetRecoveryDelays(50, 10000);
+        QVERIFY(StartUp(app.PathOf("given.KVT")));
+        SetRecoveryDelays(2000, 10000);
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        QCOMPARE(ReadLabelFile(RecoveryJournalPath()).Texts[Field_Title], QStringLiteral("指定"));
     }
 
     void anUnwritableStateFolderLeavesTypingAlone()
