@@ -110,14 +110,30 @@ void StyleEditor::BuildActions()
     Command(bar, tr("最前面へ"), QStringLiteral("ToFront"), [this] { model_->BringToFront(); });
     Command(bar, tr("最背面へ"), QStringLiteral("ToBack"), [this] { model_->SendToBack(); });
     bar->addSeparator();
-    QAction* undo = model_->Undo().createUndoAction(this, tr("元に戻す"));
+    // The captions stay as they are and the step they would take goes into the tool tip: a
+    // caption that grew with the step's name would push the last commands of the tool bars
+    // behind the overflow arrow.
+    QUndoStack& stack = model_->Undo();
+    const auto stepAction = [bar](const QString& caption, bool canStep, const QString& step) {
+        QAction* a = bar->addAction(caption);
+        a->setEnabled(canStep);
+        a->setToolTip(step.isEmpty() ? caption : caption + QLatin1Char(' ') + step);
+        return a;
+    };
+    QAction* undo = stepAction(tr("元に戻す"), stack.canUndo(), stack.undoText());
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QAction* redo = model_->Undo().createRedoAction(this, tr("やり直し"));
+    connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, undo, [undo](const QString& step) {
+        undo->setToolTip(step.isEmpty() ? undo->text() : undo->text() + QLatin1Char(' ') + step);
+    });
+    QAction* redo = stepAction(tr("やり直し"), stack.canRedo(), stack.redoText());
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    undo->setText(tr("元に戻す"));
-    redo->setText(tr("やり直し"));
-    bar->addAction(undo);
-    bar->addAction(redo);
+    connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::redoTextChanged, redo, [redo](const QString& step) {
+        redo->setToolTip(step.isEmpty() ? redo->text() : redo->text() + QLatin1Char(' ') + step);
+    });
     bar = addToolBar(tr("表示と保存"));
     bar->setObjectName(QStringLiteral("ViewTools"));
     zoom_ = new QComboBox(this);

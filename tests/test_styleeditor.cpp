@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 
@@ -76,6 +77,7 @@ private slots:
     void saveFindsItsStyleWhereverTheLibraryMovedIt();
     void deleteRemovesItsOwnStyleOfAChangedLibrary();
     void unsavedQuestion();
+    void undoCaptionStaysSoNoCommandHides();
     void programsEndAsksAboutAnOpenEditorFirst();
     void panelRefusesWithTheRenderersMessage();
     void fontFromThePlatformsDialog();
@@ -342,6 +344,45 @@ void TestStyleEditor::unsavedQuestion()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
     QVERIFY(!QFile::exists(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty"))));
+}
+
+// The step that undo and redo would take is named in their tool tips: a caption that grew with
+// it would push the last commands behind the tool bar's overflow arrow.
+void TestStyleEditor::undoCaptionStaysSoNoCommandHides()
+{
+    AppFixture app;
+    auto* editor = new StyleEditor(*FourElements(), 0);
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    auto* tools = editor->findChild<QToolBar*>(QStringLiteral("EditorTools"));
+    auto* view = editor->findChild<QToolBar*>(QStringLiteral("ViewTools"));
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    for (QAction* a : tools->actions()) {
+        if (a->text() == QStringLiteral("元に戻す"))
+            undo = a;
+        if (a->text() == QStringLiteral("やり直し"))
+            redo = a;
+    }
+    QVERIFY(undo && redo);
+    QVERIFY(!undo->isEnabled());
+    auto renamed = std::make_unique<LabelStyle>(editor->Model().Style());
+    renamed->Name = QStringLiteral("とても長い名前のスタイル");
+    QVERIFY(editor->Model().SetStyle(*renamed, QStringLiteral("スタイルの名前の変更"), nullptr));
+    QCOMPARE(undo->text(), QStringLiteral("元に戻す"));
+    QVERIFY(undo->isEnabled());
+    QVERIFY(undo->toolTip().startsWith(QStringLiteral("元に戻す")));
+    QVERIFY(undo->toolTip().size() > undo->text().size());
+    QCoreApplication::processEvents();
+    QWidget* last = view->widgetForAction(view->findChild<QAction*>(QStringLiteral("DeleteStyle")));
+    QVERIFY(last && last->isVisible());
+    undo->trigger();
+    QCOMPARE(editor->Model().Style().Name, QStringLiteral("four"));
+    QCOMPARE(redo->text(), QStringLiteral("やり直し"));
+    QVERIFY(redo->isEnabled());
+    redo->trigger();
+    QCOMPARE(editor->Model().Style().Name, QStringLiteral("とても長い名前のスタイル"));
+    delete editor;
 }
 
 // Ending the program closes the editor too, so its changes are asked about before the label's.
