@@ -156,7 +156,9 @@ bool OfferRecovery()
         switch (Platform().MessageBox(RestoreQuestion(), MsgButtons::YesNo, 1, MsgIcon::None)) {
         case MsgAnswer::Yes: {
             ProgramState& app = App();
-            ApplyReadTexts(read);
+            const LabelTexts texts = RestoredTexts(journal, read.Texts);
+            for (int field = 0; field < LabelFieldCount; ++field)
+                SetFieldText(field, texts[field]);
             ApplyReadStyle(read, app.Styles.Slots[0]);
             app.Document.Path = journal.DocumentPath;
             // Unsaved, even when its texts are those of a new label: it was never saved.

@@ -75,6 +75,8 @@ void TransferSettings(std::int16_t mode)
         }
         app.Offset.X = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), 0, file);
         app.Offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, file);
+        app.OffsetAsRead = app.Offset;
+        app.OffsetRead = true;
         return;
     }
     const QString version = QString::number(Version::Major) + QLatin1Char('.') + QString::number(Version::Minor);
@@ -83,8 +85,15 @@ void TransferSettings(std::int16_t mode)
         entries.append({QStringLiteral("Init"), QStringLiteral("Main_Left"), QString::number(window->LeftTwips())});
         entries.append({QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(window->TopTwips())});
     }
-    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(app.Offset.X)});
-    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(app.Offset.Y)});
+    // A calibration this instance left as it read it may have been made anew by another
+    // instance since: the file's values stay (a missing key still gets this instance's).
+    PrintOffset offset = app.Offset;
+    if (app.OffsetRead && offset.X == app.OffsetAsRead.X && offset.Y == app.OffsetAsRead.Y) {
+        offset.X = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), offset.X, file);
+        offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), offset.Y, file);
+    }
+    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(offset.X)});
+    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(offset.Y)});
     WriteSettings(file, entries);
 }
 

@@ -19,6 +19,8 @@ void ResetProgramState()
     app.Styles.Count = 0;
     app.Document = DocumentState{};
     app.Offset = PrintOffset{};
+    app.OffsetAsRead = PrintOffset{};
+    app.OffsetRead = false;
 }
 
 LabelTexts CurrentTexts()

@@ -21,6 +21,10 @@ struct ProgramState {
     StyleTable Styles;
     DocumentState Document;
     PrintOffset Offset;
+    // The calibration as the settings file gave it at start-up: what this instance has not
+    // changed is not its own to write back.
+    PrintOffset OffsetAsRead;
+    bool OffsetRead = false;
     LabelFields* Fields = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/FileNames.h"
 #include "platform/FilePlaces.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,56 @@ QString LockOfJournal(const QString& journalPath)
     return journalPath.left(journalPath.size() - JournalEnding.size()) + LockEnding;
 }
 
+// The note beside the lock: the label's own file and, when the label file loses characters,
+// the texts as typed. It is rewritten in place, so a note cut short by a crash is read as
+// no note: the journal alone still holds the label.
+constexpr quint32 NoteStart = 0x4B564A4E;   // "KVJN"
+constexpr quint32 NoteEnd = 0x454E4421;     // "END!"
+
+QByteArray NoteBytes(const QString& documentPath, const std::optional<LabelTexts>& typed)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << NoteStart << NativePath(documentPath) << typed.has_value();
+    if (typed) {
+        for (int field = 0; field < LabelFieldCount; ++field)
+            out << (*typed)[field];
+    }
+    out << NoteEnd;
+    return bytes;
+}
+
+void ReadNote(const QByteArray& bytes, LeftJournal& left)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_6_4);
+    quint32 start = 0;
+    QByteArray path;
+    bool hasTexts = false;
+    LabelTexts texts;
+    in >> start >> path >> hasTexts;
+    if (hasTexts) {
+        for (int field = 0; field < LabelFieldCount; ++field)
+            in >> texts[field];
+    }
+    quint32 end = 0;
+    in >> end;
+    if (in.status() != QDataStream::Ok || start != NoteStart || end != NoteEnd)
+        return;
+    left.DocumentPath = PathFromNative(path);
+    if (hasTexts)
+        left.TypedTexts = texts;
+}
+
 }  // namespace
+
+LabelTexts RestoredTexts(const LeftJournal& left, const LabelTexts& journalTexts)
+{
+    if (left.TypedTexts && TextPartBytes(*left.TypedTexts) == TextPartBytes(journalTexts))
+        return *left.TypedTexts;
+    return journalTexts;
+}
 
 std::vector<LeftJournal> FindLeftJournals(const QString& folder)
 {
@@ -62,7 +112,7 @@ std::vector<LeftJournal> FindLeftJournals(const QString& folder)
             left.Lock.RemoveAndRelease();
             continue;
         }
-        left.DocumentPath = PathFromNative(left.Lock.Note());
+        ReadNote(left.Lock.Note(), left);
         dated.emplace_back(info.lastModified(), std::move(left));
     }
     std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -95,14 +145,17 @@ bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, co
             *reason = FolderTakesWrites(folder_, false, &why) ? QString() : why;
             return false;
         }
-        noted_ = false;
+        note_.clear();
     }
-    // The label's own file, so a restored label is saved where it was.
-    if (!noted_ || notedPath_ != documentPath) {
-        noted_ = lock_.SetNote(NativePath(documentPath));
-        notedPath_ = documentPath;
-    }
-    if (!ReplaceWholeFile(Path(), LabelFileBytes(texts, style), reason))
+    QString unstorable;
+    const QByteArray bytes = LabelFileBytes(texts, style, &unstorable);
+    // The label's own file, so a restored label is saved where it was, and the typed texts
+    // when the label file cannot hold them. Written before the journal: a note that is newer
+    // than its journal does not match it and is not used.
+    const QByteArray note = NoteBytes(documentPath, unstorable.isEmpty() ? std::nullopt : std::optional(texts));
+    if (note != note_)
+        note_ = lock_.SetNote(note) ? note : QByteArray();
+    if (!ReplaceWholeFile(Path(), bytes, reason))
         return false;
     // What someone typed and has not saved is theirs alone; the later writes keep the
     // permissions of the journal they replace.
@@ -126,14 +179,13 @@ void RecoveryJournal::End()
         lock_.RemoveAndRelease();
     }
     written_ = false;
-    noted_ = false;
+    note_.clear();
 }
 
 void RecoveryJournal::Adopt(LeftJournal&& left)
 {
     End();
+    note_ = left.Lock.Note();
     lock_ = std::move(left.Lock);
-    notedPath_ = left.DocumentPath;
-    noted_ = true;
     written_ = true;
 }

@@ -8,6 +8,7 @@
 #include "platform/InstanceLock.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // A journal left by an instance that no longer runs, its lock now held by the finder, so no
@@ -17,7 +18,14 @@ struct LeftJournal {
     InstanceLock Lock;
     // The file the label was opened from or last saved to; empty for a new label.
     QString DocumentPath;
+    // The texts as they were typed, kept beside the lock when code page 932 could not hold
+    // all of their characters (the journal has "?" for those).
+    std::optional<LabelTexts> TypedTexts;
 };
+
+// The texts a restore puts back: the typed ones when they are what the journal holds, with
+// the characters a label file cannot hold put back; otherwise the journal's own.
+LabelTexts RestoredTexts(const LeftJournal& left, const LabelTexts& journalTexts);
 
 // The journals left in folder, newest first. Lock files left without a journal (an instance
 // killed while its label was saved) are removed on the way. A missing folder is no journal.
@@ -49,7 +57,6 @@ public:
 private:
     QString folder_;
     InstanceLock lock_;
-    QString notedPath_;
-    bool noted_ = false;
+    QByteArray note_;   // what the lock file holds now
     bool written_ = false;
 };

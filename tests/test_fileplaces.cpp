@@ -1,6 +1,7 @@
 // Where the settings file, the error log and the style library are: beside the program when
 // its folder takes writes, else in the user's XDG folders; and a place that takes nothing is
 // told once.
+#include "app/Settings.h"
 #include "app/Startup.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
@@ -111,6 +112,38 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 0);
         if (folder == QStringLiteral("read-only"))
             QFile::setPermissions(app.Platform.Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // Two windows open, the printer calibrated in one of them: whichever ended last wrote the
+    // calibration it had read at its start over the new one. A window that left the
+    // calibration as it found it now leaves the file's; one that calibrated writes its own.
+    void calibrationOfAnotherInstanceStays_data()
+    {
+        QTest::addColumn<bool>("calibratedHere");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("not calibrated here: the other instance's values stay") << false << QByteArray("Locate_X=77\r\nLocate_Y=-8\r\n");
+        QTest::newRow("calibrated here as well: the last one wins") << true << QByteArray("Locate_X=5\r\nLocate_Y=6\r\n");
+    }
+    void calibrationOfAnotherInstanceStays()
+    {
+        QFETCH(bool, calibratedHere);
+        QFETCH(QByteArray, written);
+        AppFixture app;
+        app.WriteFile("Kovrina.ini", "[Printer]\r\nLocate_X=10\r\nLocate_Y=20\r\n");
+        TransferSettings(255);
+        QCOMPARE(App().Offset.X, 10);
+        // The other instance calibrates and ends.
+        app.WriteFile("Kovrina.ini", "[Printer]\r\nLocate_X=77\r\nLocate_Y=-8\r\n");
+        if (calibratedHere)
+            App().Offset = PrintOffset{5, 6};
+        TransferSettings(256);
+        QVERIFY2(ReadBytes(app.PathOf("Kovrina.ini")).contains("[Printer]\r\n" + written), ReadBytes(app.PathOf("Kovrina.ini")).constData());
+
+        // Alone, the file keeps what this instance read and wrote, missing keys added as before.
+        app.WriteFile("Kovrina.ini", "[Init]\r\nMain_Left=0\r\n");
+        TransferSettings(255);
+        TransferSettings(256);
+        QVERIFY(ReadBytes(app.PathOf("Kovrina.ini")).endsWith("[Printer]\r\nLocate_X=0\r\nLocate_Y=0\r\n"));
     }
 
     void calibrationSurvivesARestartOfASystemWideInstall()

@@ -211,6 +211,35 @@ private slots:
         QVERIFY(RecoveryJournalPath().isEmpty());
     }
 
+    // The event loop ended without the exit check (the session quit the application).
+    void theLoopEndingWithoutTheExitCheck_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("a saved label leaves nothing") << true;
+        QTest::newRow("an unsaved label leaves its journal") << false;
+    }
+    void theLoopEndingWithoutTheExitCheck()
+    {
+        QFETCH(bool, saved);
+        Started s;
+        QVERIFY(s.Form);
+        TypeText(s.Form->Title, QStringLiteral("題"));
+        QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
+        const QString journal = RecoveryJournalPath();
+        if (saved) {
+            s.App.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(s.App.UserPath("disc.KVT"))};
+            SaveAsCommand();
+        }
+        LeaveRecoveryJournal();
+        QCOMPARE(StateFiles().isEmpty(), saved);
+        QCOMPARE(QFile::exists(journal), !saved);
+        // Nothing follows the label any more.
+        TypeText(s.Form->Title, QStringLiteral("名"));
+        for (int round = 0; round < 10; ++round)
+            RunEventLoop();
+        QCOMPARE(StateFiles().size(), saved ? 0 : 2);
+    }
+
     void journalStaysWhileTheLabelIsUnsaved()
     {
         Started s;
@@ -325,6 +354,52 @@ private slots:
         QVERIFY(ConfirmExit());
         QCOMPARE(app.Platform.Messages.last().Text, QStringLiteral("ファイルはまだ保存されていません．保存しますか？"));
         QVERIFY(StateFiles().isEmpty());
+    }
+
+    void charactersALabelFileCannotHoldComeBack_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("the texts as typed, not the journal's question marks") << "none";
+        // The note beside the lock is written first; a journal that no longer matches it is
+        // what the label holds.
+        QTest::newRow("a journal that does not match the typed texts wins") << "journal replaced";
+        // The note is rewritten in place: one cut short by a crash is no note at all.
+        QTest::newRow("a note cut short leaves the journal's texts and no file") << "note cut";
+    }
+    void charactersALabelFileCannotHoldComeBack()
+    {
+        QFETCH(QString, change);
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        const LabelTexts typed = SomeTexts(QStringLiteral("Café 🎵"));
+        const QString left = LeaveJournal(typed, QStringLiteral("/home/a/disc01.KVT"));
+        QVERIFY(!left.isEmpty());
+        // The journal itself is an ordinary label file, with "?" where code page 932 has no code.
+        const LabelTexts journalTexts = ReadLabelFile(left).Texts;
+        QVERIFY(journalTexts[Field_Title] != typed[Field_Title]);
+        QVERIFY(journalTexts[Field_Title].startsWith(QStringLiteral("Caf?")));
+        LabelTexts expected = typed;
+        QString expectedPath = QStringLiteral("/home/a/disc01.KVT");
+        if (change == "note cut") {
+            QString lock = left;
+            lock.replace(QStringLiteral(".KVT"), QStringLiteral(".lock"));
+            QFile f(lock);
+            QVERIFY(f.resize(f.size() / 2));
+            expected = journalTexts;
+            expectedPath.clear();
+        } else if (change == "journal replaced") {
+            expected = SomeTexts(QStringLiteral("後から"));
+            QFile f(left);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(LabelFileBytes(expected, LabelStyle{}));
+        }
+        app.Platform.Answers = {MsgAnswer::Yes};
+        QVERIFY(StartUp(QString()));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        for (int field = 0; field < LabelFieldCount; ++field)
+            QCOMPARE(MainWindow()->FieldText(field), expected[field]);
+        QCOMPARE(App().Document.Path, expectedPath);
+        QCOMPARE(App().Document.Saved, VbFalse);
     }
 
     void startUpAnswered_data()
