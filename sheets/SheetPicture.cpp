@@ -1,5 +1,6 @@
 #include "sheets/SheetPicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,6 +14,9 @@ SheetPicture::SheetPicture(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SheetPicture"));
     setCursor(Qt::PointingHandCursor);
+    // The start is chosen from the keyboard as well: Tab reaches the picture, the arrow keys
+    // step to the position before or after, Home and End go to the first and the last.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SheetPicture::ShowSheet(const SheetStock& sheet, int used, int start, int filled)
@@ -105,6 +109,52 @@ void SheetPicture::paintEvent(QPaintEvent*)
             painter.drawText(r, Qt::AlignCenter, QString::number(number));
         }
     }
+    if (hasFocus()) {
+        // Where the keyboard is: a dotted line just inside the control's edge.
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+int SheetPicture::PositionBeside(int direction) const
+{
+    // The nearest position straight above (-1) or below (1) the start: one whose width spans
+    // the start's middle, on the paper as the sheet file places it.
+    if (start_ < 1 || start_ > sheet_.Positions.size())
+        return 0;
+    const SheetPosition& from = sheet_.Positions[start_ - 1];
+    const double middle = from.Left + from.Width / 2.0;
+    int best = 0;
+    double bestDistance = 0;
+    for (qsizetype i = 0; i < sheet_.Positions.size(); ++i) {
+        const SheetPosition& p = sheet_.Positions[i];
+        const double distance = (p.Top - from.Top) * direction;
+        if (distance <= 0 || middle < p.Left || middle >= p.Left + p.Width)
+            continue;
+        if (best == 0 || distance < bestDistance) {
+            best = static_cast<int>(i + 1);
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+void SheetPicture::keyPressEvent(QKeyEvent* event)
+{
+    int to = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: to = start_ - 1; break;
+    case Qt::Key_Right: to = start_ + 1; break;
+    case Qt::Key_Up: to = PositionBeside(-1); break;
+    case Qt::Key_Down: to = PositionBeside(1); break;
+    case Qt::Key_Home: to = 1; break;
+    case Qt::Key_End: to = static_cast<int>(sheet_.Positions.size()); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+    if (to >= 1 && to <= sheet_.Positions.size() && to != start_)
+        emit PositionClicked(to);
 }
 
 void SheetPicture::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,9 @@
 #pragma once
 // The picture of a sheet in the sheet dialog: the paper and every label position to scale.
 // Positions already used on this sheet are grey, those this print fills on the first sheet
-// are tinted, and the start position is framed. A click on a position chooses it as the start.
+// are tinted, and the start position is framed. A click on a position chooses it as the start,
+// and so do the arrow keys (Left and Right to the position before or after, Up and Down to the
+// one above or below), Home and End.
 #include "sheets/SheetFile.h"
 
 #include <QWidget>
@@ -29,10 +31,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QRectF RectOf(const SheetPosition& position) const;
     QRectF PaperRect() const;
+    int PositionBeside(int direction) const;
 
     SheetStock sheet_;
     int used_ = 1;

@@ -14,6 +14,7 @@
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/RecordingPrinter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -167,6 +168,48 @@ private slots:
         QCOMPARE(PageLines(form.PageDrawingOf(0)), QStringList{"DrawBox 4100 200 4150 260"});
         QTest::mouseClick(form.Picture, Qt::LeftButton, {}, QPoint(1, 1));
         QCOMPARE(form.Start(), 3);
+    }
+
+    void keyboardChoosesTheStartToo()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.SheetList->setFocus();
+        QTest::keyClick(form.SheetList, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.Picture);
+        QTest::keyClick(form.Picture, Qt::Key_Right);
+        QTest::keyClick(form.Picture, Qt::Key_Right);
+        QCOMPARE(form.Start(), 3);
+        QCOMPARE(PageLines(form.PageDrawingOf(0)), QStringList{"DrawBox 4100 200 4150 260"});
+        // One row: nothing above or below.
+        QTest::keyClick(form.Picture, Qt::Key_Up);
+        QTest::keyClick(form.Picture, Qt::Key_Down);
+        QCOMPARE(form.Start(), 3);
+        QTest::keyClick(form.Picture, Qt::Key_Left);
+        QCOMPARE(form.Start(), 2);
+        QTest::keyClick(form.Picture, Qt::Key_End);
+        QCOMPARE(form.Start(), 4);
+        QTest::keyClick(form.Picture, Qt::Key_Right);
+        QCOMPARE(form.Start(), 4);
+        QTest::keyClick(form.Picture, Qt::Key_Home);
+        QTest::keyClick(form.Picture, Qt::Key_Left);
+        QCOMPARE(form.Start(), 1);
+        QCOMPARE(form.StartLabel->text(), QStringLiteral("開始位置：1（クリックで変更．灰色は使用済み）"));
+        // The sheet of two grids: Down goes to the grid below, Up back.
+        form.SheetList->setCurrentIndex(1);
+        form.SheetListClick(1);
+        QCOMPARE(form.Start(), 1);
+        QTest::keyClick(form.Picture, Qt::Key_Down);
+        QCOMPARE(form.Start(), 2);
+        QTest::keyClick(form.Picture, Qt::Key_Down);
+        QTest::keyClick(form.Picture, Qt::Key_Down);
+        QCOMPARE(form.Start(), 3);
+        QTest::keyClick(form.Picture, Qt::Key_Up);
+        QTest::keyClick(form.Picture, Qt::Key_Up);
+        QCOMPARE(form.Start(), 1);
     }
 
     void listIsBuiltWithAddRemoveMoveAndCounts()
