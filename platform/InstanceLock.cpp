@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -86,17 +87,23 @@ bool InstanceLock::Take(const QString& path)
 QByteArray InstanceLock::Note() const
 {
     QByteArray note;
-    if (fd_ < 0)
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
         return note;
-    char buffer[4096];
-    off_t offset = 0;
-    for (;;) {
-        const ssize_t got = ::pread(fd_, buffer, sizeof buffer, offset);
-        if (got <= 0 || note.size() > 65536)
+    // The note may hold the texts of a label, which have no length limit of their own: the
+    // whole file, up to a size no label's texts come near.
+    constexpr off_t MaxNoteBytes = 256 * 1024 * 1024;
+    note.resize(static_cast<qsizetype>(std::min<off_t>(info.st_size, MaxNoteBytes)));
+    qsizetype done = 0;
+    while (done < note.size()) {
+        const ssize_t got = ::pread(fd_, note.data() + done, static_cast<size_t>(note.size() - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
             break;
-        note.append(buffer, got);
-        offset += got;
+        done += got;
     }
+    note.truncate(done);
     return note;
 }
 

@@ -365,13 +365,17 @@ private slots:
         QTest::newRow("a journal that does not match the typed texts wins") << "journal replaced";
         // The note is rewritten in place: one cut short by a crash is no note at all.
         QTest::newRow("a note cut short leaves the journal's texts and no file") << "note cut";
+        // A field may hold a text of any length, and so may the note.
+        QTest::newRow("a long label's texts as typed") << "long";
     }
     void charactersALabelFileCannotHoldComeBack()
     {
         QFETCH(QString, change);
         AppFixture app;
         app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
-        const LabelTexts typed = SomeTexts(QStringLiteral("Café 🎵"));
+        LabelTexts typed = SomeTexts(QStringLiteral("Café 🎵"));
+        if (change == "long")
+            typed[Field_Contents2] = QString(40000, u'曲');
         const QString left = LeaveJournal(typed, QStringLiteral("/home/a/disc01.KVT"));
         QVERIFY(!left.isEmpty());
         // The journal itself is an ordinary label file, with "?" where code page 932 has no code.
