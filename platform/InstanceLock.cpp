@@ -33,7 +33,8 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept
 
 int InstanceLock::Hold(const QByteArray& native, int flags)
 {
-    const int fd = ::open(native.constData(), flags | O_RDWR | O_CLOEXEC, 0600);
+    // Not through a link: a lock is a file of the folder's own, and its holder writes it.
+    const int fd = ::open(native.constData(), flags | O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0)
         return errno;
     // flock, not fcntl: its lock belongs to this open file, so a second Take in the same
@@ -51,6 +52,11 @@ int InstanceLock::Hold(const QByteArray& native, int flags)
         held.st_ino != named.st_ino) {
         ::close(fd);
         return ESTALE;
+    }
+    // Another user's file (or one that is no plain file) is nobody's lock of ours.
+    if (!S_ISREG(held.st_mode) || held.st_uid != ::geteuid()) {
+        ::close(fd);
+        return EACCES;
     }
     fd_ = fd;
     return 0;
