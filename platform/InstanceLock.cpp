@@ -53,8 +53,9 @@ int InstanceLock::Hold(const QByteArray& native, int flags)
         ::close(fd);
         return ESTALE;
     }
-    // Another user's file (or one that is no plain file) is nobody's lock of ours.
-    if (!S_ISREG(held.st_mode) || held.st_uid != ::geteuid()) {
+    // A file found there that is another user's, or no plain file, is nobody's lock of ours
+    // (one just made is ours, whatever owner the file system shows).
+    if (!(flags & O_EXCL) && (!S_ISREG(held.st_mode) || held.st_uid != ::geteuid())) {
         ::close(fd);
         return EACCES;
     }
