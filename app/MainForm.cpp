@@ -3,6 +3,7 @@
 #include "app/ExitCheck.h"
 #include "app/HelpCommand.h"
 #include "app/LanguageCommand.h"
+#include "app/MenuSelectionKeeper.h"
 #include "app/Recovery.h"
 #include "app/RecentMenu.h"
 #include "app/Settings.h"
@@ -59,6 +60,10 @@ MainForm::MainForm()
     BuildControls();
     BuildMenus();
     AcceptDrops();
+    auto* keeper = new MenuSelectionKeeper(this);
+    for (QWidget* field : {static_cast<QWidget*>(Title), static_cast<QWidget*>(SubTitle), static_cast<QWidget*>(Time),
+                           static_cast<QWidget*>(Source), static_cast<QWidget*>(Artist)})
+        keeper->Watch(field);
     Load();
     App().Fields = this;
 }

@@ -73,6 +73,13 @@ QByteArray HiddenName(const QByteArray& folder, const QByteArray& name)
     return folder + "/." + TemporaryStem(name) + '.' + QByteArray::number(tag, 36) + ".part";
 }
 
+// Where a descriptor's file is named in /proc: giving a nameless file a name needs it
+// (AT_EMPTY_PATH needs privileges).
+QByteArray ProcEntry(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
 void SyncFolder(const QByteArray& folder)
 {
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -247,6 +254,12 @@ bool ReplacingFile::Start(QString* reason, bool* trusted)
     }
 
     fd_ = ::open(folder_.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd_ >= 0 && ::access(ProcEntry(fd_).constData(), F_OK) != 0) {
+        // A nameless file gets its name through /proc, which a chroot may lack.
+        ::close(fd_);
+        fd_ = -1;
+        errno = ENOENT;
+    }
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)) {
         // This file system makes no nameless files: a hidden named one, removed on failure.
         QByteArray pattern = folder_ + "/." + TemporaryStem(name_) + ".XXXXXX";
@@ -351,8 +364,7 @@ bool ReplacingFile::PutInPlace(QString* reason)
         }
         error = errno;
     } else {
-        // Giving a nameless file a name needs its /proc entry (AT_EMPTY_PATH needs privileges).
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
+        const QByteArray self = ProcEntry(fd_);
         if (!targetExists_) {
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
                 return true;

@@ -7,6 +7,7 @@
 #include "printing/TestPage.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,14 +18,44 @@ namespace {
 constexpr int FormWidth = 5385;
 constexpr int FormHeight = 2715;
 
+// The arrow keys go the way they point: Left (and Up) take from the offset, Right (and Down)
+// add to it. Qt's scroll bar turns the arrows round, as it turns Page Up and Page Down round,
+// and those two stay as they are: Page Up takes the large change, Page Down adds it.
+class OffsetScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            event->accept();
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            event->accept();
+            return;
+        default:
+            QScrollBar::keyPressEvent(event);
+        }
+    }
+};
+
 QScrollBar* OffsetBar(QWidget* parent, const char* name)
 {
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    auto* bar = new OffsetScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(QLatin1String(name));
     bar->setRange(InitPrinter::MinOffset, InitPrinter::MaxOffset);
     bar->setSingleStep(1);
     bar->setPageStep(10);
     bar->setValue(0);
+    // A bar is worked from the keyboard as well: Tab reaches it, the arrow keys move it by the
+    // small change and Page Up and Page Down by the large one.
+    bar->setFocusPolicy(Qt::StrongFocus);
     return bar;
 }
 

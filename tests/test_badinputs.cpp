@@ -33,6 +33,8 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -785,6 +787,52 @@ private slots:
         QVERIFY(openFile.open(QIODevice::ReadOnly));
         QCOMPARE(openFile.readAll(), QByteArray("new"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"kept.KVT", "open.KVT"}));
+    }
+
+    // A nameless file takes its name through its entry in /proc: where /proc is not mounted
+    // (a chroot), every save, conversion and export failed. The work runs in a child with a
+    // mount namespace of its own that hides /proc, which needs root.
+    void savesWhereProcIsNotMounted()
+    {
+        QTemporaryDir dir;
+        const QString fresh = dir.filePath(QStringLiteral("new.KVT"));
+        const QString old = dir.filePath(QStringLiteral("old.KVT"));
+        {
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        int pipe[2];
+        QCOMPARE(::pipe(pipe), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            char hidden = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                                  ::umount2("/proc", MNT_DETACH) == 0 && ::access("/proc/self/fd", F_OK) != 0
+                              ? 1 : 0;
+            if (::write(pipe[1], &hidden, 1) != 1 || !hidden)
+                _exit(3);
+            QString reason;
+            if (!ReplaceWholeFile(fresh, "fresh", &reason))
+                _exit(1);
+            _exit(ReplaceWholeFile(old, "new", &reason) ? 0 : 2);
+        }
+        ::close(pipe[1]);
+        char hidden = 0;
+        const bool told = ::read(pipe[0], &hidden, 1) == 1;
+        ::close(pipe[0]);
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        if (!told || !hidden)
+            QSKIP("/proc cannot be hidden here (that needs root)");
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        for (const auto& [path, bytes] : {std::pair{fresh, QByteArray("fresh")}, std::pair{old, QByteArray("new")}}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), bytes);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), (QStringList{"new.KVT", "old.KVT"}));
     }
 
     void failedSaveAtExitKeepsTheProgramOpen()

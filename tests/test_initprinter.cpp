@@ -4,6 +4,7 @@
 #include "tests/support/RecordingPrinter.h"
 #include "tests/support/ScriptedPlatform.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -257,6 +258,39 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key(key));
         QCOMPARE(dialog.isVisible(), !closes);
         QCOMPARE(dialog.result(), closes ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
+
+    // Without a mouse: Tab reaches both bars, the arrow keys move a bar by one twip the way
+    // they point, Page Up takes ten and Page Down adds ten, and Enter still closes through OK.
+    void barsAreWorkedFromTheKeyboard()
+    {
+        InitPrinter dialog;
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QList<QWidget*> reached;
+        for (int i = 0; i < 4; ++i) {
+            reached << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QVERIFY(reached.contains(dialog.LocX));
+        QVERIFY(reached.contains(dialog.LocY));
+        dialog.LocX->setFocus();
+        QTest::keyClick(dialog.LocX, Qt::Key_Left);
+        QTest::keyClick(dialog.LocX, Qt::Key_Left);
+        QTest::keyClick(dialog.LocX, Qt::Key_PageUp);
+        QCOMPARE(App().Offset.X, -12);
+        QCOMPARE(dialog.LocX_Text->text(), QStringLiteral("-12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.LocY);
+        QTest::keyClick(dialog.LocY, Qt::Key_PageDown);
+        QTest::keyClick(dialog.LocY, Qt::Key_Right);
+        QCOMPARE(App().Offset.Y, 11);
+        QTest::keyClick(dialog.LocY, Qt::Key_End);
+        QCOMPARE(App().Offset.Y, InitPrinter::MaxOffset);
+        QTest::keyClick(dialog.LocY, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     void closeRequestLeavesItOpen()

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QClipboard>
 #include <QtTest>
 
 namespace {
@@ -318,6 +319,51 @@ private slots:
         s.Form->menu_Undo->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(s.Form->Artist->text(), QStringLiteral("歌手名"));
+        SetPlatform(&s.App.Platform);
+    }
+
+    // Alt+E takes the keyboard into the menu bar and out of the field: the field's selection is
+    // still what Cut, Copy and Delete act on when the command's keystroke reaches it.
+    void editMenuByKeyboardActsOnTheSelection_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("Delete in Artist") << "Artist" << int(Qt::Key_D) << "名" << "";
+        QTest::newRow("Cut in Title") << "Title" << int(Qt::Key_X) << "名" << "歌手";
+        QTest::newRow("Copy in Time") << "Time" << int(Qt::Key_C) << "歌手名" << "歌手";
+        QTest::newRow("Delete in the Source box") << "Source" << int(Qt::Key_D) << "名" << "";
+    }
+    void editMenuByKeyboardActsOnTheSelection()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
+        Started s;
+        QtPlatform real;
+        SetPlatform(&real);
+        s.Form->show();
+        s.Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.Form));
+        QApplication::clipboard()->clear();
+        QWidget* widget = s.Form->findChild<QWidget*>(field);
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            edit = box->lineEdit();
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("歌手名"));
+        widget->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return widget->hasFocus(); }));
+        edit->setSelection(0, 2);
+        QTest::keyClick(edit, Qt::Key_E, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([&] { return s.Form->menu_Edit->isVisible(); }));
+        QTest::keyClick(s.Form->menu_Edit, static_cast<Qt::Key>(key));
+        QVERIFY(QTest::qWaitFor([&] { return widget->hasFocus(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(QApplication::clipboard()->text(), clipboard);
         SetPlatform(&s.App.Platform);
     }
 
