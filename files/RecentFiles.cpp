@@ -8,6 +8,7 @@
 #include "platform/SafeReplace.h"
 
 #include <QFileInfo>
+#include <functional>
 #include <QUrl>
 
 namespace {
@@ -38,8 +39,25 @@ bool StoresAsItself(const QString& path)
     return DecodeCp932(encoded.Bytes, &ok) == path && ok;
 }
 
-void WriteRecentFiles(const QStringList& paths)
+// The list as the settings file holds it, read through get.
+QStringList StoredList(const std::function<QString(const QString& key)>& get)
 {
+    QStringList paths;
+    for (int i = 0; i < RecentFileLimit; ++i) {
+        const QString path = RecentPathOf(get(KeyOf(i)));
+        if (!path.isEmpty() && !paths.contains(path))
+            paths.append(path);
+    }
+    return paths;
+}
+
+// Changes the list when that changes it. The list is read again under the settings lock and
+// changed from what it holds then: a file another window noted meanwhile stays on it.
+void ChangeRecentFiles(const std::function<QStringList(QStringList)>& change)
+{
+    const QStringList before = RecentFiles();
+    if (change(before) == before)
+        return;
     const QString file = SettingsFileLocation();
     QString reason;
     if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
@@ -47,10 +65,17 @@ void WriteRecentFiles(const QStringList& paths)
         return;
     }
     // All eight keys in one locked write: two windows noting files at once never mix lists.
-    QList<ProfileEntry> entries;
-    for (int i = 0; i < RecentFileLimit; ++i)
-        entries.append({Section, KeyOf(i), i < paths.size() ? RecentValueOf(paths[i]) : QString()});
-    if (!WritePrivateProfileStrings(entries, file, &reason))
+    const auto entries = [&](const ProfileText& text) {
+        const QStringList stored = StoredList([&](const QString& key) { return text.Get(Section, key, QString()); });
+        const QStringList paths = change(stored);
+        QList<ProfileEntry> keys;
+        if (paths == stored)
+            return keys;
+        for (int i = 0; i < RecentFileLimit; ++i)
+            keys.append({Section, KeyOf(i), i < paths.size() ? RecentValueOf(paths[i]) : QString()});
+        return keys;
+    };
+    if (!ChangePrivateProfileStrings(entries, file, &reason))
         ReportUnwritableOnce(OwnFile::Settings, file, reason);
 }
 
@@ -73,14 +98,7 @@ QString RecentPathOf(const QString& value)
 QStringList RecentFiles()
 {
     const QString file = SettingsFileLocation();
-    QStringList paths;
-    for (int i = 0; i < RecentFileLimit; ++i) {
-        const QString value = GetPrivateProfileStringA(Section, KeyOf(i), QString(), file);
-        const QString path = RecentPathOf(value);
-        if (!path.isEmpty() && !paths.contains(path))
-            paths.append(path);
-    }
-    return paths;
+    return StoredList([&](const QString& key) { return GetPrivateProfileStringA(Section, key, QString(), file); });
 }
 
 void NoteRecentFile(const QString& path)
@@ -88,19 +106,19 @@ void NoteRecentFile(const QString& path)
     if (path.isEmpty())
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QStringList before = RecentFiles();
-    QStringList after = before;
-    after.removeAll(absolute);
-    after.prepend(absolute);
-    if (after.size() > RecentFileLimit)
-        after.resize(RecentFileLimit);
-    if (after != before)
-        WriteRecentFiles(after);
+    ChangeRecentFiles([&](QStringList paths) {
+        paths.removeAll(absolute);
+        paths.prepend(absolute);
+        if (paths.size() > RecentFileLimit)
+            paths.resize(RecentFileLimit);
+        return paths;
+    });
 }
 
 void ForgetRecentFile(const QString& path)
 {
-    QStringList paths = RecentFiles();
-    if (paths.removeAll(path) > 0)
-        WriteRecentFiles(paths);
+    ChangeRecentFiles([&](QStringList paths) {
+        paths.removeAll(path);
+        return paths;
+    });
 }

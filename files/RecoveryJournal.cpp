@@ -112,6 +112,9 @@ std::vector<LeftJournal> FindLeftJournals(const QString& folder)
             left.Lock.RemoveAndRelease();
             continue;
         }
+        // A link is no journal: restoring it would write over what it stands for.
+        if (info.isSymLink() || !info.isFile())
+            continue;
         ReadNote(left.Lock.Note(), left);
         dated.emplace_back(info.lastModified(), std::move(left));
     }

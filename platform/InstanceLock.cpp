@@ -3,6 +3,7 @@
 #include "platform/FileNames.h"
 
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -32,7 +33,8 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept
 
 int InstanceLock::Hold(const QByteArray& native, int flags)
 {
-    const int fd = ::open(native.constData(), flags | O_RDWR | O_CLOEXEC, 0600);
+    // Not through a link: a lock is a file of the folder's own, and its holder writes it.
+    const int fd = ::open(native.constData(), flags | O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (fd < 0)
         return errno;
     // flock, not fcntl: its lock belongs to this open file, so a second Take in the same
@@ -50,6 +52,12 @@ int InstanceLock::Hold(const QByteArray& native, int flags)
         held.st_ino != named.st_ino) {
         ::close(fd);
         return ESTALE;
+    }
+    // A file found there that is another user's, or no plain file, is nobody's lock of ours
+    // (one just made is ours, whatever owner the file system shows).
+    if (!(flags & O_EXCL) && (!S_ISREG(held.st_mode) || held.st_uid != ::geteuid())) {
+        ::close(fd);
+        return EACCES;
     }
     fd_ = fd;
     return 0;
@@ -86,17 +94,23 @@ bool InstanceLock::Take(const QString& path)
 QByteArray InstanceLock::Note() const
 {
     QByteArray note;
-    if (fd_ < 0)
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
         return note;
-    char buffer[4096];
-    off_t offset = 0;
-    for (;;) {
-        const ssize_t got = ::pread(fd_, buffer, sizeof buffer, offset);
-        if (got <= 0 || note.size() > 65536)
+    // The note may hold the texts of a label, which have no length limit of their own: the
+    // whole file, up to a size no label's texts come near.
+    constexpr off_t MaxNoteBytes = 256 * 1024 * 1024;
+    note.resize(static_cast<qsizetype>(std::min<off_t>(info.st_size, MaxNoteBytes)));
+    qsizetype done = 0;
+    while (done < note.size()) {
+        const ssize_t got = ::pread(fd_, note.data() + done, static_cast<size_t>(note.size() - done), done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
             break;
-        note.append(buffer, got);
-        offset += got;
+        done += got;
     }
+    note.truncate(done);
     return note;
 }
 

@@ -19,7 +19,8 @@ public:
     // holds its lock. False when the folder takes no new file.
     bool Create(const QString& folder, const QString& prefix, const QString& suffix);
     // Takes the lock of the file at path, making the file when it is missing. False when
-    // another process (or another lock of this one) holds it, or the file cannot be opened.
+    // another process (or another lock of this one) holds it, or the file cannot be opened,
+    // is a link, is no plain file or belongs to another user.
     bool Take(const QString& path);
 
     bool Held() const { return fd_ >= 0; }

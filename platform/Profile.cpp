@@ -200,14 +200,38 @@ private:
     int fd_ = -1;
 };
 
+// The read-modify-write of the file under the folder lock.
+bool WriteLocked(const std::function<QList<ProfileEntry>(const ProfileText&)>& change, const QString& file, QString* reason,
+                 bool writeWithoutEntries)
+{
+    QString why;
+    const FolderLock lock(file);
+    FileRead read = ReadBoundedFile(file, MaxSettingsFileBytes);
+    if (read.Outcome == ReadOutcome::Failed) {
+        // What cannot be read is not replaced either: a FIFO or a device stays what it is.
+        if (reason)
+            *reason = read.Reason;
+        return false;
+    }
+    QByteArray bytes = std::move(read.Bytes);
+    const QList<ProfileEntry> entries = change(ProfileText(bytes));
+    if (entries.isEmpty() && !writeWithoutEntries)
+        return true;
+    for (const ProfileEntry& entry : entries)
+        bytes = WithValue(bytes, ToCp932(entry.Section), ToCp932(entry.Key), ToCp932(entry.Value));
+    // A program folder that takes no new file (read-only) with a settings file that may be
+    // written: the file is updated in place rather than the settings being lost.
+    const bool written = ReplaceFileContents(file, bytes, &why, WhenFolderLocked::UpdateInPlace);
+    if (!written && reason)
+        *reason = why;
+    return written;
+}
+
 }  // namespace
 
-QString GetPrivateProfileStringA(const QString& section, const QString& key, const QString& defaultValue,
-                                 const QString& file)
+QString ProfileText::Get(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    QByteArray bytes;
-    if (!ReadAll(file, &bytes))
-        return defaultValue;
+    const QByteArray& bytes = bytes_;
     const std::vector<Line> lines = SplitLines(bytes);
     const Found found = Find(bytes, lines, ToCp932(section), ToCp932(key));
     if (!found.Key)
@@ -216,6 +240,15 @@ QString GetPrivateProfileStringA(const QString& section, const QString& key, con
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.mid(1, value.size() - 2);
     return DecodeCp932(value);
+}
+
+QString GetPrivateProfileStringA(const QString& section, const QString& key, const QString& defaultValue,
+                                 const QString& file)
+{
+    QByteArray bytes;
+    if (!ReadAll(file, &bytes))
+        return defaultValue;
+    return ProfileText(bytes).Get(section, key, defaultValue);
 }
 
 std::int32_t GetPrivateProfileIntA(const QString& section, const QString& key, std::int32_t defaultValue,
@@ -253,22 +286,11 @@ bool WritePrivateProfileStringA(const QString& section, const QString& key, cons
 
 bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file, QString* reason)
 {
-    QString why;
-    const FolderLock lock(file);
-    FileRead read = ReadBoundedFile(file, MaxSettingsFileBytes);
-    if (read.Outcome == ReadOutcome::Failed) {
-        // What cannot be read is not replaced either: a FIFO or a device stays what it is.
-        if (reason)
-            *reason = read.Reason;
-        return false;
-    }
-    QByteArray bytes = std::move(read.Bytes);
-    for (const ProfileEntry& entry : entries)
-        bytes = WithValue(bytes, ToCp932(entry.Section), ToCp932(entry.Key), ToCp932(entry.Value));
-    // A program folder that takes no new file (read-only) with a settings file that may be
-    // written: the file is updated in place rather than the settings being lost.
-    const bool written = ReplaceFileContents(file, bytes, &why, WhenFolderLocked::UpdateInPlace);
-    if (!written && reason)
-        *reason = why;
-    return written;
+    return WriteLocked([&](const ProfileText&) { return entries; }, file, reason, true);
+}
+
+bool ChangePrivateProfileStrings(const std::function<QList<ProfileEntry>(const ProfileText&)>& change, const QString& file,
+                                 QString* reason)
+{
+    return WriteLocked(change, file, reason, false);
 }

@@ -2,9 +2,11 @@
 // The settings file: a private-profile (INI) file of code page 932 bytes. Our own reader and
 // writer, because the file must keep every byte it does not change: comments, foreign keys,
 // the order of sections and keys, CR LF line ends and Shift-JIS texts.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // A settings file is some hundred bytes; beyond this it is not read and not rewritten.
 constexpr qint64 MaxSettingsFileBytes = 4 * 1024 * 1024;
@@ -37,3 +39,21 @@ struct ProfileEntry {
 // all their keys, never a mixture. False when the file could not be written, with the
 // reason in *reason when it is given.
 bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file, QString* reason = nullptr);
+
+// The settings file's bytes as a change read them under the lock.
+class ProfileText {
+public:
+    explicit ProfileText(const QByteArray& bytes) : bytes_(bytes) {}
+    // As GetPrivateProfileStringA reads the file.
+    QString Get(const QString& section, const QString& key, const QString& defaultValue) const;
+
+private:
+    const QByteArray& bytes_;
+};
+
+// A write that depends on what the file holds: under the lock, the file is read, change gives
+// the keys to set from it, and they are set in the same write, so no other instance writes in
+// between. When change gives no key, nothing is written. False when the file could not be
+// read or written, with the reason in *reason when it is given.
+bool ChangePrivateProfileStrings(const std::function<QList<ProfileEntry>(const ProfileText&)>& change, const QString& file,
+                                 QString* reason = nullptr);

@@ -12,7 +12,12 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QThread>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +126,35 @@ private slots:
         QCOMPARE(f.app.ReadFile("Kovrina.ini"), QByteArray("[Recent]\r\nFile1=") + stored +
                                                      "\r\nFile2=\r\nFile3=\r\nFile4=\r\nFile5=\r\nFile6=\r\nFile7=\r\nFile8=\r\n");
         QCOMPARE(RecentFiles(), QStringList{path});
+    }
+
+    // Two windows noting files at the same moment: the list was read before the settings
+    // lock and written under it, so the file the other window noted in between was lost.
+    void aFileNotedByAnotherWindowMeanwhileStays()
+    {
+        RecentFixture f;
+        const QString a = QStringLiteral("/labels/a.KVT");
+        const QString b = QStringLiteral("/labels/b.KVT");
+        const QString c = QStringLiteral("/labels/c.KVT");
+        NoteRecentFile(a);
+        // The other window holds the settings folder's lock while it writes.
+        const int folder = ::open(QFile::encodeName(f.app.Platform.Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QCOMPARE(::flock(folder, LOCK_EX), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(folder);
+            NoteRecentFile(b);
+            _exit(0);
+        }
+        QThread::msleep(300);   // the child has read the list by now and waits for the lock
+        f.app.WriteFile("Kovrina.ini", "[Recent]\r\nFile1=/labels/c.KVT\r\nFile2=/labels/a.KVT\r\n");
+        ::flock(folder, LOCK_UN);
+        ::close(folder);
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        QCOMPARE(RecentFiles(), (QStringList{b, c, a}));
     }
 
     void listSharesTheSettingsFileWithTheCalibration()

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
+#include <unistd.h>
 
 namespace {
 
@@ -365,13 +366,17 @@ private slots:
         QTest::newRow("a journal that does not match the typed texts wins") << "journal replaced";
         // The note is rewritten in place: one cut short by a crash is no note at all.
         QTest::newRow("a note cut short leaves the journal's texts and no file") << "note cut";
+        // A field may hold a text of any length, and so may the note.
+        QTest::newRow("a long label's texts as typed") << "long";
     }
     void charactersALabelFileCannotHoldComeBack()
     {
         QFETCH(QString, change);
         AppFixture app;
         app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
-        const LabelTexts typed = SomeTexts(QStringLiteral("Café 🎵"));
+        LabelTexts typed = SomeTexts(QStringLiteral("Café 🎵"));
+        if (change == "long")
+            typed[Field_Contents2] = QString(40000, u'曲');
         const QString left = LeaveJournal(typed, QStringLiteral("/home/a/disc01.KVT"));
         QVERIFY(!left.isEmpty());
         // The journal itself is an ordinary label file, with "?" where code page 932 has no code.
@@ -434,6 +439,11 @@ private slots:
         QTest::newRow("the journal of an instance that runs") << "alive";
         QTest::newRow("a label named on the command line") << "command line";
         QTest::newRow("a lock left without a journal, which goes") << "lock only";
+        // Only a file of the state folder's own is a journal or a lock: what a link points at
+        // is someone's other file, which a restored journal would be written over.
+        QTest::newRow("a journal that is a link to a label elsewhere") << "journal link";
+        QTest::newRow("a lock that is a link to a file elsewhere") << "lock link";
+        QTest::newRow("the journal of another user") << "another user";
     }
     void startUpAsksNothing()
     {
@@ -454,9 +464,36 @@ private slots:
             app.WriteFile("given.KVT", LabelFileBytes(SomeTexts(QStringLiteral("指定")), LabelStyle{}));
         } else if (situation == "lock only") {
             QVERIFY(QFile::remove(left));
+        } else if (situation == "another user") {
+            if (::geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            QString lock = left;
+            lock.replace(QStringLiteral(".KVT"), QStringLiteral(".lock"));
+            for (const QString& path : {left, lock})
+                QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        const QByteArray elsewhere = LabelFileBytes(SomeTexts(QStringLiteral("別の所")), LabelStyle{});
+        if (situation.endsWith("link")) {
+            app.WriteFile("elsewhere.KVT", elsewhere);
+            QString link = left;
+            if (situation == "lock link")
+                link.replace(QStringLiteral(".KVT"), QStringLiteral(".lock"));
+            QVERIFY(QFile::remove(link));
+            QVERIFY(QFile::link(app.PathOf("elsewhere.KVT"), link));
+            app.Platform.Answers = {MsgAnswer::Yes};
+            SetRecoveryDelays(50, 10000);
         }
         QVERIFY(StartUp(commandLine));
+        SetRecoveryDelays(2000, 10000);
         QVERIFY(app.Platform.Messages.isEmpty());
+        if (situation.endsWith("link")) {
+            TypeText(MainWindow()->Title, QStringLiteral("新しい"));
+            QVERIFY(Eventually([&] {
+                return !RecoveryJournalPath().isEmpty() &&
+                       ReadLabelFile(RecoveryJournalPath()).Texts[Field_Title].endsWith(QStringLiteral("新しい"));
+            }));
+            QCOMPARE(Bytes(app.PathOf("elsewhere.KVT")), elsewhere);
+        }
         if (situation == "command line")
             QCOMPARE(MainWindow()->Title->text(), QStringLiteral("指定"));
         if (situation == "lock only")
