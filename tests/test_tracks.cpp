@@ -468,6 +468,20 @@ private slots:
         QVERIFY(reading.List.Album.isEmpty());
     }
 
+    void filesWithoutATrackNumberComeAfterTheNumberedOnes()
+    {
+        QVERIFY(MakeAudioFile(Path("b.wav"), WavBytes(0.25), {"Second", "Band", "Album", QString(), "2", QString()}));
+        QVERIFY(MakeAudioFile(Path("c.wav"), WavBytes(0.25), {"First", "Band", "Album", QString(), "1", QString()}));
+        WriteBytes(Path("a bonus.wav"), WavBytes(0.25));
+        WriteBytes(Path("0 intro.wav"), WavBytes(0.25));
+        QCOMPARE(Titles(ReadAudioFiles({dir_.path()}).List), QStringList({"First", "Second", "intro", "a bonus"}));
+        // The same for discs: a file that names no disc follows the discs that are named.
+        QVERIFY(MakeAudioFile(Path("d.wav"), WavBytes(0.25), {"Disc two", "Band", "Album", QString(), "1", "2"}));
+        QVERIFY(MakeAudioFile(Path("e.wav"), WavBytes(0.25), {"Disc one", "Band", "Album", QString(), "1", "1"}));
+        QCOMPARE(Titles(ReadAudioFiles({Path("d.wav"), Path("e.wav"), Path("c.wav")}).List),
+                 QStringList({"Disc one", "Disc two", "First"}));
+    }
+
     void aPipeWithAnAudioNameIsSkippedNotWaitedFor()
     {
         const QByteArray pipe = QFile::encodeName(Path("stuck.flac"));

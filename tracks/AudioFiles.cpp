@@ -170,11 +170,15 @@ TrackReading ReadAudioFiles(const QStringList& paths)
         else
             reading.Skipped << file;
     }
-    std::stable_sort(tracks.begin(), tracks.end(), [](const AudioTrack& a, const AudioTrack& b) {
+    // A file whose tags give no disc or no track number (0) comes after those that give one:
+    // a bonus file without tags beside a tagged album would otherwise become track 1 and move
+    // every other track down by one.
+    const auto before = [](int a, int b) { return a != 0 && (b == 0 || a < b); };
+    std::stable_sort(tracks.begin(), tracks.end(), [&before](const AudioTrack& a, const AudioTrack& b) {
         if (a.Disc != b.Disc)
-            return a.Disc < b.Disc;
+            return before(a.Disc, b.Disc);
         if (a.Number != b.Number)
-            return a.Number < b.Number;
+            return before(a.Number, b.Number);
         return NaturalLess(a.Path, b.Path);
     });
 
