@@ -11,6 +11,8 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 
@@ -26,6 +28,20 @@ QString OpenFilter()
 QString SaveFilter()
 {
     return QCoreApplication::translate("FileCommands", "Kovrinaのﾌｧｲﾙ(*.KVT)") + QStringLiteral("|*.KVT");
+}
+
+// Whether the file at path is there and holds something other than a version-5 label: a file
+// that Open could not read keeps its name as the document's path, and Overwrite must not
+// replace it unasked. Only a regular file is looked at; the save refuses any other itself.
+bool HoldsOtherThanLabel(const QString& path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray signature = Version5Signature.toLatin1() + '\0';
+    return file.read(signature.size()) != signature;
 }
 
 // Each character once, with its code, so the user can find it: "é (U+00E9)".
@@ -198,6 +214,10 @@ bool SaveLabelFile(bool overwrite)
         document.Path = path + QStringLiteral(".KVT");
         overwrite = false;
     }
+    // Overwrite over a file that is no label of ours (one that Open could not read) goes
+    // through the Save dialog, which asks before the file is replaced.
+    if (overwrite && !document.Path.isEmpty() && HoldsOtherThanLabel(document.Path))
+        overwrite = false;
     if (!overwrite || document.Path.isEmpty()) {
         CommonDialog& dialog = ComDia();
         dialog.FileName = document.Path;

@@ -417,7 +417,9 @@ private slots:
         AppFixture app;
         MemoryLabelFields fields;
         App().Fields = &fields;
-        app.WriteFile("l.KVT", "old");
+        // A label of ours is there: Overwrite replaces it without the Save dialog.
+        const QByteArray old("KOVRINAV500\0old", 15);
+        app.WriteFile("l.KVT", old);
         SetFieldText(Field_Title, QStringLiteral("Caf\u00E9 \U0001F600 〜"));
         App().Document.Path = app.PathOf("l.KVT");
         app.Platform.Answers = {answer};
@@ -427,7 +429,7 @@ private slots:
                                                                "\U0001F600 (U+1F600)\r\n「?」に置き換えて保存しますか？"));
         QCOMPARE(App().Document.Saved, written ? VbTrue : VbFalse);
         if (!written) {
-            QCOMPARE(app.ReadFile("l.KVT"), QByteArray("old"));
+            QCOMPARE(app.ReadFile("l.KVT"), old);
             return;
         }
         QVERIFY(LoadLabelFile(app.PathOf("l.KVT")));
@@ -701,7 +703,7 @@ private slots:
         MemoryLabelFields fields;
         App().Fields = &fields;
         QVERIFY(QDir(app.Platform.Folder).mkdir("real"));
-        app.WriteFile("real/disc.KVT", "old");
+        app.WriteFile("real/disc.KVT", QByteArray("KOVRINAV500\0old", 15));
         QVERIFY(QFile::link(QStringLiteral("real/disc.KVT"), app.PathOf("link.KVT")));
         SetFieldText(Field_Title, QStringLiteral("new"));
         App().Document.Path = app.PathOf("link.KVT");

@@ -320,6 +320,13 @@ private slots:
         QTest::newRow("Save dialog cancelled after the new-version question")
             << "old.KVS" << true << QList<int>{Ok} << "<cancel>" << QStringList{NewVersionQuestion} << "old.KVT" << ""
             << "" << false;
+        // A .KVT that Open could not read keeps its name as the document's path: Overwrite
+        // does not replace it unasked, the Save dialog (which asks before replacing) comes up.
+        QTest::newRow("Overwrite over a file that is no label shows the Save dialog")
+            << "other.kvt" << true << QList<int>{} << "<preset>" << QStringList{} << "other.kvt" << "other.kvt"
+            << "other.kvt" << true;
+        QTest::newRow("that dialog cancelled leaves the file as it was")
+            << "other.kvt" << true << QList<int>{} << "<cancel>" << QStringList{} << "other.kvt" << "" << "" << false;
     }
     void save()
     {
@@ -334,8 +341,10 @@ private slots:
         QFETCH(bool, saved);
 
         LabelFixture f;
-        const QByteArray oldBytes("old bytes");
+        const QByteArray oldBytes("KOVRINAV500\0old bytes", 21);
+        const QByteArray otherBytes("not a label");
         f.app.WriteFile("d.kvt", oldBytes);
+        f.app.WriteFile("other.kvt", otherBytes);
         const QString beforePath = before.isEmpty() ? QString() : f.app.PathOf(before);
         FillWindow(beforePath, false);
         const QString captionBefore = f.fields.Caption();
@@ -371,7 +380,7 @@ private slots:
             QCOMPARE(int(d.MaxFileSize), 999);
         }
         QStringList files = QDir(f.app.Platform.Folder).entryList(QDir::Files | QDir::Hidden);
-        QStringList expectedFiles{"d.kvt"};
+        QStringList expectedFiles{"d.kvt", "other.kvt"};
         if (!written.isEmpty() && !expectedFiles.contains(written))
             expectedFiles << written;
         // A saved file goes first in the recent files, which live in the settings file.
@@ -380,9 +389,11 @@ private slots:
         files.sort();
         expectedFiles.sort();
         QCOMPARE(files, expectedFiles);
-        if (written.isEmpty())
+        if (written != QStringLiteral("d.kvt"))
             QCOMPARE(f.app.ReadFile("d.kvt"), oldBytes);
-        else
+        if (written != QStringLiteral("other.kvt"))
+            QCOMPARE(f.app.ReadFile("other.kvt"), otherBytes);
+        if (!written.isEmpty())
             QCOMPARE(f.app.ReadFile(written), ExpectedFile());
         QCOMPARE(App().Document.Path, path.isEmpty() ? QString() : f.app.PathOf(path));
         QCOMPARE(f.fields.Caption(), written.isEmpty() ? captionBefore : QStringLiteral("Kovrina[") + written + u']');
@@ -483,7 +494,7 @@ private slots:
         QFETCH(QByteArray, stored);
         for (const MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::Ok}) {
             LabelFixture f;
-            f.app.WriteFile("u.KVT", "old bytes");
+            f.app.WriteFile("u.KVT", QByteArray("KOVRINAV500\0old bytes", 21));
             FillWindow(f.app.PathOf("u.KVT"), false);
             SetFieldText(Field_Title, title);
             App().Styles.Slots[0].Font.Name = fontName;
@@ -503,7 +514,7 @@ private slots:
             QCOMPARE(q.Icon, MsgIcon::Exclamation);
             const QByteArray bytes = f.app.ReadFile("u.KVT");
             if (answer == MsgAnswer::Cancel) {
-                QCOMPARE(bytes, QByteArray("old bytes"));
+                QCOMPARE(bytes, QByteArray("KOVRINAV500\0old bytes", 21));
                 QCOMPARE(App().Document.Saved, VbFalse);
             } else {
                 QCOMPARE(bytes.mid(12, stored.size() + 1), stored + '\0');
@@ -520,7 +531,7 @@ private slots:
         QCOMPARE(InstallLanguage(UiLanguage::English), UiLanguage::English);
         const auto japaneseAgain = qScopeGuard([] { InstallLanguage(UiLanguage::Japanese); });
         LabelFixture f;
-        f.app.WriteFile("u.KVT", "old bytes");
+        f.app.WriteFile("u.KVT", QByteArray("KOVRINAV500\0old bytes", 21));
         f.app.WriteFile("bad.KVS", Version4("KOVRINAV500 "));
         FillWindow(QString(), false);
         QCOMPARE(f.fields.Caption(), QStringLiteral("Kovrina[Untitled]"));
@@ -538,7 +549,7 @@ private slots:
         QCOMPARE(f.app.Platform.Messages[0].DefaultButton, 2);
         QCOMPARE(f.app.Platform.Messages[2].Icon, MsgIcon::None);
         QCOMPARE(f.app.Platform.Messages[2].Title, QStringLiteral("Kovrina"));
-        QCOMPARE(f.app.ReadFile("u.KVT"), QByteArray("old bytes"));
+        QCOMPARE(f.app.ReadFile("u.KVT"), QByteArray("KOVRINAV500\0old bytes", 21));
     }
 };
 
