@@ -36,15 +36,16 @@ namespace {
 
 // A settings file that cannot be written must not keep anyone from going on, but a lost write
 // is told once, with the place and the reason. The keys go in one locked write, so that two
-// instances writing at once do not mix their values.
-bool WriteSettings(const QString& file, const QList<ProfileEntry>& entries)
+// instances writing at once do not mix their values; entries gives them from what the file
+// holds under the lock.
+bool WriteSettings(const QString& file, const std::function<QList<ProfileEntry>(const ProfileText&)>& entries)
 {
     QString reason;
     if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
         ReportUnwritableOnce(OwnFile::Settings, file, reason);
         return false;
     }
-    if (!WritePrivateProfileStrings(entries, file, &reason)) {
+    if (!ChangePrivateProfileStrings(entries, file, &reason)) {
         ReportUnwritableOnce(OwnFile::Settings, file, reason);
         return false;
     }
@@ -86,19 +87,23 @@ void TransferSettings(std::int16_t mode)
         entries.append({QStringLiteral("Init"), QStringLiteral("Main_Top"), QString::number(window->TopTwips())});
     }
     // A calibration this instance left as it read it may have been made anew by another
-    // instance since: the file's values stay (a missing key still gets this instance's).
-    PrintOffset offset = app.Offset;
-    if (app.OffsetRead && offset.X == app.OffsetAsRead.X && offset.Y == app.OffsetAsRead.Y) {
-        offset.X = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), offset.X, file);
-        offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), offset.Y, file);
-    }
-    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(offset.X)});
-    entries.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(offset.Y)});
-    WriteSettings(file, entries);
+    // instance since: the file's values stay (a missing key still gets this instance's). They
+    // are read under the lock of the write, so one written at this very moment stays too.
+    WriteSettings(file, [&](const ProfileText& text) {
+        PrintOffset offset = app.Offset;
+        if (app.OffsetRead && offset.X == app.OffsetAsRead.X && offset.Y == app.OffsetAsRead.Y) {
+            offset.X = text.GetInt(QStringLiteral("Printer"), QStringLiteral("Locate_X"), offset.X);
+            offset.Y = text.GetInt(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), offset.Y);
+        }
+        QList<ProfileEntry> all = entries;
+        all.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(offset.X)});
+        all.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(offset.Y)});
+        return all;
+    });
 }
 
 bool StoreLanguageSetting(UiLanguage language)
 {
-    return WriteSettings(SettingsFilePath(), {{QString::fromLatin1(LanguageSection), QString::fromLatin1(LanguageKey),
-                                               LanguageCode(language)}});
+    const QList<ProfileEntry> entries = {{QString::fromLatin1(LanguageSection), QString::fromLatin1(LanguageKey), LanguageCode(language)}};
+    return WriteSettings(SettingsFilePath(), [&](const ProfileText&) { return entries; });
 }

@@ -254,8 +254,16 @@ QString GetPrivateProfileStringA(const QString& section, const QString& key, con
 std::int32_t GetPrivateProfileIntA(const QString& section, const QString& key, std::int32_t defaultValue,
                                    const QString& file)
 {
+    QByteArray bytes;
+    if (!ReadAll(file, &bytes))
+        return defaultValue;
+    return ProfileText(bytes).GetInt(section, key, defaultValue);
+}
+
+std::int32_t ProfileText::GetInt(const QString& section, const QString& key, std::int32_t defaultValue) const
+{
     const QString missing = QStringLiteral("\x01");
-    const QString value = GetPrivateProfileStringA(section, key, missing, file);
+    const QString value = Get(section, key, missing);
     if (value == missing)
         return defaultValue;
     qsizetype i = 0;

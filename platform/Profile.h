@@ -46,6 +46,8 @@ public:
     explicit ProfileText(const QByteArray& bytes) : bytes_(bytes) {}
     // As GetPrivateProfileStringA reads the file.
     QString Get(const QString& section, const QString& key, const QString& defaultValue) const;
+    // As GetPrivateProfileIntA reads the file.
+    std::int32_t GetInt(const QString& section, const QString& key, std::int32_t defaultValue) const;
 
 private:
     const QByteArray& bytes_;

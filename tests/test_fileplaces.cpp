@@ -11,7 +11,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -144,6 +148,35 @@ private slots:
         TransferSettings(255);
         TransferSettings(256);
         QVERIFY(ReadBytes(app.PathOf("Kovrina.ini")).endsWith("[Printer]\r\nLocate_X=0\r\nLocate_Y=0\r\n"));
+    }
+
+    // The other instance calibrated and ended at the moment this one ended: the values this
+    // one did not change were read before the settings lock, and the other's, written in
+    // between, were lost.
+    void calibrationWrittenWhileThisInstanceEndsStays()
+    {
+        AppFixture app;
+        app.WriteFile("Kovrina.ini", "[Printer]\r\nLocate_X=10\r\nLocate_Y=20\r\n");
+        TransferSettings(255);
+        // The other instance holds the settings folder's lock while it writes.
+        const int folder = ::open(QFile::encodeName(app.Platform.Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        QCOMPARE(::flock(folder, LOCK_EX), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            ::close(folder);
+            TransferSettings(256);
+            _exit(0);
+        }
+        QThread::msleep(300);   // this instance has begun its exit write and waits for the lock
+        app.WriteFile("Kovrina.ini", "[Printer]\r\nLocate_X=77\r\nLocate_Y=-8\r\n");
+        ::flock(folder, LOCK_UN);
+        ::close(folder);
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QByteArray written = ReadBytes(app.PathOf("Kovrina.ini"));
+        QVERIFY2(written.contains("[Printer]\r\nLocate_X=77\r\nLocate_Y=-8\r\n"), written.constData());
     }
 
     void calibrationSurvivesARestartOfASystemWideInstall()
