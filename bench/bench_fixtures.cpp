@@ -43,7 +43,7 @@ bool WriteFaceLabel(const QString& label, const QString& path)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    if (argc != 2) {
+    if (argc != 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: bench_fixtures FOLDER\n");
         return 2;
     }
