@@ -142,7 +142,7 @@ QString RecoveryJournal::Path() const
 bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, const QString& documentPath, QString* reason)
 {
     if (!lock_.Held()) {
-        QDir().mkpath(folder_);   // what went wrong shows in the lock below
+        MakeOwnFolder(folder_);   // what went wrong shows in the lock below
         if (!lock_.Create(folder_, Prefix, LockEnding)) {
             QString why;
             *reason = FolderTakesWrites(folder_, false, &why) ? QString() : why;

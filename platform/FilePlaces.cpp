@@ -34,10 +34,22 @@ QString UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(
 QString UserStateFolder() { return XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state")); }
 QString UserDataFolder() { return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")); }
 
+bool MakeOwnFolder(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (QFileInfo(path).isDir())
+        return true;
+    const QString parent = QFileInfo(path).path();
+    if (parent != path && !MakeOwnFolder(parent))
+        return false;
+    QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFileInfo(path).isDir();
+}
+
 bool FolderTakesWrites(const QString& folder, bool make, QString* reason)
 {
-    if (make && !QFileInfo(folder).isDir())
-        QDir().mkpath(folder);   // what went wrong shows in the trial file below
+    if (make)
+        MakeOwnFolder(folder);   // what went wrong shows in the trial file below
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir()) {
         *reason = QCoreApplication::translate("FilePlaces", "フォルダの代わりにファイルがあります．");

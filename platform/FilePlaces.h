@@ -19,6 +19,11 @@ QString UserDataFolder();
 // are made first. On false, *reason says why, in Japanese with the system's words.
 bool FolderTakesWrites(const QString& folder, bool make, QString* reason);
 
+// Makes the folder and every missing folder above it, each new one open to its owner only
+// (the per-user places hold unsaved labels and settings); folders already there stay as they
+// are. False when the folder is not there afterwards.
+bool MakeOwnFolder(const QString& folder);
+
 // The settings file: program folder + program name + ".ini" when the program folder takes
 // writes, else the same name in UserConfigFolder().
 QString SettingsFileLocation();

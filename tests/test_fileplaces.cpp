@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -275,6 +276,27 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text,
                  QStringLiteral("スタイル設定ファイル (") + named + QStringLiteral(") が見つかりません．\r\n終了します．"));
+    }
+
+    // The per-user folders the program makes (for the settings, the error log, the journal
+    // of an unsaved label) are its owner's alone; a folder already there keeps its mode.
+    void ownFoldersAreMadeForTheOwnerOnly()
+    {
+        QTemporaryDir dir;
+        const mode_t before = ::umask(022);
+        const QString top = dir.filePath(QStringLiteral("state"));
+        const QString folder = top + QStringLiteral("/deep/kovrina");
+        QString reason;
+        QVERIFY(FolderTakesWrites(folder, true, &reason));
+        ::umask(before);
+        const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString& made : {top, top + QStringLiteral("/deep"), folder})
+            QCOMPARE(QFileInfo(made).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), own);
+        const QFile::Permissions open = QFileInfo(dir.path()).permissions();
+        QVERIFY(MakeOwnFolder(dir.path()));
+        QCOMPARE(QFileInfo(dir.path()).permissions(), open);
+        WriteBytes(dir.filePath(QStringLiteral("plain")), "a file");
+        QVERIFY(!MakeOwnFolder(dir.filePath(QStringLiteral("plain/x"))));
     }
 
     void anyDataFileIsLookedForTheSameWay()
