@@ -4,6 +4,7 @@
 #include "cli/CliSession.h"
 #include "core/LabelModel.h"
 #include "files/LabelRead.h"
+#include "platform/FileIdentity.h"
 #include "platform/SafeReplace.h"
 
 #include <QCoreApplication>
@@ -77,15 +78,6 @@ QString OutputKey(const QString& output, const CliOptions& options, const QStrin
     return QDir::cleanPath(absoluteFolder + QLatin1Char('/') + QFileInfo(output).fileName());
 }
 
-// The file a name stands for, its links followed where it exists: an output that is one of
-// the other inputs must not replace it, before it is read or after it failed to be.
-QString FileKey(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
 }  // namespace
 
 int RunConvert(CliSession& session)
@@ -100,9 +92,15 @@ int RunConvert(CliSession& session)
     OutputBatch outputs;
     int failures = 0;
     QSet<QString> written;
-    QList<QString> inputKeys;
-    for (const QString& input : options.Inputs)
-        inputKeys.append(FileKey(input));
+    // The files the inputs stand for, looked at once: an output that is one of the other
+    // inputs must not replace it, before it is read or after it failed to be.
+    QList<FileIdentity> inputFiles;
+    QSet<FileIdentity> anyInput;
+    for (const QString& input : options.Inputs) {
+        inputFiles.append(IdentityOf(input));
+        if (inputFiles.back().Exists)
+            anyInput.insert(inputFiles.back());
+    }
     LabelFileRead label;
     for (qsizetype index = 0; index < options.Inputs.size(); ++index) {
         const QString& input = options.Inputs[index];
@@ -120,11 +118,8 @@ int RunConvert(CliSession& session)
             continue;
         }
         // "convert disc.KVS disc.KVT -d ." would replace disc.KVT before reading it.
-        const QString outputFile = FileKey(output);
-        bool otherInput = false;
-        for (qsizetype other = 0; other < inputKeys.size() && !otherInput; ++other)
-            otherInput = other != index && inputKeys[other] == outputFile && inputKeys[index] != outputFile;
-        if (otherInput) {
+        const FileIdentity outputFile = IdentityOf(output);
+        if (outputFile.Exists && outputFile != inputFiles[index] && anyInput.contains(outputFile)) {
             session.Fail(input, QCoreApplication::translate("CliCommands", "出力ファイル %1 はほかの入力ファイルなので，上書きしません．").arg(output));
             ++failures;
             continue;

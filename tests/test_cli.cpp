@@ -282,6 +282,7 @@ private slots:
         QTest::newRow("a later input of the output's name") << "out/disc.KVT" << false;
         QTest::newRow("an earlier input that could not be read") << "out/disc.KVT" << true;
         QTest::newRow("a later input linked to the output") << "link.KVT" << false;
+        QTest::newRow("a later input that is a second name of the output") << "hard.KVT" << false;
     }
 
     void convertNeverReplacesAnotherInput()
@@ -293,6 +294,7 @@ private slots:
         const QByteArray kept = otherFirst ? QByteArray("KOVRINAV500") : Version5File(LabelTextsV5, LabelStyleV5);
         WriteBytes(Path("out/disc.KVT"), kept);
         QVERIFY(QFile::link(Path("out/disc.KVT"), Path("link.KVT")));
+        QCOMPARE(::link(QFile::encodeName(Path("out/disc.KVT")).constData(), QFile::encodeName(Path("hard.KVT")).constData()), 0);
         const QStringList inputs = otherFirst ? QStringList{Path(otherInput), Path("disc.KVS")}
                                               : QStringList{Path("disc.KVS"), Path(otherInput)};
         const CliRun run = RunInProcess(QStringList{"convert"} + inputs + QStringList{"-d", Path("out")});
