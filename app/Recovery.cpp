@@ -139,9 +139,17 @@ JournalKeeper& Keeper()
     return *keeper;
 }
 
-QString RestoreQuestion()
+// The question names the label by its title, so that of several left labels each can be
+// told apart; a long title is cut, and a label without one is asked about as a label.
+QString RestoreQuestion(const QString& title)
 {
-    return QCoreApplication::translate("Recovery", "保存されていないラベルが残っています．復元しますか？");
+    constexpr qsizetype Shown = 40;
+    QString shown = title.simplified();
+    if (shown.isEmpty())
+        return QCoreApplication::translate("Recovery", "保存されていないラベルが残っています．復元しますか？");
+    if (shown.size() > Shown)
+        shown = shown.left(Shown - 1) + QChar(0x2026);
+    return QCoreApplication::translate("Recovery", "保存されていないラベル「%1」が残っています．復元しますか？").arg(shown);
 }
 
 }  // namespace
@@ -153,7 +161,7 @@ bool OfferRecovery()
         const LabelFileRead read = ReadLabelFile(journal.Path);
         if (!read.Ok())
             continue;   // not a label any more: left as it is, for whoever wants to look
-        switch (Platform().MessageBox(RestoreQuestion(), MsgButtons::YesNo, 1, MsgIcon::None)) {
+        switch (Platform().MessageBox(RestoreQuestion(read.Texts[Field_Title]), MsgButtons::YesNo, 1, MsgIcon::None)) {
         case MsgAnswer::Yes: {
             ProgramState& app = App();
             const LabelTexts texts = RestoredTexts(journal, read.Texts);

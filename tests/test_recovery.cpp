@@ -29,6 +29,11 @@
 namespace {
 
 const QString RestoreQuestion = QStringLiteral("保存されていないラベルが残っています．復元しますか？");
+// The question about a left label with a title names it.
+QString QuestionAbout(const QString& title)
+{
+    return QStringLiteral("保存されていないラベル「") + title + QStringLiteral("」が残っています．復元しますか？");
+}
 
 QStringList StateFiles()
 {
@@ -333,7 +338,7 @@ private slots:
         QVERIFY(StartUp(QString()));
         QCOMPARE(app.Platform.Messages.size(), 1);
         const MessageCall& m = app.Platform.Messages[0];
-        QCOMPARE(m.Text, RestoreQuestion);
+        QCOMPARE(m.Text, newLabelsTexts ? RestoreQuestion : QuestionAbout(QStringLiteral("消えたラベル")));
         QCOMPARE(m.Buttons, MsgButtons::YesNo);
         QCOMPARE(m.DefaultButton, 1);
         QCOMPARE(m.Icon, MsgIcon::None);
@@ -407,6 +412,29 @@ private slots:
         QCOMPARE(App().Document.Saved, VbFalse);
     }
 
+    void questionNamesTheLabel_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("its title") << QStringLiteral("夏の録音") << QuestionAbout(QStringLiteral("夏の録音"));
+        QTest::newRow("a long title is cut")
+            << QString(60, QChar(u'曲')) << QuestionAbout(QString(39, QChar(u'曲')) + QChar(0x2026));
+        QTest::newRow("blanks and line ends run together") << QStringLiteral(" A\t\r\nB ") << QuestionAbout(QStringLiteral("A B"));
+        QTest::newRow("no title") << QString() << RestoreQuestion;
+    }
+    void questionNamesTheLabel()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, question);
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        QVERIFY(!LeaveJournal(SomeTexts(title), QString()).isEmpty());
+        app.Platform.Answers = {MsgAnswer::No};
+        QVERIFY(StartUp(QString()));
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, question);
+    }
+
     void startUpAnswered_data()
     {
         QTest::addColumn<int>("answer");
@@ -424,7 +452,7 @@ private slots:
         app.Platform.Answers = {MsgAnswer(answer)};
         QVERIFY(StartUp(QString()));
         QCOMPARE(app.Platform.Messages.size(), 1);
-        QCOMPARE(app.Platform.Messages[0].Text, RestoreQuestion);
+        QCOMPARE(app.Platform.Messages[0].Text, QuestionAbout(QStringLiteral("消えたラベル")));
         QCOMPARE(MainWindow()->Title->text(), QString());
         QCOMPARE(App().Document.Saved, VbTrue);
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Kovrina[新規]"));

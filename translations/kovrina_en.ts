@@ -1151,6 +1151,10 @@ To open them, rename them first.</translation>
         <source>保存されていないラベルが残っています．復元しますか？</source>
         <translation>A label that was not saved was left behind. Do you want to restore it?</translation>
     </message>
+    <message>
+        <source>保存されていないラベル「%1」が残っています．復元しますか？</source>
+        <translation>The label &quot;%1&quot; was not saved and was left behind. Do you want to restore it?</translation>
+    </message>
 </context>
 <context>
     <name>SafeReplace</name>
