@@ -24,7 +24,8 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$work/xdg"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 
-startup="env QT_QPA_PLATFORM=${STARTUP_PLATFORM:-offscreen} $bin/bench_startup"
+startenv="env QT_QPA_PLATFORM=${STARTUP_PLATFORM:-offscreen}"
+startup="$startenv $bin/bench_startup"
 "$bin/bench_fixtures" "$work"
 cli="$bin/kovrina-cli"
 "$cli" convert "$work/in/label0000.KVS" -o "$work/one.KVT"
@@ -46,7 +47,7 @@ if [ -n "${BEFORE:-}" ]; then
     sheet32_ "$old/kovrina-cli sheet $work/face.KVT $sheetargs -o $work/sheet_.pdf"
     convert_ "$old/kovrina-cli convert $inputs -d $work/out-before"
     styles_ "$old/kovrina-cli styles $work/big.sty"
-    startup_ "env QT_QPA_PLATFORM=${STARTUP_PLATFORM:-offscreen} $old/bench_startup kovrina")
+    startup_ "$startenv $old/bench_startup kovrina")
   mkdir -p "$work/out-before"
 fi
 

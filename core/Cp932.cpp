@@ -1,5 +1,6 @@
 #include "core/Cp932.h"
 
+#include "core/Cp932Decoder.h"
 #include "core/Cp932Table.h"
 
 #include <QStringDecoder>
@@ -8,7 +9,7 @@
 #include <iterator>
 
 namespace {
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsLeadByte(unsigned char b) { return Cp932LeadRow(b) >= 0; }
 bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
 // Five bytes that stand alone and that Windows maps to characters of their own, but that the
@@ -77,16 +78,8 @@ bool DecodeFromTable(QByteArrayView bytes, QString* text)
     return true;
 }
 
-// A decoder whose error flag stays set once raised, and resetState() does not clear it with
-// ICU: the count of bad characters tells whether the last piece was bad. One decoder for the
-// whole text instead of one per character keeps garbage of a megabyte at a fraction of a
-// second rather than over a second.
-class CountingDecoder : public QStringDecoder {
-public:
-    CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
-    qsizetype InvalidCount() const { return state.invalidChars; }
-};
-
+// One decoder for the whole text instead of one per character keeps garbage of a megabyte at
+// a fraction of a second rather than over a second.
 // One converter of each kind for each thread: making one costs more than converting the
 // texts of a label file.
 CountingDecoder& SharedDecoder()

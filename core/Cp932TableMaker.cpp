@@ -2,21 +2,15 @@
 // when the program is built: the program decodes with the table and needs the converter only
 // for bytes that are no character. A byte or pair the converter reports as an error, or makes
 // into anything but one UTF-16 unit, has no entry (0xFFFF) and goes to the converter.
+#include "core/Cp932Decoder.h"
 #include "core/Cp932Table.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <cstdio>
 
 namespace {
 
-class CountingDecoder : public QStringDecoder {
-public:
-    CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
-    qsizetype InvalidCount() const { return state.invalidChars; }
-};
-
-bool IsLeadByte(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsLeadByte(int b) { return Cp932LeadRow(static_cast<unsigned char>(b)) >= 0; }
 
 char16_t Entry(CountingDecoder& decoder, QByteArrayView bytes)
 {

@@ -1,5 +1,6 @@
 // Code page 932 both ways: the bytes the files hold, the look-alikes and what has no code.
 #include "core/Cp932.h"
+#include "core/Cp932Decoder.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -7,14 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// The converter, with its count of bad characters: its error flag stays raised once set.
-class CountingDecoder : public QStringDecoder {
-public:
-    CountingDecoder() : QStringDecoder("windows-31j", QStringConverter::Flag::Stateless) {}
-    qsizetype InvalidCount() const { return state.invalidChars; }
-};
-}  // namespace
 
 class TestCp932 : public QObject {
     Q_OBJECT

@@ -248,6 +248,12 @@ void TestStyleEditor::saveWritesTheUserLibrary()
     delete editor;
 }
 
+// The library the tests of a changed library open their editor on.
+const QByteArray ThreeStyles = "KOVRINA STYLE FILE\r\n"
+                               "STYLENAME = One\r\nLIN = 3|0|0|1000|0\r\n"
+                               "STYLENAME = Two\r\nBOX = 3|0|0|500|500\r\n"
+                               "STYLENAME = Three\r\nLIN = 3|0|0|0|1000\r\n";
+
 // The library can change under an open editor: another editor window or another instance
 // deletes, adds or edits a style. A save went by the number the style had when it was opened
 // and so replaced whatever style stood there now.
@@ -271,10 +277,7 @@ void TestStyleEditor::saveFindsItsStyleWhereverTheLibraryMovedIt()
     QFETCH(QByteArray, changed);
     QFETCH(QStringList, names);
     AppFixture app;
-    app.WriteFile(QStringLiteral("Kovrina.sty"), "KOVRINA STYLE FILE\r\n"
-                                                 "STYLENAME = One\r\nLIN = 3|0|0|1000|0\r\n"
-                                                 "STYLENAME = Two\r\nBOX = 3|0|0|500|500\r\n"
-                                                 "STYLENAME = Three\r\nLIN = 3|0|0|0|1000\r\n");
+    app.WriteFile(QStringLiteral("Kovrina.sty"), ThreeStyles);
     QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
     const std::unique_ptr<StyleEditor> editor(OpenStyleEditor(nullptr, 2, false));
     app.WriteFile(QStringLiteral("Kovrina.sty"), changed);
@@ -305,10 +308,7 @@ void TestStyleEditor::saveFindsItsStyleWhereverTheLibraryMovedIt()
 void TestStyleEditor::deleteRemovesItsOwnStyleOfAChangedLibrary()
 {
     AppFixture app;
-    app.WriteFile(QStringLiteral("Kovrina.sty"), "KOVRINA STYLE FILE\r\n"
-                                                 "STYLENAME = One\r\nLIN = 3|0|0|1000|0\r\n"
-                                                 "STYLENAME = Two\r\nBOX = 3|0|0|500|500\r\n"
-                                                 "STYLENAME = Three\r\nLIN = 3|0|0|0|1000\r\n");
+    app.WriteFile(QStringLiteral("Kovrina.sty"), ThreeStyles);
     QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
     QPointer<StyleEditor> editor = OpenStyleEditor(nullptr, 2, false);
     // Style One deleted elsewhere: Two is now style 1, Three style 2.
