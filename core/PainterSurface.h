@@ -55,6 +55,8 @@ public:
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
+    void SetColour(std::optional<Rgb> colour) override;
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override;
 
 private:
     void FontChanged() { metricsValid_ = false; }
@@ -68,6 +70,7 @@ private:
     QTransform base_;
     QTransform twips_;
     QPen pen_;
+    QColor foreground_;
     QFont font_;
     float points_ = 9.0f;
     mutable bool metricsValid_ = false;

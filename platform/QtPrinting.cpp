@@ -51,6 +51,8 @@ public:
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
+    void SetColour(std::optional<Rgb> colour) override;
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override;
 
 private:
     QtPrinter& owner_;
@@ -243,6 +245,8 @@ void PageGate::SetFontItalic(bool on) { owner_.Page().SetFontItalic(on); }
 void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
 // A text is measured on the page it is printed on, which begins that page if nothing did yet.
 TextExtent PageGate::MeasureText(const TextFont& font, const QString& text) const { return owner_.Page().MeasureText(font, text); }
+void PageGate::SetColour(std::optional<Rgb> colour) { owner_.Page().SetColour(colour); }
+void PageGate::DrawImage(const PicturePlacement& at, const Picture& picture) { owner_.Page().DrawImage(at, picture); }
 
 QtPrinter& ProcessPrinter()
 {

@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "platform/BoundedRead.h"
 
+#include <QList>
 #include <algorithm>
 #include <array>
 
@@ -69,6 +70,10 @@ struct Reader {
     // Set by a STYLENAME line beyond the 99th style: there is no slot for that style, so it
     // and every line after it are passed over rather than written into style 99.
     bool tableFull = false;
+    // The current style's pictures, added behind its other elements when the style ends: a
+    // reader that knows no pictures skips their lines, and every other element then stands
+    // where it stands for that reader too.
+    QList<StyleElement> pictures = {};
 
     void DataLine(const QString& line)
     {
@@ -116,6 +121,7 @@ struct Reader {
         if (tableFull)
             return;
         if (key == u"STYLENAME") {
+            EndStyle();
             if (styleCount >= MaxLibraryStyles) {
                 tableFull = true;
                 return;
@@ -141,7 +147,25 @@ struct Reader {
             AddElement(Kind_CIR);
         } else if (key == u"TEX") {
             AddElement(Kind_TEX);
+        } else if (key == u"PIC") {
+            StyleElement picture;
+            picture.Kind = Kind_PIC;
+            for (int i = 0; i < StoredValueCount; ++i)
+                picture.Values[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
+            pictures.append(picture);
         }
+    }
+
+    // The pictures that still find room behind the style's other elements.
+    void EndStyle()
+    {
+        for (const StyleElement& picture : pictures) {
+            if (elementCounter >= MaxElements)
+                break;
+            Current().Elements[static_cast<std::size_t>(elementCounter)] = picture;
+            ++elementCounter;
+        }
+        pictures.clear();
     }
 
     // Element lines beyond the 256th of a style are passed over; the style's other keys
@@ -189,6 +213,7 @@ bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table)
             continue;
         reader.DataLine(line);
     }
+    reader.EndStyle();
     table.Count = static_cast<std::int16_t>(reader.styleCount);
     return true;
 }
