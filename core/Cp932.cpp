@@ -78,6 +78,47 @@ bool DecodeFromTable(QByteArrayView bytes, QString* text)
     return true;
 }
 
+// Decodes through the table into *text whatever the bytes, as DecodeEachCharacter below would
+// through the converter: a lead byte pairs only with a byte that can follow it, a byte or pair
+// without a character becomes one U+FFFD, and nothing else moves. Used only where the table
+// decides every case (Cp932TableDecidesAll), so bytes that are no text at all, a binary body
+// pasted into a library, cost a table look-up each instead of a call into the converter.
+// Returns whether every byte was good.
+bool DecodeEachFromTable(QByteArrayView bytes, QString* text)
+{
+    text->resize(bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(text->data());
+    char16_t* const start = out;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    bool good = true;
+    while (in < end) {
+        char16_t c;
+        if (const int row = Cp932LeadRow(*in); row >= 0) {
+            if (end - in >= 2 && IsTrailByte(in[1])) {
+                c = Cp932Pairs[row][in[1] - Cp932FirstTrail];
+                in += 2;
+            } else {
+                c = Cp932NoCharacter;
+                ++in;
+            }
+        } else {
+            c = Cp932SingleBytes[*in];
+            if (c == Cp932NoCharacter)
+                if (const char16_t single = SingleByteChar(*in); single != 0)
+                    c = single;
+            ++in;
+        }
+        if (c == Cp932NoCharacter) {
+            c = QChar::ReplacementCharacter;
+            good = false;
+        }
+        *out++ = c;
+    }
+    text->truncate(out - start);
+    return good;
+}
+
 // One decoder for the whole text instead of one per character keeps garbage of a megabyte at
 // a fraction of a second rather than over a second.
 // One converter of each kind for each thread: making one costs more than converting the
@@ -135,6 +176,12 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
         return QString::fromLatin1(bytes.data() ? bytes : QByteArrayView("", 0));
     }
     QString text;
+    if (Cp932TableDecidesAll) {
+        const bool good = DecodeEachFromTable(bytes, &text);
+        if (ok)
+            *ok = good;
+        return text;
+    }
     if (DecodeFromTable(bytes, &text)) {
         if (ok)
             *ok = true;
@@ -229,6 +276,10 @@ void Cp932Lines::DecodePiece()
     BytesDone = end;
     const QByteArrayView piece = Bytes.sliced(start, end - start);
     PieceDone = 0;
+    if (Cp932TableDecidesAll) {
+        DecodeEachFromTable(piece, &Piece);
+        return;
+    }
     if (DecodeFromTable(piece, &Piece))
         return;
     if (!Decoder)
