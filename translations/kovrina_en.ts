@@ -569,6 +569,14 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <translation>The label style could not be drawn.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>値 %1 (&quot;%2&quot;) は画像の合わせ方です．0（切り取って埋める）か 1（全体を入れる）を書いてください．</source>
+        <translation>Value %1 (&quot;%2&quot;) is the fit of the picture: write 0 (fill and crop) or 1 (fit whole).</translation>
+    </message>
+    <message>
+        <source>値 %1 (&quot;%2&quot;) は画像の位置です．-1，0，1 のどれかを書いてください．</source>
+        <translation>Value %1 (&quot;%2&quot;) is the alignment of the picture: write -1, 0 or 1.</translation>
+    </message>
 </context>
 <context>
     <name>EditorPanel</name>
@@ -1051,6 +1059,25 @@ Kovrina will be in Japanese the next time it starts.</source>
     <message>
         <source>ファイルはまだ保存されていません．よろしいですか？</source>
         <translation>The file has not been saved yet. Discard the changes?</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>画像が大きすぎます（%1 バイト）．ラベルに入れられる画像は 16 MB までです．</source>
+        <translation>The picture is too large (%1 bytes). A label can hold pictures of up to 16 MB.</translation>
+    </message>
+    <message>
+        <source>JPEG または PNG の画像ではありません．</source>
+        <translation>This is not a JPEG or PNG picture.</translation>
+    </message>
+    <message>
+        <source>画像が壊れています（途中で切れています）．</source>
+        <translation>The picture is damaged (it is cut off).</translation>
+    </message>
+    <message>
+        <source>画像が壊れています（読み取れません）．</source>
+        <translation>The picture is damaged (it cannot be read).</translation>
     </message>
 </context>
 <context>
