@@ -209,23 +209,26 @@ struct Cp932Lines::Converter {
     CountingDecoder Decoder;
 };
 
-Cp932Lines::Cp932Lines(QByteArrayView bytes) : Bytes(bytes) {}
+Cp932Lines::Cp932Lines(QByteArrayView bytes, LoneLineFeed lineFeed) : Bytes(bytes), LineFeed(lineFeed) {}
 
 Cp932Lines::~Cp932Lines() = default;
 
 namespace {
-// The line of text that starts at *done, and *done moved past its CR or CR LF.
+// The line of text that starts at *done, and *done moved past its CR, CR LF or (when it ends a
+// line) LF. CR and LF are never the second byte of a double-byte character, so the bytes can be
+// cut as well as the text.
 template <typename Text>
-Text LineAt(Text text, qsizetype* done)
+Text LineAt(Text text, qsizetype* done, LoneLineFeed lineFeed)
 {
     const qsizetype start = *done;
-    qsizetype cr = start;
-    while (cr < text.size() && text[cr] != u'\r')
-        ++cr;
-    *done = cr + 1;
-    if (*done < text.size() && text[*done] == u'\n')
+    qsizetype end = start;
+    const bool lfEnds = lineFeed == LoneLineFeed::EndsLine;
+    while (end < text.size() && text[end] != u'\r' && !(lfEnds && text[end] == u'\n'))
+        ++end;
+    *done = end + 1;
+    if (end < text.size() && text[end] == u'\r' && *done < text.size() && text[*done] == u'\n')
         ++*done;
-    return text.sliced(start, cr - start);
+    return text.sliced(start, end - start);
 }
 }  // namespace
 
@@ -233,11 +236,11 @@ bool Cp932Lines::Next(QString* line)
 {
     for (;;) {
         if (PieceDone < Piece.size()) {
-            *line = LineAt(QStringView(Piece), &PieceDone).toString();
+            *line = LineAt(QStringView(Piece), &PieceDone, LineFeed).toString();
             return true;
         }
         if (BadPieceDone < BadPiece.size()) {
-            const QByteArrayView bytes = LineAt(BadPiece, &BadPieceDone);
+            const QByteArrayView bytes = LineAt(BadPiece, &BadPieceDone, LineFeed);
             const qsizetype before = Decoder->Decoder.InvalidCount();
             *line = Decoder->Decoder.decode(bytes);
             if (Decoder->Decoder.InvalidCount() != before)
@@ -257,10 +260,16 @@ void Cp932Lines::DecodePiece()
     const qsizetype start = BytesDone;
     qsizetype end = Bytes.size();
     if (end - start > PieceBytes) {
-        const qsizetype cr = Bytes.sliced(start + PieceBytes).indexOf('\r');
-        if (cr >= 0) {
-            end = start + PieceBytes + cr + 1;
-            if (end < Bytes.size() && Bytes[end] == '\n')
+        const QByteArrayView rest = Bytes.sliced(start + PieceBytes);
+        qsizetype cut = rest.indexOf('\r');
+        if (LineFeed == LoneLineFeed::EndsLine) {
+            const qsizetype lf = rest.indexOf('\n');
+            if (lf >= 0 && (cut < 0 || lf < cut))
+                cut = lf;
+        }
+        if (cut >= 0) {
+            end = start + PieceBytes + cut + 1;
+            if (rest[cut] == '\r' && end < Bytes.size() && Bytes[end] == '\n')
                 ++end;
         }
     }
