@@ -1,32 +1,13 @@
 #pragma once
 // A picture of a label: the JPEG or PNG bytes as they came, never encoded again, with the
 // decoded image and its scaled copies made once and kept for the redraws that follow.
+#include "core/PictureBytes.h"
+
 #include <QByteArray>
 #include <QImage>
-#include <QList>
 #include <QRect>
 #include <QString>
 #include <memory>
-
-// The largest picture a label keeps: a label file holds it as text inside the file, and
-// covers of this size are far beyond anything a label can print.
-constexpr qsizetype MaxPictureBytes = 16 * 1024 * 1024;
-
-enum class PictureType { None, Jpeg, Png };
-
-struct PictureCheck {
-    PictureType Type = PictureType::None;
-    QSize Pixels;
-    QString Reason;       // why the bytes are no picture, in Japanese
-    QString ShownReason;  // the same in the user's language
-    bool Ok() const { return Type != PictureType::None; }
-};
-
-// Whether the bytes are a JPEG or PNG that a label can keep: not beyond MaxPictureBytes,
-// whole (a JPEG ends in its end marker, a PNG in its end chunk) and decodable.
-PictureCheck CheckPicture(const QByteArray& bytes);
-
-QString PictureTypeName(PictureType type);   // "image/jpeg", "image/png", ""
 
 class Picture {
 public:
@@ -37,7 +18,7 @@ public:
     PictureType Type() const { return type_; }
     // The hexadecimal SHA-256 of the bytes, as traces show the picture.
     const QString& Sha256() const;
-    // The size of the picture as it is shown, its orientation applied.
+    // The size of the picture in pixels, as its header gives it.
     QSize Pixels() const;
     // The whole decoded picture; null when the bytes do not decode.
     const QImage& Image() const;
@@ -46,18 +27,14 @@ public:
     QImage Scaled(const QRect& source, const QSize& size) const;
 
 private:
-    struct ScaledCopy {
-        QRect Source;
-        QSize Size;
-        QImage Image;
-    };
+    // The decoded image and its scaled copies live in the image library's part of the
+    // program: a picture that is only saved, compared or described never loads it.
+    struct Decoded;
     QByteArray bytes_;
     PictureType type_ = PictureType::None;
+    QSize pixels_;
     mutable QString sha256_;
-    mutable QSize pixels_;
-    mutable bool decoded_ = false;
-    mutable QImage image_;
-    mutable QList<ScaledCopy> scaled_;
+    mutable std::shared_ptr<Decoded> decoded_;
 };
 
 using SharedPicture = std::shared_ptr<const Picture>;

@@ -1,6 +1,6 @@
 #include "files/LabelPicture.h"
 
-#include "core/Picture.h"
+#include "core/PictureBytes.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 
@@ -26,7 +26,7 @@ QByteArray PictureElementBytes(const QByteArray& picture)
 {
     if (picture.isEmpty())
         return QByteArray();
-    QString type = PictureTypeName(CheckPicture(picture).Type);
+    QString type = PictureTypeName(PictureTypeOf(picture));
     if (type.isEmpty())
         type = QStringLiteral("application/octet-stream");
     QByteArray out;

@@ -1,6 +1,6 @@
 #include "tracks/CoverPictures.h"
 
-#include "core/Picture.h"
+#include "core/PictureBytes.h"
 
 #include <QCoreApplication>
 #include <QDir>
