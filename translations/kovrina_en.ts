@@ -1399,6 +1399,14 @@ To open them, rename them first.</translation>
         <translation>The style file (%1) was not found.<byte value="xd"/>
 Kovrina will now close.</translation>
     </message>
+    <message>
+        <source>あなたのスタイル設定ファイル (%1) を読み込めませんでした．<byte value="xd"/>
+%2<byte value="xd"/>
+インストールされているスタイル設定ファイルを使います．</source>
+        <translation>Your style file (%1) could not be read.<byte value="xd"/>
+%2<byte value="xd"/>
+The installed style file is used instead.</translation>
+    </message>
 </context>
 <context>
     <name>StyleEditModel</name>
@@ -1637,6 +1645,13 @@ Kovrina will now close.</translation>
     <message>
         <source>フォントを選べませんでした（エラー番号 %1）．</source>
         <translation>The font could not be chosen (error number %1).</translation>
+    </message>
+</context>
+<context>
+    <name>StyleLibrary</name>
+    <message>
+        <source>スタイル定義ファイルではありません（最初の行が「%1」ではありません）．</source>
+        <translation>This is not a style definition file (its first line is not &quot;%1&quot;).</translation>
     </message>
 </context>
 <context>
