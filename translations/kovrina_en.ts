@@ -380,6 +380,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>標準出力に書き込めませんでした．</source>
         <translation>Could not write to standard output.</translation>
     </message>
+    <message>
+        <source>表示の仕組み (%1) を始められませんでした．QT_QPA_PLATFORM を外すか offscreen にして下さい．</source>
+        <translation>The display platform (%1) could not be started. Unset QT_QPA_PLATFORM or set it to offscreen.</translation>
+    </message>
 </context>
 <context>
     <name>CliModules</name>
@@ -814,6 +818,13 @@ Save them as &quot;?&quot; instead?</translation>
         <translation>The file cannot be found.<byte value="xd"/>
 %1<byte value="xd"/>
 It was removed from the list of recent files.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>ほか %1 件</source>
+        <translation>and %1 more</translation>
     </message>
 </context>
 <context>
