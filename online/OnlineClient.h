@@ -63,6 +63,7 @@ public:
     bool Busy() const;
 
     const OnlineServices& Services() const { return services_; }
+    const QString& CacheFolder() const { return cache_.Folder(); }
     QString UrlOf(OnlineService service, const QString& pathAndQuery) const;
 
     // A reply beyond this many bytes is refused (a JSON reply is at most a few megabytes, a
