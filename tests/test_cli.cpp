@@ -630,6 +630,50 @@ private slots:
         QVERIFY2(run.Err.isEmpty(), run.Err.constData());
     }
 
+    // A display that is named but gone (a stale DISPLAY over ssh) is never used: the tool
+    // shows no window. A platform the caller names that cannot start ends the tool with its
+    // own message and status 1, never with Qt's abort.
+    void programRunsWithAStaleDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");   // QT_QPA_PLATFORM, or empty for none
+        QTest::addColumn<int>("status");
+        QTest::newRow("--help") << QStringList{"--help"} << "" << 0;
+        QTest::newRow("sheets") << QStringList{"sheets"} << "" << 0;
+        QTest::newRow("tracks") << QStringList{"tracks", "<list>"} << "" << 0;
+        QTest::newRow("render") << QStringList{"render", "<label>", "-o", "<pdf>"} << "" << 0;
+        QTest::newRow("--help with a platform that cannot start") << QStringList{"--help"} << "xcb" << 0;
+        QTest::newRow("tracks with a platform that cannot start") << QStringList{"tracks", "<list>"} << "xcb" << 0;
+        QTest::newRow("render with a platform that cannot start") << QStringList{"render", "<label>", "-o", "<pdf>"} << "xcb" << 1;
+    }
+    void programRunsWithAStaleDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(int, status);
+        WriteBytes(Path("old.KVS"), SampleVersion4());
+        WriteBytes(Path("list.txt"), "1. One 3:00\n2. Two 4:00\n");
+        for (QString& a : arguments)
+            a.replace(QStringLiteral("<label>"), Path("old.KVS")).replace(QStringLiteral("<list>"), Path("list.txt")).replace(QStringLiteral("<pdf>"), Path("stale.pdf"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A display number no X server of this machine has.
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":937"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        CliProgram program;
+        program.Environment = env;
+        const CliRun run = program.Run(arguments);
+        QCOMPARE(run.Status, status);
+        if (status == 0) {
+            QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        } else {
+            QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: 表示の仕組み (xcb) を始められませんでした．QT_QPA_PLATFORM を外すか offscreen にして下さい．\n"));
+            QVERIFY(!QFile::exists(Path("stale.pdf")));
+        }
+    }
+
     void programExitStatusesAndStreams()
     {
         CliRun run = RunProgram({"--help"});
