@@ -1,5 +1,6 @@
 // kovrina-cli: each command on small files built here, in process and as the built program.
 #include "cli/CliCommands.h"
+#include "cli/CliJson.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "core/DrawLabel.h"
@@ -86,6 +87,29 @@ class TestCli : public QObject {
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
 private slots:
+    // A text value is written as the UTF-8 of the text, in quotes, escaped where JSON needs it;
+    // a lone surrogate, which no file gives but a damaged one might, is "?" as before.
+    void jsonTextValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("plain ASCII") << QStringLiteral("74:00") << QByteArray("\"74:00\"");
+        QTest::newRow("Japanese") << QStringLiteral("夏のアルバム") << QByteArray("\"") + QStringLiteral("夏のアルバム").toUtf8() + "\"";
+        QTest::newRow("outside the plane") << QStringLiteral("a\U0001F3B5b") << QByteArray("\"a\xF0\x9F\x8E\xB5" "b\"");
+        QTest::newRow("quote and line end escaped") << QStringLiteral("a\"b\r\n") << QByteArray("\"a\\\"b\\r\\n\"");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QStringLiteral("a") << QByteArray("\"?a\"");
+        QTest::newRow("lone low surrogate") << QStringLiteral("a") + QString(QChar(0xDC00)) << QByteArray("\"a?\"");
+        QTest::newRow("empty") << QString() << QByteArray("\"\"");
+    }
+    void jsonTextValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, json);
+        JsonWriter writer;
+        writer.Value(text);
+        QCOMPARE(writer.TakeText(), json);
+    }
+
     void init()
     {
         QVERIFY(dir_.isValid());
