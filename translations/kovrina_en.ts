@@ -8,10 +8,6 @@
         <translation>The file was not found.</translation>
     </message>
     <message>
-        <source>フォルダを読めません．</source>
-        <translation>The folder cannot be read.</translation>
-    </message>
-    <message>
         <source>フォルダのファイルが多すぎます（%1 個まで）．</source>
         <translation>The folder holds too many files (at most %1).</translation>
     </message>
@@ -45,6 +41,10 @@
     <message>
         <source>読み込み中にエラーが起きました．</source>
         <translation>An error occurred while reading.</translation>
+    </message>
+    <message>
+        <source>フォルダを読めません．</source>
+        <translation>The folder cannot be read.</translation>
     </message>
 </context>
 <context>
