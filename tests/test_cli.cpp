@@ -1,5 +1,6 @@
 // kovrina-cli: each command on small files built here, in process and as the built program.
 #include "cli/CliCommands.h"
+#include "cli/CliJson.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "core/DrawLabel.h"
@@ -86,6 +87,29 @@ class TestCli : public QObject {
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
 private slots:
+    // A text value is written as the UTF-8 of the text, in quotes, escaped where JSON needs it;
+    // a lone surrogate, which no file gives but a damaged one might, is "?" as before.
+    void jsonTextValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("plain ASCII") << QStringLiteral("74:00") << QByteArray("\"74:00\"");
+        QTest::newRow("Japanese") << QStringLiteral("夏のアルバム") << QByteArray("\"") + QStringLiteral("夏のアルバム").toUtf8() + "\"";
+        QTest::newRow("outside the plane") << QStringLiteral("a\U0001F3B5b") << QByteArray("\"a\xF0\x9F\x8E\xB5" "b\"");
+        QTest::newRow("quote and line end escaped") << QStringLiteral("a\"b\r\n") << QByteArray("\"a\\\"b\\r\\n\"");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QStringLiteral("a") << QByteArray("\"?a\"");
+        QTest::newRow("lone low surrogate") << QStringLiteral("a") + QString(QChar(0xDC00)) << QByteArray("\"a?\"");
+        QTest::newRow("empty") << QString() << QByteArray("\"\"");
+    }
+    void jsonTextValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, json);
+        JsonWriter writer;
+        writer.Value(text);
+        QCOMPARE(writer.TakeText(), json);
+    }
+
     void init()
     {
         QVERIFY(dir_.isValid());
@@ -231,10 +255,8 @@ private slots:
         QByteArray saved;
         {
             AppFixture app;
-            MemoryLabelFields fields;
-            App().Fields = &fields;
             QVERIFY(ImportVersion4File(Path("old.KVS")));
-            App().Document.Path = Path("saved.KVT");
+            CurrentLabel().SetPath(Path("saved.KVT"));
             QVERIFY(SaveLabelFile(true));
             saved = ReadBytes(Path("saved.KVT"));
         }
@@ -434,11 +456,9 @@ private slots:
             texts[i] = LabelTextsV5[i];
         {
             AppFixture app;
-            MemoryLabelFields fields;
-            App().Fields = &fields;
             QVERIFY(LoadLabelFile(Path("disc.KVT")));
             RecordingSurface surface;
-            QVERIFY(DrawLabel(CurrentTexts(), surface, 1.0f, 500, 1000, App().Styles.Slots[0], Mode_PlainPaper).Ok);
+            QVERIFY(DrawLabel(CurrentLabel().Texts(), surface, 1.0f, 500, 1000, CurrentLabel().Style(), Mode_PlainPaper).Ok);
             QCOMPARE(lines.mid(0, page), surface.Lines());
         }
         QVERIFY(lines.contains(QStringLiteral("FillBox 0 0 3400 550 200 200 200")));
