@@ -57,6 +57,10 @@ public:
     // The text as PrintLine would set it in this font, with the face and size the surface
     // would really use. Measuring leaves the current font and position alone.
     virtual TextExtent MeasureText(const TextFont& font, const QString& text) const = 0;
+    // Until EndTurn, everything drawn is turned a quarter turn clockwise about (x, y), texts
+    // included: a spine laid out along its length goes so on a position that stands upright.
+    virtual void BeginTurn(std::int32_t x, std::int32_t y) = 0;
+    virtual void EndTurn() = 0;
 };
 
 // A surface that draws nothing: where drawing goes when there is nowhere to draw, so a caller
@@ -79,6 +83,8 @@ public:
     {
         return FixedPitchExtent(font, text);
     }
+    void BeginTurn(std::int32_t, std::int32_t) override {}
+    void EndTurn() override {}
 
 private:
     float size_ = 0;

@@ -20,12 +20,14 @@ enum class SurfaceOp {
     FontBold,
     FontItalic,
     PrintLine,
+    Turn,
+    EndTurn,
 };
 
 // One call. Which fields hold its arguments depends on the operation:
 // DrawLine, DrawBox: Int 0..3 = X1 Y1 X2 Y2. DrawArc: Int 0..2 = X Y radius, Real 0..1 = start
 // and end angle. FillBox: Real 0..3 = X1 Y1 X2 Y2 and Colour. CurrentX, CurrentY: Position.
-// FontSize: Real 0. FontBold, FontItalic: On. FontName, PrintLine: Text.
+// FontSize: Real 0. FontBold, FontItalic: On. FontName, PrintLine: Text. Turn: Int 0..1 = X Y.
 struct SurfaceCall {
     SurfaceOp Op = SurfaceOp::DrawLine;
     std::array<std::int32_t, 4> Int{};
@@ -70,6 +72,8 @@ public:
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
+    void BeginTurn(std::int32_t x, std::int32_t y) override;
+    void EndTurn() override;
 
 private:
     float size_ = 9.0f;

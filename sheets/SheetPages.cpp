@@ -125,20 +125,35 @@ bool SheetRunOverflows(const SheetRun& run)
 
 namespace {
 
-// Short strokes outside each corner, in line with the label's edges, stopping short of the
-// label by a gap so that a cut a little off the line leaves no mark on the label.
-void DrawCutMarks(DrawingSurface& surface, QPoint at, const SheetPosition& position)
+// Short strokes outside each corner, in line with the label's edges, a millimetre off the
+// label so that a cut a little beside the line leaves no mark on it. A stroke that would touch
+// another position or leave the paper is not drawn.
+void DrawCutMarks(DrawingSurface& surface, const SheetJob& job, const SheetPosition& position)
 {
     constexpr std::int32_t Gap = 57;
-    const std::int32_t m = position.Marks;
-    const std::int32_t l = at.x(), t = at.y(), r = at.x() + position.Width, b = at.y() + position.Height;
-    for (const std::int32_t y : {t, b}) {
-        surface.DrawLine(l - Gap - m, y, l - Gap, y);
-        surface.DrawLine(r + Gap, y, r + Gap + m, y);
-    }
-    for (const std::int32_t x : {l, r}) {
-        surface.DrawLine(x, t - Gap - m, x, t - Gap);
-        surface.DrawLine(x, b + Gap, x, b + Gap + m);
+    const std::int64_t m = position.Marks;
+    const std::int64_t l = position.Left, t = position.Top, r = l + position.Width, b = t + position.Height;
+    struct Stroke {
+        std::int64_t X1, Y1, X2, Y2;
+    };
+    const Stroke strokes[] = {
+        {l - Gap - m, t, l - Gap, t}, {r + Gap, t, r + Gap + m, t}, {l - Gap - m, b, l - Gap, b}, {r + Gap, b, r + Gap + m, b},
+        {l, t - Gap - m, l, t - Gap}, {r, t - Gap - m, r, t - Gap}, {l, b + Gap, l, b + Gap + m}, {r, b + Gap, r, b + Gap + m},
+    };
+    const QPoint at = SheetLabelOffset(job, position);
+    for (const Stroke& s : strokes) {
+        bool clear = s.X1 >= 0 && s.Y1 >= 0 && s.X2 <= job.Sheet.PaperWidth && s.Y2 <= job.Sheet.PaperHeight;
+        for (const SheetPosition& p : job.Sheet.Positions) {
+            if (!clear)
+                break;
+            clear = s.X2 < p.Left || s.X1 > std::int64_t{p.Left} + p.Width || s.Y2 < p.Top || s.Y1 > std::int64_t{p.Top} + p.Height;
+        }
+        if (!clear)
+            continue;
+        const auto placed = [](std::int64_t v, std::int64_t from, std::int64_t to) {
+            return static_cast<std::int32_t>(std::clamp<std::int64_t>(v - from + to, INT32_MIN, INT32_MAX));
+        };
+        surface.DrawLine(placed(s.X1, l, at.x()), placed(s.Y1, t, at.y()), placed(s.X2, l, at.x()), placed(s.Y2, t, at.y()));
     }
 }
 
@@ -163,7 +178,7 @@ SheetDrawn DrawSheetPage(const SheetJob& job, const SheetPageLayout& page, Drawi
         const SheetPosition& position = job.Sheet.Positions[placed.Position];
         const QPoint at = SheetLabelOffset(job, position);
         if (position.Marks > 0)
-            DrawCutMarks(surface, at, position);
+            DrawCutMarks(surface, job, position);
         if (job.Outline) {
             const std::int64_t right = std::int64_t{at.x()} + position.Width;
             const std::int64_t bottom = std::int64_t{at.y()} + position.Height;
@@ -177,7 +192,18 @@ SheetDrawn DrawSheetPage(const SheetJob& job, const SheetPageLayout& page, Drawi
         const SheetPartPlan& part = plan.Plan.Parts[placed.Part];
         const auto x = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{at.x()} - part.Part.X1, INT32_MIN, INT32_MAX));
         const auto y = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{at.y()} - part.Part.Y1, INT32_MIN, INT32_MAX));
-        DrawResult result = DrawLabel(label.Texts, surface, 1.0f, x, y, part.Style, Mode_Sticker);
+        DrawResult result;
+        if (part.Turn) {
+            // Turned clockwise about the position's top-right corner, the part's length runs
+            // down the position and its breadth across it.
+            const std::int32_t pivot = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{at.x()} + position.Width, INT32_MAX));
+            const auto turnedX = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{pivot} - part.Part.X1, INT32_MIN, INT32_MAX));
+            surface.BeginTurn(pivot, at.y());
+            result = DrawLabel(label.Texts, surface, 1.0f, turnedX, y, part.Style, Mode_Sticker);
+            surface.EndTurn();
+        } else {
+            result = DrawLabel(label.Texts, surface, 1.0f, x, y, part.Style, Mode_Sticker);
+        }
         if (!result.Ok) {
             // Named as the element of the whole style that the user knows.
             if (result.Element >= 0 && result.Element < part.Elements.size())

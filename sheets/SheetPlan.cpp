@@ -110,11 +110,18 @@ const SheetPosition* FirstOfKind(const SheetStock& sheet, LabelKind kind)
 bool Landscape(std::int32_t width, std::int32_t height) { return width > height + Tolerance; }
 bool Portrait(std::int32_t width, std::int32_t height) { return height > width + Tolerance; }
 
-SheetFit FitOn(const SheetPartPlan& plan, const SheetPosition& position)
+bool CrossWise(const StylePart& part, const SheetPosition& position)
+{
+    return (Landscape(part.Width(), part.Height()) && Portrait(position.Width, position.Height)) ||
+           (Portrait(part.Width(), part.Height()) && Landscape(position.Width, position.Height));
+}
+
+SheetFit FitOn(const SheetPartPlan& plan, SheetPosition position)
 {
     const StylePart& part = plan.Part;
-    if ((Landscape(part.Width(), part.Height()) && Portrait(position.Width, position.Height)) ||
-        (Portrait(part.Width(), part.Height()) && Landscape(position.Width, position.Height)))
+    if (plan.Turn)
+        std::swap(position.Width, position.Height);
+    else if (CrossWise(part, position))
         return SheetFit::Turned;
     StylePart drawn = DrawnExtent(plan.Style, AllElements(plan.Style));
     // The part's own rectangle counts too: a part drawn for a larger label is larger.
@@ -126,6 +133,7 @@ SheetFit FitOn(const SheetPartPlan& plan, const SheetPosition& position)
                       drawn.X2 - part.X1 > position.Width + Tolerance || drawn.Y2 - part.Y1 > position.Height + Tolerance;
     return over ? SheetFit::Overflows : SheetFit::Fits;
 }
+
 
 }  // namespace
 
@@ -182,6 +190,17 @@ QList<StylePart> PartsOf(const LabelStyle& style, const StyleTable* library)
     return {whole};
 }
 
+namespace {
+
+// A spine across its positions is drawn turned.
+SheetPartPlan Placed(SheetPartPlan plan, const SheetStock& sheet)
+{
+    plan.Turn = plan.Kind == LabelKind::Spine && CrossWise(plan.Part, *FirstOfKind(sheet, plan.Kind));
+    return plan;
+}
+
+}  // namespace
+
 SheetStylePlan PlanStyle(const LabelStyle& style, const QList<StylePart>& parts, const SheetStock& sheet)
 {
     SheetStylePlan plan;
@@ -197,7 +216,7 @@ SheetStylePlan PlanStyle(const LabelStyle& style, const QList<StylePart>& parts,
     } else {
         for (const StylePart& part : parts) {
             if (part.Kind != LabelKind::Any && kinds.contains(part.Kind)) {
-                plan.Parts.append(PartPlan(style, part, part.Kind, false));
+                plan.Parts.append(Placed(PartPlan(style, part, part.Kind, false), sheet));
                 continue;
             }
             if (part.Kind != LabelKind::Any)
@@ -206,12 +225,12 @@ SheetStylePlan PlanStyle(const LabelStyle& style, const QList<StylePart>& parts,
             // first kind of the sheet, where it is told that it does not fit.
             LabelKind chosen = kinds.first();
             for (const LabelKind kind : kinds) {
-                if (FitOn(PartPlan(style, part, kind, true), *FirstOfKind(sheet, kind)) == SheetFit::Fits) {
+                if (FitOn(Placed(PartPlan(style, part, kind, true), sheet), *FirstOfKind(sheet, kind)) == SheetFit::Fits) {
                     chosen = kind;
                     break;
                 }
             }
-            plan.Parts.append(PartPlan(style, part, chosen, true));
+            plan.Parts.append(Placed(PartPlan(style, part, chosen, true), sheet));
         }
     }
     if (plan.Parts.isEmpty()) {

@@ -22,12 +22,16 @@ struct SheetPartPlan {
     StylePart Part;                     // where it lies in the style
     LabelStyle Style;                   // the style with only the part's elements
     QList<int> Elements;                // their numbers in the whole style
+    // Drawn a quarter turn clockwise: a spine laid out lying, for positions that stand upright
+    // (or the other way round). A spine reads along its length either way; a face or a card
+    // turned would put its title on its side, and is refused instead.
+    bool Turn = false;
 };
 
 enum class SheetFit {
     Fits,
     Overflows,   // larger than its positions: it runs onto the labels beside
-    Turned,      // a landscape part on portrait positions, or the other way round
+    Turned,      // a landscape face or card on portrait positions, or the other way round
     Nothing,     // no part of the style is of a kind the sheet takes
 };
 
