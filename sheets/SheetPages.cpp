@@ -49,8 +49,9 @@ SheetPlans PlanSheetJob(const SheetJob& job)
         plan.Plan = PlanStyle(style, PartsOf(style, job.Library), job.Sheet);
         plan.StyleName = style.Name;
         // The label's own style does not fit this sheet: the library style that does is drawn,
-        // and the user is told. A style chosen for all is drawn as chosen.
-        if (!job.StyleForAll && job.Library && plan.Plan.Fit != SheetFit::Fits) {
+        // and the user is told. A style chosen for all is drawn as chosen, and a sheet whose
+        // grids name no kind takes each label's own style as it always did.
+        if (!job.StyleForAll && job.Library && plan.Plan.Fit != SheetFit::Fits && !job.Sheet.Kinds().contains(LabelKind::Any)) {
             if (const int fitting = FittingLibraryStyle(*job.Library, job.Sheet)) {
                 const LabelStyle& library = job.Library->Slots[static_cast<std::size_t>(fitting)];
                 plan.Plan = PlanStyle(library, PartsOf(library, nullptr), job.Sheet);
