@@ -40,6 +40,9 @@ enum ElementKind : std::int16_t {
     Kind_BOX = 2,
     Kind_CIR = 3,
     Kind_TEX = 4,
+    // A picture. Pictures come after every element of kinds 1 to 4, so a reader that knows only
+    // those kinds ends the list at the first picture and draws everything else.
+    Kind_PIC = 5,
 };
 
 constexpr int ElementValueCount = 11;   // values 0 to 10; only 0 to 8 are ever set
@@ -49,6 +52,7 @@ constexpr int StyleSlotCount = 100;      // slot 0 is the working style, 1 to 99
 constexpr int MaxLibraryStyles = 99;
 
 inline bool IsDrawingKind(int kind) { return kind >= Kind_LIN && kind <= Kind_TEX; }
+inline bool IsPictureKind(int kind) { return kind == Kind_PIC; }
 
 struct StyleElement {
     std::int16_t Kind = Kind_None;
@@ -130,6 +134,8 @@ struct LabelStyle {
 
     // Elements 0, 1, 2 ... up to, not including, the first whose kind is not 1 to 4; at most 256.
     int ElementCount() const;
+    // ElementCount and the pictures right after those elements: everything Kovrina draws.
+    int ElementCountWithPictures() const;
 };
 
 struct StyleTable {

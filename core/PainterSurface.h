@@ -57,6 +57,8 @@ public:
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
     void BeginTurn(std::int32_t x, std::int32_t y) override;
     void EndTurn() override;
+    void SetColour(std::optional<Rgb> colour) override;
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override;
 
 private:
     void FontChanged() { metricsValid_ = false; }
@@ -74,6 +76,7 @@ private:
     QTransform unturnedTwips_;
     bool turned_ = false;
     QPen pen_;
+    QColor foreground_;
     QFont font_;
     float points_ = 9.0f;
     mutable bool metricsValid_ = false;

@@ -1,5 +1,7 @@
 #include "core/RecordingSurface.h"
 
+#include "core/Picture.h"
+
 #include <charconv>
 
 namespace {
@@ -72,6 +74,14 @@ QString CallLine(const SurfaceCall& c)
     case SurfaceOp::PrintLine: return QStringLiteral("PrintLine ") + JsonString(c.Text);
     case SurfaceOp::Turn: return QStringLiteral("Turn") + Numbers({Shortest(i[0]), Shortest(i[1])});
     case SurfaceOp::EndTurn: return QStringLiteral("EndTurn");
+    case SurfaceOp::Colour:
+        if (!c.On)
+            return QStringLiteral("Colour default");
+        return QStringLiteral("Colour") + Numbers({Shortest(c.Colour.Red), Shortest(c.Colour.Green), Shortest(c.Colour.Blue)});
+    case SurfaceOp::DrawImage:
+        return QStringLiteral("DrawImage") +
+               Numbers({Shortest(i[0]), Shortest(i[1]), Shortest(i[2]), Shortest(i[3]),
+                        c.On ? QStringLiteral("contain") : QStringLiteral("cover"), c.Text});
     }
     return QString();
 }
@@ -200,4 +210,24 @@ void RecordingSurface::PrintLine(const QString& text)
 TextExtent RecordingSurface::MeasureText(const TextFont& font, const QString& text) const
 {
     return MeasureRule ? MeasureRule(font, text) : FixedPitchExtent(font, text);
+}
+
+void RecordingSurface::SetColour(std::optional<Rgb> colour)
+{
+    SurfaceCall c;
+    c.Op = SurfaceOp::Colour;
+    c.On = colour.has_value();
+    c.Colour = colour.value_or(Rgb{});
+    Calls.append(c);
+}
+
+void RecordingSurface::DrawImage(const PicturePlacement& at, const Picture& picture)
+{
+    SurfaceCall c;
+    c.Op = SurfaceOp::DrawImage;
+    c.Int = at.Frame;
+    c.Box = at.Box;
+    c.On = at.Fit == PictureFit::Contain;
+    c.Text = picture.Sha256();
+    Calls.append(c);
 }

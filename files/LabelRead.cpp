@@ -3,6 +3,7 @@
 #include "core/LabelDocument.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
+#include "files/LabelPicture.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,7 @@ LabelFileRead ReadLabelFileBytes(QByteArrayView bytes)
     for (int field = 0; field < LabelFieldCount; ++field)
         read.Texts[field] = ReadTerminatedString(bytes, position);
     read.ElementsRead = ReadStylePart(bytes, position, read.Style);
+    TakeLabelPicture(read, bytes, position);
     read.Status = LabelReadStatus::Read;
     return read;
 }

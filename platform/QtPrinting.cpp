@@ -53,6 +53,8 @@ public:
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
     void BeginTurn(std::int32_t x, std::int32_t y) override;
     void EndTurn() override;
+    void SetColour(std::optional<Rgb> colour) override;
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override;
 
 private:
     QtPrinter& owner_;
@@ -247,6 +249,8 @@ void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
 TextExtent PageGate::MeasureText(const TextFont& font, const QString& text) const { return owner_.Page().MeasureText(font, text); }
 void PageGate::BeginTurn(std::int32_t x, std::int32_t y) { owner_.Page().BeginTurn(x, y); }
 void PageGate::EndTurn() { owner_.Page().EndTurn(); }
+void PageGate::SetColour(std::optional<Rgb> colour) { owner_.Page().SetColour(colour); }
+void PageGate::DrawImage(const PicturePlacement& at, const Picture& picture) { owner_.Page().DrawImage(at, picture); }
 
 QtPrinter& ProcessPrinter()
 {

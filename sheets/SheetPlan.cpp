@@ -26,15 +26,15 @@ bool DrawnOnStickers(const StyleElement& e)
     return !whole || (*whole & Mode_Sticker) != 0;
 }
 
-// The point that decides which part an element belongs to: the middle of a line or a box, the
-// centre of a circle, the corner a text starts at.
+// The point that decides which part an element belongs to: the middle of a line, a box or a
+// picture, the centre of a circle, the corner a text starts at.
 std::optional<QPointF> Anchor(const StyleElement& e)
 {
     const auto x1 = ValueOf(e, 1);
     const auto y1 = ValueOf(e, 2);
     if (!x1 || !y1)
         return std::nullopt;
-    if (e.Kind == Kind_LIN || e.Kind == Kind_BOX) {
+    if (e.Kind == Kind_LIN || e.Kind == Kind_BOX || e.Kind == Kind_PIC) {
         const auto x2 = ValueOf(e, 3);
         const auto y2 = ValueOf(e, 4);
         if (!x2 || !y2)
@@ -51,8 +51,8 @@ bool Inside(const StylePart& part, QPointF p)
 
 bool SameElements(const LabelStyle& a, const LabelStyle& b)
 {
-    const int count = a.ElementCount();
-    if (count == 0 || count != b.ElementCount())
+    const int count = a.ElementCountWithPictures();
+    if (count == 0 || count != b.ElementCountWithPictures())
         return false;
     for (int i = 0; i < count; ++i) {
         const StyleElement& x = a.Elements[static_cast<std::size_t>(i)];
@@ -66,7 +66,7 @@ bool SameElements(const LabelStyle& a, const LabelStyle& b)
 QList<int> AllElements(const LabelStyle& style)
 {
     QList<int> all;
-    for (int i = 0; i < style.ElementCount(); ++i)
+    for (int i = 0; i < style.ElementCountWithPictures(); ++i)
         all.append(i);
     return all;
 }
@@ -84,7 +84,8 @@ SheetPartPlan PartPlan(const LabelStyle& style, const StylePart& part, LabelKind
         return plan;
     }
     int to = 0;
-    for (int i = 0; i < style.ElementCount(); ++i) {
+    // Pictures come after the other elements, and stay after them.
+    for (int i = 0; i < style.ElementCountWithPictures(); ++i) {
         const StyleElement& e = style.Elements[static_cast<std::size_t>(i)];
         const std::optional<QPointF> anchor = Anchor(e);
         if (anchor && !Inside(part, *anchor))
@@ -151,12 +152,12 @@ StylePart DrawnExtent(const LabelStyle& style, const QList<int>& elements)
     };
     for (const int i : elements) {
         const StyleElement& e = style.Elements[static_cast<std::size_t>(i)];
-        if (!IsDrawingKind(e.Kind) || !DrawnOnStickers(e))
+        if (!(IsDrawingKind(e.Kind) || IsPictureKind(e.Kind)) || !DrawnOnStickers(e))
             continue;
         const auto a = ValueOf(e, 1), b = ValueOf(e, 2), c = ValueOf(e, 3), d = ValueOf(e, 4);
         if (!a || !b)
             continue;
-        if ((e.Kind == Kind_LIN || e.Kind == Kind_BOX) && c && d) {
+        if ((e.Kind == Kind_LIN || e.Kind == Kind_BOX || e.Kind == Kind_PIC) && c && d) {
             add(*a, *b, *c, *d);
         } else if (e.Kind == Kind_CIR && c) {
             const double r = std::abs(*c);

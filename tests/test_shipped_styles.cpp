@@ -77,6 +77,13 @@ public:
     {
         return inner_.MeasureText(font, text);
     }
+    void SetColour(std::optional<Rgb> colour) override { inner_.SetColour(colour); }
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override
+    {
+        Pictures.append(QRectF(QPointF(at.Box[0], at.Box[1]), QPointF(at.Box[2], at.Box[3])));
+        inner_.DrawImage(at, picture);
+    }
+    QList<QRectF> Pictures;
 
 private:
     DrawingSurface& inner_;
