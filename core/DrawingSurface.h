@@ -75,6 +75,10 @@ public:
     // The text as PrintLine would set it in this font, with the face and size the surface
     // would really use. Measuring leaves the current font and position alone.
     virtual TextExtent MeasureText(const TextFont& font, const QString& text) const = 0;
+    // Until EndTurn, everything drawn is turned a quarter turn clockwise about (x, y), texts
+    // included: a spine laid out along its length goes so on a position that stands upright.
+    virtual void BeginTurn(std::int32_t x, std::int32_t y) = 0;
+    virtual void EndTurn() = 0;
     // The colour of the lines, outlines and texts drawn afterwards; none gives back the
     // surface's own foreground (black on paper, the window's text colour in a preview).
     virtual void SetColour(std::optional<Rgb> colour) = 0;
@@ -101,6 +105,8 @@ public:
     {
         return FixedPitchExtent(font, text);
     }
+    void BeginTurn(std::int32_t, std::int32_t) override {}
+    void EndTurn() override {}
     void SetColour(std::optional<Rgb>) override {}
     void DrawImage(const PicturePlacement&, const Picture&) override {}
 

@@ -1,5 +1,7 @@
 #pragma once
 // The records of one label: its texts, its style and the style table.
+#include "core/LabelParts.h"
+
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -125,6 +127,10 @@ struct LabelStyle {
     std::int32_t Extra2 = 0;
     StyleFont Font;
     StyleElements Elements;
+    // Where each kind of label lies in the style, from the library's PART lines. Label files
+    // do not keep them: a label's own style finds its parts again in the library style it is
+    // a copy of, and one without parts is one whole label.
+    QList<StylePart> Parts;
 
     // Elements 0, 1, 2 ... up to, not including, the first whose kind is not 1 to 4; at most 256.
     int ElementCount() const;

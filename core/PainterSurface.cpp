@@ -136,6 +136,30 @@ PainterSurface::PainterSurface(QPainter& painter, double dpi, const QColor& fore
 
 PainterSurface::~PainterSurface() { painter_.restore(); }
 
+// Both transforms turn: the twips one for lines and boxes, the device one for texts.
+void PainterSurface::BeginTurn(std::int32_t x, std::int32_t y)
+{
+    if (turned_)
+        EndTurn();
+    unturnedBase_ = base_;
+    unturnedTwips_ = twips_;
+    const auto turn = [](double px, double py) { return QTransform().translate(px, py).rotate(90.0).translate(-px, -py); };
+    twips_ = turn(x, y) * twips_;
+    base_ = turn(x * pixelsPerTwip_, y * pixelsPerTwip_) * base_;
+    painter_.setWorldTransform(twips_);
+    turned_ = true;
+}
+
+void PainterSurface::EndTurn()
+{
+    if (!turned_)
+        return;
+    base_ = unturnedBase_;
+    twips_ = unturnedTwips_;
+    painter_.setWorldTransform(twips_);
+    turned_ = false;
+}
+
 void PainterSurface::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));

@@ -72,6 +72,8 @@ QString CallLine(const SurfaceCall& c)
     case SurfaceOp::FontBold: return QStringLiteral("FontBold ") + (c.On ? u'1' : u'0');
     case SurfaceOp::FontItalic: return QStringLiteral("FontItalic ") + (c.On ? u'1' : u'0');
     case SurfaceOp::PrintLine: return QStringLiteral("PrintLine ") + JsonString(c.Text);
+    case SurfaceOp::Turn: return QStringLiteral("Turn") + Numbers({Shortest(i[0]), Shortest(i[1])});
+    case SurfaceOp::EndTurn: return QStringLiteral("EndTurn");
     case SurfaceOp::Colour:
         if (!c.On)
             return QStringLiteral("Colour default");
@@ -91,6 +93,21 @@ QStringList RecordingSurface::Lines() const
     for (const SurfaceCall& c : Calls)
         lines.append(CallLine(c));
     return lines;
+}
+
+void RecordingSurface::BeginTurn(std::int32_t x, std::int32_t y)
+{
+    SurfaceCall c;
+    c.Op = SurfaceOp::Turn;
+    c.Int = {x, y, 0, 0};
+    Calls.append(c);
+}
+
+void RecordingSurface::EndTurn()
+{
+    SurfaceCall c;
+    c.Op = SurfaceOp::EndTurn;
+    Calls.append(c);
 }
 
 void RecordingSurface::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)

@@ -112,6 +112,9 @@ int Version4ValuesSet(std::int16_t kind)
 void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
 {
     const LabelStyle& style = read.Style;
+    // The parts told where the elements of the style before lay; a file brings elements of its
+    // own, and the sheets find their parts again from the library.
+    slot.Parts = style.Parts;
     slot.OriginX = style.OriginX;
     slot.OriginY = style.OriginY;
     slot.Font = style.Font;

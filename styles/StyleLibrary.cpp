@@ -81,6 +81,8 @@ struct Reader {
             AddElement(Kind_CIR);
         } else if (key == u"TEX") {
             AddElement(Kind_TEX);
+        } else if (key == u"PART") {
+            AddPart();
         } else if (key == u"PIC") {
             StyleElement picture;
             picture.Kind = Kind_PIC;
@@ -100,6 +102,26 @@ struct Reader {
             ++elementCounter;
         }
         pictures.clear();
+    }
+
+    // PART = kind|X1|Y1|X2|Y2: where the style draws that kind of label. A line that names no
+    // kind or holds a value that is no whole number is passed over, as any line the library
+    // cannot use; the style then draws as a whole.
+    void AddPart()
+    {
+        const std::optional<LabelKind> kind = KindFromKey(file.Value(0));
+        if (!kind)
+            return;
+        std::array<std::int32_t, 4> n{};
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            const std::optional<double> v = StrictNumber(file.Value(static_cast<int>(i) + 1));
+            const std::optional<std::int32_t> whole = v ? RoundToInt32(*v) : std::nullopt;
+            if (!whole)
+                return;
+            n[i] = *whole;
+        }
+        SetPart(Current().Parts, StylePart{*kind, std::min(n[0], n[2]), std::min(n[1], n[3]), std::max(n[0], n[2]),
+                                           std::max(n[1], n[3])});
     }
 
     // Element lines beyond the 256th of a style are passed over; the style's other keys

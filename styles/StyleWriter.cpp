@@ -119,7 +119,7 @@ bool SameDrawnStyle(const LabelStyle& a, const LabelStyle& b)
 
 bool SameStoredStyle(const LabelStyle& a, const LabelStyle& b)
 {
-    if (!SameDrawnStyle(a, b))
+    if (!SameDrawnStyle(a, b) || a.Parts != b.Parts)
         return false;
     for (int i = 0; i < a.ElementCountWithPictures(); ++i) {
         const auto& x = a.Elements[static_cast<std::size_t>(i)].Values;
@@ -151,6 +151,11 @@ StyleBlockText StyleBlockLines(const LabelStyle& style)
     writer.Line("FONTSIZE", {SizeText(style.Font.Size)});
     writer.Line("FONTBOLD", {SwitchText(style.Font.Bold)});
     writer.Line("FONTITALIC", {SwitchText(style.Font.Italic)});
+    // Before the elements: a PART line sets values 0 to 4 only, and every element line after
+    // it gives all of its own.
+    for (const StylePart& part : style.Parts)
+        writer.Line("PART", {KindKey(part.Kind), QString::number(part.X1), QString::number(part.Y1),
+                             QString::number(part.X2), QString::number(part.Y2)});
     const int count = style.ElementCountWithPictures();
     for (int i = 0; i < count; ++i) {
         const StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
