@@ -2,8 +2,10 @@
 // print queue, without a window and without a dialog.
 #include "cli/CliCommands.h"
 #include "cli/CliSession.h"
+#include "core/Picture.h"
 #include "core/Version.h"
 #include "files/LabelRead.h"
+#include "platform/Platform.h"
 #include "platform/Profile.h"
 #include "platform/QtPrinting.h"
 #include "printing/PrintCommands.h"
@@ -11,6 +13,7 @@
 #include "styles/StyleLibrary.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -60,7 +63,11 @@ int RunPrint(CliSession& session)
     Printer& printer = QtDefaultPrinter();
     const bool printed = options.TestPage
                              ? PrintTestPage(printer, offset)
-                             : PrintLabelDocument(printer, label.Texts, *style, options.Mode, options.Copies, offset);
+                             : PrintLabelDocument(printer, label.Texts, *style, options.Mode, options.Copies, offset,
+                                                  LabelPictures{SharedPictureOf(label.Picture),
+                                                                QFileInfo(options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty"))
+                                                                                                    : options.Library)
+                                                                    .absolutePath()});
     session.Platform.Subject.clear();
     return printed ? Exit_Success : Exit_FileFailed;
 }

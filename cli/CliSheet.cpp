@@ -6,13 +6,16 @@
 #include "cli/CliSession.h"
 #include "cli/CliSheets.h"
 #include "core/PainterSurface.h"
+#include "core/Picture.h"
 #include "core/RecordingSurface.h"
+#include "platform/Platform.h"
 #include "sheets/SheetLabelFile.h"
 #include "sheets/SheetPages.h"
 #include "styles/StyleLibrary.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
@@ -122,12 +125,16 @@ int RunSheet(CliSession& session)
             session.Fail(input, OneLine(label.Reason));
             return Exit_FileFailed;
         }
-        job.Labels.push_back(SheetLabel{input, std::move(label.Texts), std::move(label.Style), options.Copies});
+        job.Labels.push_back(SheetLabel{input, std::move(label.Texts), std::move(label.Style), options.Copies,
+                                        SharedPictureOf(label.Picture)});
     }
     std::unique_ptr<StyleTable> library;
     if (!ChooseLibraryStyle(session, library, &job.StyleForAll))
         return Exit_FileFailed;
     job.Library = library.get();
+    // Picture elements name their files beside the library the styles came from.
+    SetPictureFolder(QFileInfo(options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty")) : options.Library)
+                         .absolutePath());
     job.Start = options.Start;
     job.Offset = options.Offset.value_or(PrintOffset{});
     job.Outline = options.Outline;

@@ -17,10 +17,11 @@ QImage NewPreviewImage(QSize logicalPixels, qreal devicePixelRatio, const QColor
 }
 
 DrawResult DrawPreview(QImage& image, const QColor& foreground, const QColor& background,
-                       const LabelTexts& texts, float scale, const LabelStyle& style, double logicalDpi)
+                       const LabelTexts& texts, float scale, const LabelStyle& style, double logicalDpi,
+                       const LabelPictures& pictures)
 {
     image.fill(background);
     QPainter painter(&image);
     PainterSurface surface(painter, logicalDpi, foreground);
-    return DrawLabel(texts, surface, scale, 500, 1000, style, Mode_PlainPaper);
+    return DrawLabel(texts, surface, scale, 500, 1000, style, Mode_PlainPaper, pictures);
 }

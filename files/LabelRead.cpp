@@ -147,6 +147,7 @@ void ApplyRead(const LabelFileRead& read, LabelDocument& label)
     LabelStyle style = label.Style();
     ApplyReadStyle(read, style);
     label.SetStyle(style);
+    label.SetPicture(read.Picture);
 }
 
 QString NotKovrinaFileText()

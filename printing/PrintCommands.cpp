@@ -51,23 +51,25 @@ bool ChoosePrinter(CommonDialog& dialog)
     return true;
 }
 
-DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface)
+DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface,
+                              const LabelPictures& pictures)
 {
-    return DrawLabel(texts, surface, 1.0f, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper);
+    return DrawLabel(texts, surface, 1.0f, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper, pictures);
 }
 
-DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface)
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface,
+                           const LabelPictures& pictures)
 {
-    return DrawLabel(texts, surface, 1.0f, offset.X, offset.Y, style, Mode_Sticker);
+    return DrawLabel(texts, surface, 1.0f, offset.X, offset.Y, style, Mode_Sticker, pictures);
 }
 
 bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
-                        int copies, PrintOffset stickerOffset)
+                        int copies, PrintOffset stickerOffset, const LabelPictures& pictures)
 {
     if (mode == Mode_PlainPaper)
-        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page); }, true);
+        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page, pictures); }, true);
     // A sticker sheet is one page and no page end.
-    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, stickerOffset, page); }, false);
+    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, stickerOffset, page, pictures); }, false);
 }
 
 bool EndPrintDocument(Printer& printer)
@@ -103,7 +105,7 @@ bool ChooseOutputFile(Printer& printer)
     return true;
 }
 
-void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
+void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style, const LabelPictures& pictures)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
@@ -114,10 +116,10 @@ void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, {});
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, {}, pictures);
 }
 
-void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset)
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, const LabelPictures& pictures)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
@@ -126,5 +128,5 @@ void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, Print
         return;
     // A sticker sheet is printed once; the offsets are used as they stand, even outside the
     // range the calibration offers.
-    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_Sticker, 1, offset);
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_Sticker, 1, offset, pictures);
 }

@@ -38,6 +38,7 @@ public:
 private:
     LabelTexts texts_;
     LabelStyle style_;
+    LabelPictures pictures_;
     PrintOffset offset_;
     DrawResult drawn_;
 };

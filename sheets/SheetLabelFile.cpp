@@ -15,5 +15,6 @@ SheetLabelFileRead ReadSheetLabelFile(const QString& path)
     }
     read.Texts = std::move(file.Texts);
     read.Style = std::move(file.Style);
+    read.Picture = std::move(file.Picture);
     return read;
 }
