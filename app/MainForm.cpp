@@ -324,8 +324,8 @@ LabelTexts MainForm::Texts() const
     return texts;
 }
 
-// The print commands get what they print: the fields' texts and the working style, and the
-// sticker print the calibrated offsets.
+// The print commands get what they print: the fields' texts and the working style; the
+// sticker print takes the calibration of the printer chosen in its dialog.
 void MainForm::menu_Print_Click()
 {
     PlainPaperPrintCommand(Texts(), App().Styles.Slots[0]);
@@ -333,12 +333,12 @@ void MainForm::menu_Print_Click()
 
 void MainForm::menu_LabelPrint_Click()
 {
-    StickerPrintCommand(Texts(), App().Styles.Slots[0], App().Offset);
+    StickerPrintCommand(Texts(), App().Styles.Slots[0]);
 }
 
 void MainForm::menu_PrintPreview_Click()
 {
-    ShowPrintPreview(this, Texts(), App().Styles.Slots[0], App().Offset);
+    ShowPrintPreview(this, Texts(), App().Styles.Slots[0]);
 }
 
 // The sheet dialog gets the open label as it stands, unsaved edits included.

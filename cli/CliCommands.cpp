@@ -152,7 +152,8 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err,
     case CliCommand::Convert: return RunConvert(session);
     case CliCommand::Render: return RunRender(session);
     case CliCommand::Sheets: return RunSheets(session);
-    case CliCommand::Sheet: return RunSheet(session);
+    // A sheet printed goes through the print module, as print does.
+    case CliCommand::Sheet: return session.Options.Printer.isEmpty() ? RunSheet(session) : modular(session);
     case CliCommand::Tracks:
     case CliCommand::New:
     case CliCommand::Print: return modular(session);

@@ -4,6 +4,7 @@
 #include "cli/CliJson.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
+#include "core/Calibration.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
 #include "sheets/SheetLabelFile.h"
@@ -147,24 +148,26 @@ int RunSheets(CliSession& session)
     return Exit_Success;
 }
 
-int RunSheet(CliSession& session)
+bool BuildSheetJob(CliSession& session, SheetJob& job, std::unique_ptr<StyleTable>& library, int* status)
 {
     const CliOptions& options = session.Options;
+    *status = Exit_FileFailed;
     const QString sheetsPath = SheetsPath(options.SheetsFile);
     SheetFileRead read;
     if (!ReadSheets(session, sheetsPath, &read))
-        return Exit_FileFailed;
+        return false;
     if (options.Sheet > read.Sheets.size()) {
         session.Fail(QString(), QCoreApplication::translate("CliSheet", "--sheet %1：シートは %2 枚です．").arg(options.Sheet).arg(read.Sheets.size()));
-        return Exit_Usage;
+        *status = Exit_Usage;
+        return false;
     }
-    SheetJob job;
     job.Sheet = read.Sheets[options.Sheet - 1];
     if (options.Start > job.Sheet.Positions.size()) {
         session.Fail(QString(), QCoreApplication::translate("CliSheet", "--start %1：シート「%2」の位置は %3 個です．")
                                     .arg(QString::number(options.Start), job.Sheet.Name,
                                          QString::number(job.Sheet.Positions.size())));
-        return Exit_Usage;
+        *status = Exit_Usage;
+        return false;
     }
     // Every label is read before anything is drawn: one that cannot be read stops it all.
     job.Labels.reserve(static_cast<std::size_t>(options.Inputs.size()));
@@ -172,16 +175,28 @@ int RunSheet(CliSession& session)
         SheetLabelFileRead label = ReadSheetLabelFile(input);
         if (!label.Ok) {
             session.Fail(input, OneLine(label.Reason));
-            return Exit_FileFailed;
+            return false;
         }
         job.Labels.push_back(SheetLabel{input, std::move(label.Texts), std::move(label.Style), options.Copies});
     }
-    std::unique_ptr<StyleTable> library;
     if (!ChooseLibraryStyle(session, library, &job.StyleForAll))
-        return Exit_FileFailed;
+        return false;
     job.Start = options.Start;
     job.Offset = options.Offset.value_or(PrintOffset{});
     job.Outline = options.Outline;
+    return true;
+}
+
+int RunSheet(CliSession& session)
+{
+    const CliOptions& options = session.Options;
+    SheetJob job;
+    std::unique_ptr<StyleTable> library;
+    int status = Exit_Success;
+    if (!BuildSheetJob(session, job, library, &status))
+        return status;
+    // A one-off scale scales the paper's drawing about its corner, as on a printer.
+    const Calibration scale{PrintOffset{}, options.ScaleX.value_or(1.0), options.ScaleY.value_or(1.0)};
     const SheetRun run = LayoutSheetJob(job);
 
     if (options.Trace)
@@ -200,9 +215,10 @@ int RunSheet(CliSession& session)
     pages.PicturePages = pages.Count;
     pages.PagesApart = true;
     SheetDrawn failure;
-    pages.DrawPage = [&job, &run, &failure](QPainter& painter, double dpi, int page) {
+    pages.DrawPage = [&job, &run, &failure, &scale](QPainter& painter, double dpi, int page) {
         // Black in the device's thinnest line, as the print commands draw on a printer.
-        PainterSurface surface(painter, dpi, QColor(Qt::black));
+        PainterSurface painted(painter, dpi, QColor(Qt::black));
+        CalibratedSurface surface(painted, scale);
         const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], surface);
         if (!drawn.Ok)
             failure = drawn;

@@ -1,5 +1,6 @@
 #pragma once
 // The process-wide state of the one open label, and the small operations on it.
+#include "core/Calibration.h"
 #include "core/LabelModel.h"
 
 // The eight input fields of the main window, which are the label's texts: there is no second
@@ -25,6 +26,12 @@ struct ProgramState {
     // changed is not its own to write back.
     PrintOffset OffsetAsRead;
     bool OffsetRead = false;
+    // The scales of the printer without a calibration of its own, beside Offset, and each
+    // printer's own calibration; as read at start-up too, for the same reason.
+    double ScaleX = 1.0;
+    double ScaleY = 1.0;
+    std::vector<CalibrationTable::Entry> PrinterCalibrations;
+    CalibrationTable CalibrationsAsRead;
     LabelFields* Fields = nullptr;
 };
 
@@ -33,6 +40,12 @@ ProgramState& App();
 // Back to the state at program start (texts aside, which belong to the fields): every slot
 // empty, Count 0, Path empty, Saved false, offsets 0. For tests and the command-line tool.
 void ResetProgramState();
+
+// Every printer's calibration as the program holds it now: Offset with the scales for a
+// printer without its own.
+CalibrationTable ProgramCalibrations();
+// Sets a printer's calibration; an empty name sets the one for printers without their own.
+void SetProgramCalibration(const QString& printer, const Calibration& values);
 
 // The eight texts as the fields show them now.
 LabelTexts CurrentTexts();

@@ -10,5 +10,5 @@ void PrintOpenLabelOnPlainPaper()
 
 void PrintOpenLabelOnSticker()
 {
-    StickerPrintCommand(CurrentTexts(), App().Styles.Slots[0], App().Offset);
+    StickerPrintCommand(CurrentTexts(), App().Styles.Slots[0]);
 }
