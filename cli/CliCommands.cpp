@@ -150,10 +150,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err,
     case CliCommand::Dump: return RunDump(session);
     case CliCommand::Styles: return RunStyles(session);
     case CliCommand::Convert: return RunConvert(session);
-    case CliCommand::Render: return RunRender(session);
     case CliCommand::Sheets: return RunSheets(session);
-    // A sheet printed goes through the print module, as print does.
-    case CliCommand::Sheet: return session.Options.Printer.isEmpty() ? RunSheet(session) : modular(session);
+    case CliCommand::Render:
+    case CliCommand::Sheet:
     case CliCommand::Tracks:
     case CliCommand::New:
     case CliCommand::Print: return modular(session);

@@ -1,9 +1,10 @@
-// sheets and sheet: the sheet file as JSON, and labels placed on sheets as the sheet print
-// places them, into a PDF, PNG or SVG file, or as the trace of the surface calls.
+// sheet: labels placed on sheets as the sheet print places them, into a PDF, PNG or SVG file,
+// or as the trace of the surface calls.
 #include "cli/CliCommands.h"
 #include "cli/CliJson.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
+#include "cli/CliSheets.h"
 #include "core/Calibration.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
@@ -24,27 +25,6 @@
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
-
-QString SheetsPath(const QString& given)
-{
-    return given.isEmpty() ? ProgramFolderPath(SheetFileName) : given;
-}
-
-// False, with the reason told, when the file cannot be used at all; lines it passed over are
-// told one each, and the rest of the file is used.
-bool ReadSheets(CliSession& session, const QString& path, SheetFileRead* read)
-{
-    *read = ReadSheetFile(path);
-    if (!read->Ok) {
-        session.Fail(path, read->Reason);
-        return false;
-    }
-    QList<SheetFileProblem> problems = read->Problems + read->EmptySheets;
-    std::stable_sort(problems.begin(), problems.end(), [](const SheetFileProblem& a, const SheetFileProblem& b) { return a.Line < b.Line; });
-    for (const SheetFileProblem& problem : problems)
-        session.Fail(path, QCoreApplication::translate("CliSheet", "%1 行目：%2").arg(problem.Line).arg(problem.Text));
-    return true;
-}
 
 QString OneLine(QString text)
 {
@@ -88,107 +68,7 @@ int Trace(CliSession& session, const SheetJob& job, const SheetRun& run)
     return Exit_Success;
 }
 
-// The one library style drawn for every label, when a library is given: read into a table of
-// its own, which lives as long as the job.
-bool ChooseLibraryStyle(CliSession& session, std::unique_ptr<StyleTable>& library, const LabelStyle** style)
-{
-    const CliOptions& options = session.Options;
-    *style = nullptr;
-    if (options.Library.isEmpty())
-        return true;
-    library = std::make_unique<StyleTable>();
-    if (!session.ReadLibrary(options.Library, *library))
-        return false;
-    if (options.Style > library->Count) {
-        session.Fail(options.Library, QCoreApplication::translate("CliSheet", "スタイル %1 はありません（スタイルは %2 個です）．")
-                                          .arg(options.Style)
-                                          .arg(library->Count));
-        return false;
-    }
-    *style = &library->Slots[static_cast<std::size_t>(options.Style)];
-    return true;
-}
-
 }  // namespace
-
-int RunSheets(CliSession& session)
-{
-    const QString path = SheetsPath(session.Options.Inputs.value(0));
-    SheetFileRead read;
-    if (!ReadSheets(session, path, &read))
-        return Exit_FileFailed;
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("Count");
-    json.Value(std::int64_t{read.Sheets.size()});
-    json.Key("Sheets");
-    json.BeginArray();
-    for (const SheetStock& sheet : read.Sheets) {
-        json.BeginObject();
-        json.Key("Name");
-        json.Value(sheet.Name);
-        json.Key("Comment");
-        json.Value(sheet.Comment);
-        json.Key("Paper");
-        json.BeginArray(true);
-        json.Value(std::int64_t{sheet.PaperWidth});
-        json.Value(std::int64_t{sheet.PaperHeight});
-        json.EndArray();
-        json.Key("Positions");
-        json.BeginArray();
-        for (const SheetPosition& p : sheet.Positions) {
-            json.BeginArray(true);
-            for (const std::int32_t v : {p.Left, p.Top, p.Width, p.Height})
-                json.Value(std::int64_t{v});
-            json.EndArray();
-        }
-        json.EndArray();
-        json.EndObject();
-    }
-    json.EndArray();
-    json.EndObject();
-    session.Out.write(json.Text());
-    return Exit_Success;
-}
-
-bool BuildSheetJob(CliSession& session, SheetJob& job, std::unique_ptr<StyleTable>& library, int* status)
-{
-    const CliOptions& options = session.Options;
-    *status = Exit_FileFailed;
-    const QString sheetsPath = SheetsPath(options.SheetsFile);
-    SheetFileRead read;
-    if (!ReadSheets(session, sheetsPath, &read))
-        return false;
-    if (options.Sheet > read.Sheets.size()) {
-        session.Fail(QString(), QCoreApplication::translate("CliSheet", "--sheet %1：シートは %2 枚です．").arg(options.Sheet).arg(read.Sheets.size()));
-        *status = Exit_Usage;
-        return false;
-    }
-    job.Sheet = read.Sheets[options.Sheet - 1];
-    if (options.Start > job.Sheet.Positions.size()) {
-        session.Fail(QString(), QCoreApplication::translate("CliSheet", "--start %1：シート「%2」の位置は %3 個です．")
-                                    .arg(QString::number(options.Start), job.Sheet.Name,
-                                         QString::number(job.Sheet.Positions.size())));
-        *status = Exit_Usage;
-        return false;
-    }
-    // Every label is read before anything is drawn: one that cannot be read stops it all.
-    job.Labels.reserve(static_cast<std::size_t>(options.Inputs.size()));
-    for (const QString& input : options.Inputs) {
-        SheetLabelFileRead label = ReadSheetLabelFile(input);
-        if (!label.Ok) {
-            session.Fail(input, OneLine(label.Reason));
-            return false;
-        }
-        job.Labels.push_back(SheetLabel{input, std::move(label.Texts), std::move(label.Style), options.Copies});
-    }
-    if (!ChooseLibraryStyle(session, library, &job.StyleForAll))
-        return false;
-    job.Start = options.Start;
-    job.Offset = options.Offset.value_or(PrintOffset{});
-    job.Outline = options.Outline;
-    return true;
-}
 
 int RunSheet(CliSession& session)
 {
