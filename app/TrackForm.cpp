@@ -1,6 +1,7 @@
 #include "app/TrackForm.h"
 
 #include "app/MainForm.h"
+#include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "tracks/TrackSources.h"
@@ -200,10 +201,10 @@ void TrackForm::ReadSources(const QStringList& paths)
     settingPaste_ = false;
     Source_Text->setText(FileList(paths));
     if (!reading_.Failures.empty()) {
-        QString text = tr("次のファイルを読み込めませんでした．");
+        QStringList lines;
         for (const TrackReadFailure& failure : reading_.Failures)
-            text += QStringLiteral("\r\n") + tr("%1：%2").arg(QDir::toNativeSeparators(failure.Path), failure.Reason);
-        Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation);
+            lines << tr("%1：%2").arg(ShownPath(QDir::toNativeSeparators(failure.Path)), failure.Reason);
+        Platform().MessageBox(tr("次のファイルを読み込めませんでした．") + ListedLines(lines), MsgButtons::Ok, 1, MsgIcon::Exclamation);
     }
     Refresh();
 }

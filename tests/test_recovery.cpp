@@ -371,6 +371,9 @@ private slots:
         QTest::newRow("a journal that does not match the typed texts wins") << "journal replaced";
         // The note is rewritten in place: one cut short by a crash is no note at all.
         QTest::newRow("a note cut short leaves the journal's texts and no file") << "note cut";
+        // A note larger than the journal's texts could make was not written by the program:
+        // it is not read (the whole of it once was, up to 256 MB).
+        QTest::newRow("a note grown beyond what its journal needs is not read") << "note grown";
         // A field may hold a text of any length, and so may the note.
         QTest::newRow("a long label's texts as typed") << "long";
     }
@@ -395,6 +398,13 @@ private slots:
             lock.replace(QStringLiteral(".KVT"), QStringLiteral(".lock"));
             QFile f(lock);
             QVERIFY(f.resize(f.size() / 2));
+            expected = journalTexts;
+            expectedPath.clear();
+        } else if (change == "note grown") {
+            QString lock = left;
+            lock.replace(QStringLiteral(".KVT"), QStringLiteral(".lock"));
+            QFile f(lock);
+            QVERIFY(f.resize(4 * QFileInfo(left).size() + 64 * 1024 + 1));
             expected = journalTexts;
             expectedPath.clear();
         } else if (change == "journal replaced") {

@@ -275,6 +275,27 @@ private slots:
         QCOMPARE(app.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
     }
 
+    // A failure of hundreds of files still gives a box that fits on the screen: ten names,
+    // then how many more. A name from outside is shown escaped.
+    void manyFailuresListTenNames()
+    {
+        AppFixture app;
+        QStringList paths;
+        for (int i = 0; i < 300; ++i)
+            paths << app.PathOf(QStringLiteral("none%1.cue").arg(i, 3, 10, QLatin1Char('0')));
+        paths.insert(0, app.PathOf(QStringLiteral("a\nb.cue")));
+        TrackForm form(nullptr);
+        app.Platform.ChooserAnswers = {paths};
+        form.File_Key->click();
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QString expected = QStringLiteral("次のファイルを読み込めませんでした．\r\n") + app.PathOf(QStringLiteral("a\\nb.cue")) +
+                           QStringLiteral("：ファイルが見つかりません．");
+        for (int i = 0; i < 9; ++i)
+            expected += QStringLiteral("\r\n%1：ファイルが見つかりません．").arg(paths[i + 1]);
+        expected += QStringLiteral("\r\nほか 291 件");
+        QCOMPARE(app.Platform.Messages[0].Text, expected);
+    }
+
     void folderSkipsWhatIsNotAudioAndSaysHowMany()
     {
         Started s;
