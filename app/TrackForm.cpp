@@ -265,10 +265,13 @@ bool ImportTracksCommand(MainForm& form, const QStringList& sources)
     const int result = TrackForm::ModalStandIn ? TrackForm::ModalStandIn(dialog) : dialog.exec();
     if (result != QDialog::Accepted || dialog.TrackCount() == 0)
         return false;
-    const ImportedTexts texts = dialog.Texts();
+    // Every text the import sets changes in one step: one undo takes the whole import back.
+    const ImportedTexts imported = dialog.Texts();
+    LabelTexts texts = form.Document().Texts();
     for (int field = 0; field < LabelFieldCount; ++field) {
-        if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
-            form.EditFieldText(field, *text);
+        if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
+            texts[field] = *text;
     }
+    form.Document().SetTexts(texts);
     return true;
 }
