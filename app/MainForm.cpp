@@ -387,17 +387,17 @@ void MainForm::menu_LabelPrint_Click()
 
 void MainForm::menu_PrintPreview_Click()
 {
-    ShowPrintPreview(this, Texts(), label_->Style());
+    ShowPrintPreview(this, *label_);
 }
 
 // The sheet dialog gets the open label as it stands, unsaved edits included.
 void MainForm::menu_SheetPrint_Click()
 {
     SheetFormInputs inputs;
-    const QString title = FieldText(Field_Title);
-    inputs.OpenName = title.isEmpty() ? tr("（開いているラベル）") : tr("（開いているラベル）%1").arg(title);
+    inputs.OpenName = OpenLabelName(label_->Text(Field_Title));
     inputs.OpenTexts = Texts();
     inputs.OpenStyle = &label_->Style();
+    inputs.Open = label_;
     inputs.Offset = App().Offset;
     inputs.Library = &App().Styles;
     inputs.SettingsFile = SettingsFilePath();

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class LabelDocument;
 class PagePicture;
 class QLabel;
 class QPushButton;
@@ -19,6 +20,12 @@ public:
     PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, QWidget* owner = nullptr);
     PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, QWidget* owner = nullptr)
         : PrintPreviewForm(texts, style, Calibration{offset}, owner)
+    {
+    }
+    // The label itself: the page follows its texts and style while the preview is open.
+    PrintPreviewForm(const LabelDocument& label, const Calibration& calibration, QWidget* owner = nullptr);
+    PrintPreviewForm(const LabelDocument& label, PrintOffset offset, QWidget* owner = nullptr)
+        : PrintPreviewForm(label, Calibration{offset}, owner)
     {
     }
 
@@ -44,6 +51,6 @@ private:
     DrawResult drawn_;
 };
 
-// The command of the Print menu: the preview, modally, of the label as it stands now, on the
+// The command of the Print menu: the preview, modally, of the label as it stands, on the
 // printer used now with its calibration.
-void ShowPrintPreview(QWidget* owner, const LabelTexts& texts, const LabelStyle& style);
+void ShowPrintPreview(QWidget* owner, const LabelDocument& label);
