@@ -81,6 +81,21 @@ int RunSheet(CliSession& session)
     // A one-off scale scales the paper's drawing about its corner, as on a printer.
     const Calibration scale{PrintOffset{}, options.ScaleX.value_or(1.0), options.ScaleY.value_or(1.0)};
     const SheetRun run = LayoutSheetJob(job);
+    // A label drawn with another style, or one that runs over its positions, is told and still
+    // printed; one that cannot go on the sheet stops the command, its trace too.
+    if (run.Plans) {
+        for (std::size_t i = 0; i < run.Plans->Labels.size(); ++i) {
+            const SheetLabelPlan& plan = run.Plans->Labels[i];
+            if (!plan.Refusal.isEmpty()) {
+                session.Fail(job.Labels[i].Name, OneLine(plan.Refusal));
+                return Exit_FileFailed;
+            }
+            if (plan.Substitute > 0)
+                session.Fail(job.Labels[i].Name, QCoreApplication::translate("CliSheet", "スタイルがシートに合わないので，スタイル %1「%2」で描きます．").arg(plan.Substitute).arg(OneLine(plan.StyleName)));
+            else if (plan.Overflows)
+                session.Fail(job.Labels[i].Name, OverflowWarning() + QStringLiteral("．"));
+        }
+    }
 
     if (options.Trace)
         return Trace(session, job, run);

@@ -5,6 +5,7 @@
 #include "sheets/SheetFile.h"
 #include "sheets/SheetLabelFile.h"
 #include "sheets/SheetPages.h"
+#include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
 
 #include <QCoreApplication>
@@ -20,14 +21,19 @@ QString OneLine(QString text)
 }
 
 // The one library style drawn for every label, when a library is given: read into a table of
-// its own, which lives as long as the job.
+// its own, which lives as long as the job. Without one, the program's library is read, quietly,
+// for the style that fits a sheet where a label's own does not; a program without a library
+// draws each label's own style as it is.
 bool ChooseLibraryStyle(CliSession& session, std::unique_ptr<StyleTable>& library, const LabelStyle** style)
 {
     const CliOptions& options = session.Options;
     *style = nullptr;
-    if (options.Library.isEmpty())
-        return true;
     library = std::make_unique<StyleTable>();
+    if (options.Library.isEmpty()) {
+        if (!LoadStyleLibrary(ProgramFolderPath(QStringLiteral("Kovrina.sty")), *library))
+            library.reset();
+        return true;
+    }
     if (!session.ReadLibrary(options.Library, *library))
         return false;
     if (options.Style > library->Count) {
@@ -75,6 +81,7 @@ bool BuildSheetJob(CliSession& session, SheetJob& job, std::unique_ptr<StyleTabl
     }
     if (!ChooseLibraryStyle(session, library, &job.StyleForAll))
         return false;
+    job.Library = library.get();
     job.Start = options.Start;
     job.Offset = options.Offset.value_or(PrintOffset{});
     job.Outline = options.Outline;
