@@ -84,3 +84,15 @@ void CalibratedSurface::DrawArc(std::int32_t cx, std::int32_t cy, std::int16_t r
     const double r = std::round(radius * (c_.ScaleX + c_.ScaleY) / 2.0);
     target_.DrawArc(IX(cx), IY(cy), static_cast<std::int16_t>(std::clamp(r, double{INT16_MIN}, double{INT16_MAX})), start, end);
 }
+
+void CalibratedSurface::DrawImage(const PicturePlacement& at, const Picture& picture)
+{
+    PicturePlacement placed = at;
+    for (std::array<std::int32_t, 4>* r : {&placed.Box, &placed.Frame}) {
+        (*r)[0] = IX((*r)[0]);
+        (*r)[1] = IY((*r)[1]);
+        (*r)[2] = IX((*r)[2]);
+        (*r)[3] = IY((*r)[3]);
+    }
+    target_.DrawImage(placed, picture);
+}

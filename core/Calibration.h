@@ -68,6 +68,12 @@ public:
     void SetFontItalic(bool on) override { target_.SetFontItalic(on); }
     void PrintLine(const QString& text) override { target_.PrintLine(text); }
     TextExtent MeasureText(const TextFont& font, const QString& text) const override { return target_.MeasureText(font, text); }
+    // A quarter turn about the point where it lands. With two scales that differ, what is
+    // turned takes them the other way round: a fraction of a percent over a spine's width.
+    void BeginTurn(std::int32_t x, std::int32_t y) override { target_.BeginTurn(IX(x), IY(y)); }
+    void EndTurn() override { target_.EndTurn(); }
+    void SetColour(std::optional<Rgb> colour) override { target_.SetColour(colour); }
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override;
 
     double X(double x) const { return c_.Offset.X + c_.ScaleX * x; }
     double Y(double y) const { return c_.Offset.Y + c_.ScaleY * y; }
