@@ -1,5 +1,6 @@
 #include "printing/PrintCommands.h"
 
+#include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "platform/Platform.h"
 
@@ -57,19 +58,40 @@ DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, 
     return DrawLabel(texts, surface, 1.0f, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper, pictures);
 }
 
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, DrawingSurface& surface,
+                           const LabelPictures& pictures)
+{
+    // Without a scale the offsets go to the renderer itself, as they always did.
+    if (calibration.ScaleX == 1.0 && calibration.ScaleY == 1.0)
+        return DrawLabel(texts, surface, 1.0f, calibration.Offset.X, calibration.Offset.Y, style, Mode_Sticker, pictures);
+    CalibratedSurface calibrated(surface, calibration);
+    return DrawLabel(texts, calibrated, 1.0f, 0, 0, style, Mode_Sticker, pictures);
+}
+
 DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface,
                            const LabelPictures& pictures)
 {
-    return DrawLabel(texts, surface, 1.0f, offset.X, offset.Y, style, Mode_Sticker, pictures);
+    return DrawStickerPage(texts, style, Calibration{offset}, surface, pictures);
+}
+
+Calibration PrinterCalibration(const Printer& printer)
+{
+    return ProgramCalibrations().For(printer.QueueName());
+}
+
+bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
+                        int copies, const Calibration& sticker, const LabelPictures& pictures)
+{
+    if (mode == Mode_PlainPaper)
+        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page, pictures); }, true);
+    // A sticker sheet is one page and no page end.
+    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, sticker, page, pictures); }, false);
 }
 
 bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
                         int copies, PrintOffset stickerOffset, const LabelPictures& pictures)
 {
-    if (mode == Mode_PlainPaper)
-        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page, pictures); }, true);
-    // A sticker sheet is one page and no page end.
-    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, stickerOffset, page, pictures); }, false);
+    return PrintLabelDocument(printer, texts, style, mode, copies, Calibration{stickerOffset}, pictures);
 }
 
 bool EndPrintDocument(Printer& printer)
@@ -116,17 +138,18 @@ void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style, co
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, {}, pictures);
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, Calibration{}, pictures);
 }
 
-void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, const LabelPictures& pictures)
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, const LabelPictures& pictures)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
     dialog.PrinterDefault = true;
     if (!ChoosePrinter(dialog))
         return;
-    // A sticker sheet is printed once; the offsets are used as they stand, even outside the
-    // range the calibration offers.
-    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_Sticker, 1, offset, pictures);
+    // A sticker sheet is printed once, through the calibration of the printer chosen just
+    // now; the offsets are used as they stand, even outside the range the calibration offers.
+    Printer& printer = Platform().DefaultPrinter();
+    PrintLabelDocument(printer, texts, style, Mode_Sticker, 1, PrinterCalibration(printer), pictures);
 }

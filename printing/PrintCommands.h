@@ -2,6 +2,7 @@
 // The two print commands of the Print menu: the label on plain paper, one page per copy with
 // the page header, and the label once on a sticker sheet at the calibrated offsets.
 
+#include "core/Calibration.h"
 #include "core/DrawLabel.h"
 #include "core/LabelModel.h"
 
@@ -19,14 +20,21 @@ using PageDrawing = std::function<DrawResult(DrawingSurface&)>;
 // Plain paper (Ctrl+P): the Print dialog with one copy preset, then one page per copy chosen.
 // pictures: the label's own picture and the style library's folder (PicturesFor).
 void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style, const LabelPictures& pictures = {});
-// Sticker sheet: the Print dialog, then one page at the calibrated offsets, whatever copy
-// count the dialog shows.
-void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset,
-                         const LabelPictures& pictures = {});
+// Sticker sheet: the Print dialog, then one page through the calibration of the printer
+// chosen in it, whatever copy count the dialog shows.
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, const LabelPictures& pictures = {});
+
+// The calibration of the printer the document goes to: its own, or the one for printers
+// without their own.
+Calibration PrinterCalibration(const Printer& printer);
 
 // The one page each command draws, on the printer and in the preview alike.
 DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface,
                               const LabelPictures& pictures = {});
+// The sticker is drawn through the calibration: a point of the style at p is drawn at
+// Offset + Scale * p.
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, DrawingSurface& surface,
+                           const LabelPictures& pictures = {});
 DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface,
                            const LabelPictures& pictures = {});
 
@@ -35,6 +43,8 @@ DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, Pri
 // whatever the copy count. A label that cannot be drawn stops the print where it failed and
 // the user is told which element failed; a document the print system refuses is told too.
 // True when the document went to the printer.
+bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
+                        int copies, const Calibration& sticker, const LabelPictures& pictures = {});
 bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
                         int copies, PrintOffset stickerOffset, const LabelPictures& pictures = {});
 
