@@ -39,7 +39,14 @@ const OptionRule PrintOptions[] = {
 };
 const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true}};
 const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
-                                 {"-o", true},           {"--library", true}, {"--style", true}};
+                                 {"-o", true},           {"--library", true}, {"--style", true},
+                                 {"--title", true},      {"--subtitle", true}, {"--artist", true},
+                                 {"--source", true},     {"--time", true}};
+
+// The texts new takes from its own options, over what the track list gives.
+const std::pair<const char*, int> TextOptions[] = {{"--title", Field_Title},   {"--subtitle", Field_SubTitle},
+                                                   {"--artist", Field_Artist}, {"--source", Field_Source},
+                                                   {"--time", Field_Time}};
 
 template <std::size_t N>
 const OptionRule* FindOption(const OptionRule (&rules)[N], const QString& name)
@@ -204,6 +211,10 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         if (!n)
             return Bad(name, value, OneToHigh, 999);
         o.PerColumn = *n;
+    } else {
+        for (const auto& [option, field] : TextOptions)
+            if (name == QLatin1String(option))
+                o.GivenTexts.append({field, value});
     }
     return QString();
 }
@@ -483,6 +494,7 @@ QString UsageText()
         "  kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]\n"
         "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
         "              [--durations] [--columns even|fill] [--per-column 曲数]\n"
+        "              [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]\n"
         "  kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]\n"
         "              [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]\n"
         "  kovrina-cli print --test-page [--printer プリンタ名] [--settings 設定ファイル]\n"
@@ -542,6 +554,12 @@ QString UsageText()
         "  --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます\n"
         "                （既定 even）．\n"
         "  --per-column  fill のときの 1 列の曲数（既定 20）．\n"
+        "\n"
+        "new のオプション：\n"
+        "  --title, --subtitle, --artist, --source, --time\n"
+        "                曲目の読み込み元からの文字の代わりに，その欄に入れる文字．音声ファイルから\n"
+        "                作るラベルの Source は，指定しなければ空です（CUE シートと曲目のテキスト\n"
+        "                では CD）．\n"
         "\n"
         "共通のオプション：\n"
         "  --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の\n"

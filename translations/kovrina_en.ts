@@ -208,6 +208,7 @@
   kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
               [--durations] [--columns even|fill] [--per-column 曲数]
+              [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]
   kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]
               [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]
   kovrina-cli print --test-page [--printer プリンタ名] [--settings 設定ファイル]
@@ -268,6 +269,12 @@ tracks と new のオプション：
                 （既定 even）．
   --per-column  fill のときの 1 列の曲数（既定 20）．
 
+new のオプション：
+  --title, --subtitle, --artist, --source, --time
+                曲目の読み込み元からの文字の代わりに，その欄に入れる文字．音声ファイルから
+                作るラベルの Source は，指定しなければ空です（CUE シートと曲目のテキスト
+                では CD）．
+
 共通のオプション：
   --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の
                 Language の値で，なければ日本語です．
@@ -289,6 +296,7 @@ tracks と new のオプション：
   kovrina-cli tracks SOURCE... [--durations] [--columns even|fill] [--per-column TRACKS]
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
               [--durations] [--columns even|fill] [--per-column TRACKS]
+              [--title TEXT] [--subtitle TEXT] [--artist TEXT] [--source TEXT] [--time TEXT]
   kovrina-cli print LABEL-FILE [--library STYLE-FILE [--style NUMBER]]
               [--mode 1|2] [--copies COPIES] [--printer PRINTER] [--settings SETTINGS-FILE]
   kovrina-cli print --test-page [--printer PRINTER] [--settings SETTINGS-FILE]
@@ -349,6 +357,12 @@ Options of tracks and new:
   --columns     even shares the tracks out evenly over Contents 1 to 3, fill fills
                 them from column 1 on (default even).
   --per-column  Tracks per column with fill (default 20).
+
+Options of new:
+  --title, --subtitle, --artist, --source, --time
+                The text for that field, in place of what the track list gives. A label
+                made from audio files has an empty Source unless one is given (CUE sheets
+                and typed lists give CD).
 
 Options of every command:
   --lang en|ja  Language of the messages and of this text. By default the value of
@@ -881,6 +895,13 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 ヘルプ</source>
+        <translation>%1 Help</translation>
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -1028,10 +1049,6 @@ Kovrina will be in Japanese the next time it starts.</source>
         <translation>Printer Set&amp;up...</translation>
     </message>
     <message>
-        <source>印刷プレビュー</source>
-        <translation>Print Pre&amp;view...</translation>
-    </message>
-    <message>
         <source>シートに印刷(&amp;T)</source>
         <translation>Print on Shee&amp;t...</translation>
     </message>
@@ -1062,6 +1079,14 @@ Kovrina will be in Japanese the next time it starts.</source>
     <message>
         <source>ファイルはまだ保存されていません．よろしいですか？</source>
         <translation>The file has not been saved yet. Discard the changes?</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー(&amp;V)...</source>
+        <translation>Print Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>ヘルプをこのプログラムの中で開く(&amp;W)</source>
+        <translation>Open Help in a Kovrina &amp;Window</translation>
     </message>
 </context>
 <context>
