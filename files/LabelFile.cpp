@@ -4,6 +4,7 @@
 #include "core/Document.h"
 #include "core/Numbers.h"
 #include "files/FileBytes.h"
+#include "files/LabelPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,14 @@ QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, QStr
     return bytes;
 }
 
+QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture,
+                          QString* unstorable)
+{
+    QByteArray bytes = LabelFileBytes(texts, style, unstorable);
+    bytes += PictureElementBytes(picture);
+    return bytes;
+}
+
 std::uint64_t StylePartEncodings()
 {
     return stylePartEncodings;
@@ -196,7 +205,7 @@ bool WriteStylePart(const QString& path, std::int32_t textPartEnd)
     if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Failed || bytes.size() < textPartEnd)
         return false;
     bytes.truncate(textPartEnd);
-    bytes += StylePartBytes(App().Styles.Slots[0]);
+    bytes += StylePartBytes(CurrentLabel().Style());
     return ReplaceWholeFile(path, bytes, &reason);
 }
 
@@ -206,6 +215,8 @@ bool ReadStylePart(const QString& path, std::int32_t& position)
     QString reason;
     if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
         return false;
-    ReadStylePart(QByteArrayView(bytes), position, App().Styles.Slots[0]);
+    LabelStyle style = CurrentLabel().Style();
+    ReadStylePart(QByteArrayView(bytes), position, style);
+    CurrentLabel().SetStyle(style);
     return true;
 }

@@ -1,8 +1,9 @@
 #include "files/LabelRead.h"
 
-#include "core/Document.h"
+#include "core/LabelDocument.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
+#include "files/LabelPicture.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,7 @@ LabelFileRead ReadLabelFileBytes(QByteArrayView bytes)
     for (int field = 0; field < LabelFieldCount; ++field)
         read.Texts[field] = ReadTerminatedString(bytes, position);
     read.ElementsRead = ReadStylePart(bytes, position, read.Style);
+    TakeLabelPicture(read, bytes, position);
     read.Status = LabelReadStatus::Read;
     return read;
 }
@@ -110,6 +112,9 @@ int Version4ValuesSet(std::int16_t kind)
 void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
 {
     const LabelStyle& style = read.Style;
+    // The parts told where the elements of the style before lay; a file brings elements of its
+    // own, and the sheets find their parts again from the library.
+    slot.Parts = style.Parts;
     slot.OriginX = style.OriginX;
     slot.OriginY = style.OriginY;
     slot.Font = style.Font;
@@ -136,10 +141,12 @@ void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
     }
 }
 
-void ApplyReadTexts(const LabelFileRead& read)
+void ApplyRead(const LabelFileRead& read, LabelDocument& label)
 {
-    for (int field = 0; field < LabelFieldCount; ++field)
-        SetFieldText(field, read.Texts[field]);
+    label.ReplaceTexts(read.Texts);
+    LabelStyle style = label.Style();
+    ApplyReadStyle(read, style);
+    label.SetStyle(style);
 }
 
 QString NotKovrinaFileText()

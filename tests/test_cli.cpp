@@ -255,10 +255,8 @@ private slots:
         QByteArray saved;
         {
             AppFixture app;
-            MemoryLabelFields fields;
-            App().Fields = &fields;
             QVERIFY(ImportVersion4File(Path("old.KVS")));
-            App().Document.Path = Path("saved.KVT");
+            CurrentLabel().SetPath(Path("saved.KVT"));
             QVERIFY(SaveLabelFile(true));
             saved = ReadBytes(Path("saved.KVT"));
         }
@@ -458,11 +456,9 @@ private slots:
             texts[i] = LabelTextsV5[i];
         {
             AppFixture app;
-            MemoryLabelFields fields;
-            App().Fields = &fields;
             QVERIFY(LoadLabelFile(Path("disc.KVT")));
             RecordingSurface surface;
-            QVERIFY(DrawLabel(CurrentTexts(), surface, 1.0f, 500, 1000, App().Styles.Slots[0], Mode_PlainPaper).Ok);
+            QVERIFY(DrawLabel(CurrentLabel().Texts(), surface, 1.0f, 500, 1000, CurrentLabel().Style(), Mode_PlainPaper).Ok);
             QCOMPARE(lines.mid(0, page), surface.Lines());
         }
         QVERIFY(lines.contains(QStringLiteral("FillBox 0 0 3400 550 200 200 200")));

@@ -183,7 +183,7 @@ private slots:
         {
             QFile f(other);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(LabelFileBytes(SomeTexts(QStringLiteral("別")), App().Styles.Slots[0]));
+            f.write(LabelFileBytes(SomeTexts(QStringLiteral("別")), CurrentLabel().Style()));
         }
         TypeText(s.Form->Artist, QStringLiteral("歌手"));
         QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
@@ -211,7 +211,7 @@ private slots:
             QVERIFY(ConfirmExit());
         }
         if (!how.startsWith("exit"))
-            QCOMPARE(App().Document.Saved, VbTrue);
+            QVERIFY(!CurrentLabel().IsModified());
         QVERIFY(Eventually([&] { return !QFile::exists(journal); }));
         QCOMPARE(StateFiles().isEmpty(), lockGoes);
         QVERIFY(RecoveryJournalPath().isEmpty());
@@ -281,7 +281,7 @@ private slots:
             QTest::mouseClick(chooser->Ok_Key, Qt::LeftButton);
         });
         s.Form->menu_Style->trigger();
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 0);
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 0);
         QVERIFY(Eventually([&] { return ReadLabelFile(journal).Style.ElementCount() == 0; }));
     }
 
@@ -347,10 +347,10 @@ private slots:
         MainForm* form = MainWindow();
         for (int field = 0; field < LabelFieldCount; ++field)
             QCOMPARE(form->FieldText(field), texts[field]);
-        QCOMPARE(App().Styles.Slots[0].OriginX, 321);
-        QCOMPARE(App().Styles.Slots[0].Font.Size, 12.5);
-        QCOMPARE(App().Document.Saved, VbFalse);
-        QCOMPARE(App().Document.Path, documentPath);
+        QCOMPARE(CurrentLabel().Style().OriginX, 321);
+        QCOMPARE(CurrentLabel().Style().Font.Size, 12.5);
+        QVERIFY(CurrentLabel().IsModified());
+        QCOMPARE(CurrentLabel().Path(), documentPath);
         QCOMPARE(form->windowTitle(), caption);
         // The journal is this instance's now: it is not offered again, and it goes when the
         // label is thrown away.
@@ -418,8 +418,8 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 1);
         for (int field = 0; field < LabelFieldCount; ++field)
             QCOMPARE(MainWindow()->FieldText(field), expected[field]);
-        QCOMPARE(App().Document.Path, expectedPath);
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(CurrentLabel().Path(), expectedPath);
+        QVERIFY(CurrentLabel().IsModified());
     }
 
     void questionNamesTheLabel_data()
@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text, QuestionAbout(QStringLiteral("消えたラベル")));
         QCOMPARE(MainWindow()->Title->text(), QString());
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Kovrina[新規]"));
         QCOMPARE(QFile::exists(left), kept);
         QCOMPARE(StateFiles().size(), kept ? 2 : 0);
@@ -607,7 +607,7 @@ private slots:
         for (int round = 0; round < 30; ++round)
             RunEventLoop();
         QCOMPARE(s.Form->TextBox[0]->toPlainText(), QStringLiteral("一曲目と二曲目"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
         QVERIFY(s.App.Platform.Messages.isEmpty());
         QVERIFY(RecoveryJournalPath().isEmpty());
         // Once the place can take files, the next edit writes the journal.

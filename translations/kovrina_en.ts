@@ -2,14 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AlbumLookup</name>
+    <message>
+        <source>曲の長さからディスクを特定できませんでした．</source>
+        <translation>The disc could not be identified from the track lengths.</translation>
+    </message>
+</context>
+<context>
     <name>AudioFiles</name>
     <message>
         <source>ファイルが見つかりません．</source>
         <translation>The file was not found.</translation>
-    </message>
-    <message>
-        <source>フォルダを読めません．</source>
-        <translation>The folder cannot be read.</translation>
     </message>
     <message>
         <source>フォルダのファイルが多すぎます（%1 個まで）．</source>
@@ -45,6 +48,21 @@
     <message>
         <source>読み込み中にエラーが起きました．</source>
         <translation>An error occurred while reading.</translation>
+    </message>
+    <message>
+        <source>フォルダを読めません．</source>
+        <translation>The folder cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>CddbReply</name>
+    <message>
+        <source>gnudb が断りました：%1</source>
+        <translation>gnudb refused: %1</translation>
+    </message>
+    <message>
+        <source>gnudb の返事を読めませんでした．</source>
+        <translation>The reply of gnudb could not be read.</translation>
     </message>
 </context>
 <context>
@@ -460,6 +478,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>--start %1：シート「%2」の位置は %3 個です．</source>
         <translation>--start %1: sheet &quot;%2&quot; has %3 positions.</translation>
     </message>
+    <message>
+        <source>スタイルがシートに合わないので，スタイル %1「%2」で描きます．</source>
+        <translation>The style does not fit the sheet: drawn with style %1 "%2".</translation>
+    </message>
 </context>
 <context>
     <name>CliStyleWrite</name>
@@ -586,6 +608,14 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
 %1</source>
         <translation>The label style could not be drawn.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>値 %1 (&quot;%2&quot;) は画像の合わせ方です．0（切り取って埋める）か 1（全体を入れる）を書いてください．</source>
+        <translation>Value %1 (&quot;%2&quot;) is the fit of the picture: write 0 (fill and crop) or 1 (fit whole).</translation>
+    </message>
+    <message>
+        <source>値 %1 (&quot;%2&quot;) は画像の位置です．-1，0，1 のどれかを書いてください．</source>
+        <translation>Value %1 (&quot;%2&quot;) is the alignment of the picture: write -1, 0 or 1.</translation>
     </message>
 </context>
 <context>
@@ -933,6 +963,21 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+    <name>LabelParts</name>
+    <message>
+        <source>面</source>
+        <translation>face</translation>
+    </message>
+    <message>
+        <source>背</source>
+        <translation>spine</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>card</translation>
+    </message>
+</context>
+<context>
     <name>LabelRead</name>
     <message>
         <source>ファイルが見つかりません．</source>
@@ -1087,6 +1132,213 @@ Kovrina will be in Japanese the next time it starts.</source>
     <message>
         <source>ヘルプをこのプログラムの中で開く(&amp;W)</source>
         <translation>Open Help in a Kovrina &amp;Window</translation>
+    </message>
+</context>
+<context>
+    <name>MusicBrainzReply</name>
+    <message>
+        <source>サーバーの返事を読めませんでした．</source>
+        <translation>The reply of the server could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineClient</name>
+    <message>
+        <source>見つかりませんでした．</source>
+        <translation>Nothing was found.</translation>
+    </message>
+    <message>
+        <source>サーバーに接続できませんでした．ネットワークの接続を確かめて下さい．</source>
+        <translation>Could not connect to the server. Check the network connection.</translation>
+    </message>
+    <message>
+        <source>サーバーが時間内に応えませんでした．しばらくしてからもう一度お試し下さい．</source>
+        <translation>The server did not answer in time. Please try again later.</translation>
+    </message>
+    <message>
+        <source>サーバーが混み合っていて断られました．%1 秒ほど待ってからもう一度お試し下さい．</source>
+        <translation>The server is busy and refused the request. Please wait about %1 seconds and try again.</translation>
+    </message>
+    <message>
+        <source>サーバーが混み合っていて断られました．しばらくしてからもう一度お試し下さい．</source>
+        <translation>The server is busy and refused the request. Please try again later.</translation>
+    </message>
+    <message>
+        <source>サーバーが要求を断りました（HTTP %1）．</source>
+        <translation>The server refused the request (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>サーバーの返事が大きすぎるため，読むのをやめました．</source>
+        <translation>The reply of the server was too large and was not read.</translation>
+    </message>
+    <message>
+        <source>サーバーの返事が途中で切れました．もう一度お試し下さい．</source>
+        <translation>The reply of the server was cut short. Please try again.</translation>
+    </message>
+    <message>
+        <source>中止しました．</source>
+        <translation>Stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineForm</name>
+    <message>
+        <source>オンラインで検索</source>
+        <translation>Look Up Online</translation>
+    </message>
+    <message>
+        <source>アルバム名，または MusicBrainz のリリース ID か URL</source>
+        <translation>Album title, or a MusicBrainz release ID or URL</translation>
+    </message>
+    <message>
+        <source>アーティスト(&amp;A)：</source>
+        <translation>&amp;Artist:</translation>
+    </message>
+    <message>
+        <source>アルバム(&amp;B)：</source>
+        <translation>Al&amp;bum:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S)</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>ディスク ID で検索(&amp;I)</source>
+        <translation>By disc &amp;ID</translation>
+    </message>
+    <message>
+        <source>中止(&amp;T)</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>タイトル</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>アーティスト</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>形式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>曲数</source>
+        <translation>Tracks</translation>
+    </message>
+    <message>
+        <source>出典</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>ディスク(&amp;M)：</source>
+        <translation>&amp;Medium:</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>曲の長さが全部わかる CUE シートかディスクを読み込むと使えます．</source>
+        <translation>Available once a CUE sheet or disc with every track length known has been read.</translation>
+    </message>
+    <message>
+        <source>ディスク ID：%1</source>
+        <translation>Disc ID: %1</translation>
+    </message>
+    <message>
+        <source>アーティストかアルバムを入力して下さい．</source>
+        <translation>Please enter an artist or an album.</translation>
+    </message>
+    <message>
+        <source>検索しています…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>ディスク ID %1 を検索しています…</source>
+        <translation>Looking up disc ID %1…</translation>
+    </message>
+    <message>
+        <source>中止しました．</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>オンラインで検索できませんでした．</source>
+        <translation>The online look-up failed.</translation>
+    </message>
+    <message>
+        <source>見つかりませんでした．</source>
+        <translation>Nothing was found.</translation>
+    </message>
+    <message>
+        <source>%1 件見つかりました．選んで下さい．</source>
+        <translation>%1 found. Please choose one.</translation>
+    </message>
+    <message>
+        <source>曲目を読み込んでいます…</source>
+        <translation>Loading the track list…</translation>
+    </message>
+    <message>
+        <source>ディスク %1（%2，%3 曲）</source>
+        <translation>Disc %1 (%2, %3 tracks)</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>すべてのディスク</source>
+        <translation>All discs</translation>
+    </message>
+    <message>
+        <source>「%1」：ディスクを選んで OK を押して下さい．</source>
+        <translation>“%1”: choose the disc and press OK.</translation>
+    </message>
+    <message>
+        <source>「%1」：OK を押すと曲目の読み込みに入ります．</source>
+        <translation>“%1”: press OK to take it into the track import.</translation>
+    </message>
+    <message>
+        <source>ジャケットなし</source>
+        <translation>No cover</translation>
+    </message>
+    <message>
+        <source>ジャケットを読めませんでした</source>
+        <translation>The cover could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineRelease</name>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>画像が大きすぎます（%1 バイト）．ラベルに入れられる画像は 16 MB までです．</source>
+        <translation>The picture is too large (%1 bytes). A label can hold pictures of up to 16 MB.</translation>
+    </message>
+    <message>
+        <source>JPEG または PNG の画像ではありません．</source>
+        <translation>This is not a JPEG or PNG picture.</translation>
+    </message>
+    <message>
+        <source>画像が壊れています（途中で切れています）．</source>
+        <translation>The picture is damaged (it is cut off).</translation>
+    </message>
+    <message>
+        <source>画像が壊れています（読み取れません）．</source>
+        <translation>The picture is damaged (it cannot be read).</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1563,18 @@ To open them, rename them first.</translation>
         <source>シート「%1」にラベルの位置 (LABELS) がありません．</source>
         <translation>Sheet &quot;%1&quot; has no label positions (LABELS).</translation>
     </message>
+    <message>
+        <source>LABELS の並びが用紙からはみ出します．この並びは使いません．</source>
+        <translation>The LABELS grid runs off the paper. This grid is not used.</translation>
+    </message>
+    <message>
+        <source>LABELS の 9 番目の値「%1」はラベルの種類（FACE，SPINE，CARD）ではありません．</source>
+        <translation>Value 9 of LABELS, "%1", is not a kind of label (FACE, SPINE, CARD).</translation>
+    </message>
+    <message>
+        <source>LABELS の切り取り線の長さは 0 から %1 にして下さい．</source>
+        <translation>The cut mark length of LABELS must be 0 to %1.</translation>
+    </message>
 </context>
 <context>
     <name>SheetForm</name>
@@ -1425,6 +1689,43 @@ To open them, rename them first.</translation>
 %2</source>
         <translation>The label &quot;%1&quot; could not be drawn. Nothing was printed.<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>「%1」は印刷できません．%2</source>
+        <translation>"%1" cannot be printed. %2</translation>
+    </message>
+    <message>
+        <source>「%1」のスタイルはこのシートに合わないため，スタイル「%2」で印刷します．</source>
+        <translation>The style of "%1" does not fit this sheet: it is printed with the style "%2".</translation>
+    </message>
+    <message>
+        <source>「%1」：%2．</source>
+        <translation>"%1": %2.</translation>
+    </message>
+    <message>
+        <source>ラベル「%1」はこのシートに印刷できません．何も印刷していません．<byte value="xd"/>
+%2</source>
+        <translation>The label "%1" cannot go on this sheet. Nothing was printed.<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlan</name>
+    <message>
+        <source>このスタイルはシールより大きく，隣のシールにはみ出します</source>
+        <translation>This style is larger than the sticker and runs onto the stickers beside it</translation>
+    </message>
+    <message>
+        <source>スタイル「%1」：%2．</source>
+        <translation>Style "%1": %2.</translation>
+    </message>
+    <message>
+        <source>スタイル「%1」の%2は，このシートの%2のシールと縦横が逆です．縦横の合うスタイルを選んで下さい．</source>
+        <translation>The %2 of the style "%1" is turned against the %2 stickers of this sheet. Choose a style of their shape.</translation>
+    </message>
+    <message>
+        <source>スタイル「%1」には，このシートのシール（%2）に印刷するものがありません．</source>
+        <translation>The style "%1" has nothing to print on the stickers of this sheet (%2).</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +2241,10 @@ The installed style file is used instead.</translation>
     <message>
         <source>&#x3000;</source>
         <translation>  </translation>
+    </message>
+    <message>
+        <source>オンラインで検索…</source>
+        <translation>Look up online…</translation>
     </message>
 </context>
 <context>
