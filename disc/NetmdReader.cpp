@@ -142,8 +142,9 @@ DiscReading ReadDeck(NetmdTransport& transport, const DeckProgress& progress, co
 
     // The count is what the deck tells, and what the progress goes by; the tracks are read
     // until the deck refuses a track's title, which is how a deck says there is no such track.
-    // A count left over from before the disc changed is then no fault.
-    int total = *count;
+    // A count left over from before the disc changed is then no fault. The last call of the
+    // progress, before the title that is refused, tells of every track read.
+    const int total = *count;
     for (int track = 0; track < MaxTracks; ++track) {
         if (progress && !progress(track, std::max(total, track))) {
             reading.Cancelled = true;
@@ -197,9 +198,6 @@ DiscReading ReadDeck(NetmdTransport& transport, const DeckProgress& progress, co
         }
         reading.Disc.Tracks.push_back(std::move(entry));
     }
-    total = static_cast<int>(reading.Disc.Tracks.size());
-    if (progress)
-        progress(total, total);
     return reading;
 }
 

@@ -1,7 +1,7 @@
 // The deck on the bus, through libusb-1.0.
 #include "disc/NetmdTransport.h"
 
-#include <libusb-1.0/libusb.h>
+#include <libusb.h>
 
 #include <algorithm>
 

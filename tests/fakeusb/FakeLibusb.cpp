@@ -7,8 +7,9 @@
 // one state of the disc. Each command gets the last reply recorded for the same bytes in the
 // window; a command the deck was never asked in that window is answered "rejected" (status
 // 0x0a before the command's own bytes, as the deck itself answers what it refuses).
-// Commands without a recorded reply are listed on stderr when FAKE_LIBUSB_TRACE is set.
-#include <libusb-1.0/libusb.h>
+// Commands without a recorded reply are listed on stderr when FAKE_LIBUSB_TRACE is set; every
+// command asked is added to the file FAKE_LIBUSB_ASKED names, when it is set.
+#include <libusb.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -89,6 +90,10 @@ struct Deck {
     {
         Load();
         const Bytes command(data, data + length);
+        if (const char* asked = std::getenv("FAKE_LIBUSB_ASKED")) {
+            std::ofstream out(asked, std::ios::app);
+            out << ToHex(command) << '\n';
+        }
         const auto found = replies.find(command);
         if (found != replies.end()) {
             pending = found->second;
@@ -158,8 +163,16 @@ int libusb_get_string_descriptor_ascii(libusb_device_handle*, uint8_t, unsigned 
 {
     deck.Load();
     const auto found = deck.anywhere.find(FromHex("00180900ff0000000000"));
-    if (found == deck.anywhere.end() || length <= 0)
+    if (length <= 0)
         return LIBUSB_ERROR_NOT_SUPPORTED;
+    if (found == deck.anywhere.end()) {
+        // A deck built by a test has no such answer: the stand-in names itself.
+        const char name[] = "Test deck";
+        const int n = std::min(static_cast<int>(sizeof name) - 1, length - 1);
+        std::memcpy(data, name, static_cast<std::size_t>(n));
+        data[n] = 0;
+        return n;
+    }
     const Bytes& reply = found->second;
     std::size_t start = reply.size();
     while (start > 0 && reply[start - 1] >= 0x20 && reply[start - 1] < 0x7f)
