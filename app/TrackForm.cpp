@@ -1,11 +1,13 @@
 #include "app/TrackForm.h"
 
+#include "app/DeckImport.h"
 #include "app/MainForm.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "tracks/TrackSources.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -70,9 +72,12 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     File_Key->setObjectName(QStringLiteral("File_Key"));
     Folder_Key = new QPushButton(tr("フォルダ(&D)..."), source);
     Folder_Key->setObjectName(QStringLiteral("Folder_Key"));
+    Deck_Key = new QPushButton(tr("MDデッキから(&M)"), source);
+    Deck_Key->setObjectName(QStringLiteral("Deck_Key"));
     // Enter is OK wherever the focus is, also right after a file was chosen.
     File_Key->setAutoDefault(false);
     Folder_Key->setAutoDefault(false);
+    Deck_Key->setAutoDefault(false);
     Source_Text = new QLabel(source);
     Source_Text->setObjectName(QStringLiteral("Source_Text"));
     Source_Text->setWordWrap(true);
@@ -89,6 +94,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     auto* keys = new QHBoxLayout;
     keys->addWidget(File_Key);
     keys->addWidget(Folder_Key);
+    keys->addWidget(Deck_Key);
     keys->addStretch();
     sourceLayout->addLayout(keys, 0, 0);
     sourceLayout->addWidget(Source_Text, 1, 0);
@@ -111,6 +117,9 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     Title_Text = line("Title_Text", tr("Title"), 0);
     Artist_Text = line("Artist_Text", tr("Artist"), 1);
     Time_Text = line("Time_Text", tr("Time"), 2);
+    // A disc's groups may make the subtitle, its recording the source: rows below the columns.
+    SubTitle_Text = line("SubTitle_Text", tr("SubTitle"), 4);
+    SourceField_Text = line("SourceField_Text", tr("Source"), 5);
     fillLayout->addWidget(new QLabel(tr("Contents"), fill), 3, 0, Qt::AlignTop);
     for (int i = 0; i < 3; ++i) {
         auto* box = new QPlainTextEdit(fill);
@@ -142,6 +151,14 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     options->addWidget(FillColumns_Check);
     options->addWidget(perLabel);
     options->addWidget(PerColumn_Spin);
+    Groups_Combo = new QComboBox(this);
+    Groups_Combo->setObjectName(QStringLiteral("Groups_Combo"));
+    Groups_Combo->addItems({tr("自動"), tr("見出し行"), tr("サブタイトル"), tr("使わない")});
+    auto* groupsLabel = new QLabel(tr("グループ(&G)："), this);
+    groupsLabel->setBuddy(Groups_Combo);
+    options->addSpacing(16);
+    options->addWidget(groupsLabel);
+    options->addWidget(Groups_Combo);
     options->addStretch();
     layout->addLayout(options);
 
@@ -158,6 +175,8 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
 
     connect(File_Key, &QPushButton::clicked, this, &TrackForm::File_Key_Click);
     connect(Folder_Key, &QPushButton::clicked, this, &TrackForm::Folder_Key_Click);
+    connect(Deck_Key, &QPushButton::clicked, this, &TrackForm::Deck_Key_Click);
+    connect(Groups_Combo, &QComboBox::currentIndexChanged, this, &TrackForm::Refresh);
     connect(PasteBox, &QPlainTextEdit::textChanged, this, &TrackForm::PasteChanged);
     connect(Durations_Check, &QCheckBox::toggled, this, &TrackForm::Refresh);
     connect(FillColumns_Check, &QCheckBox::toggled, this, [this](bool on) {
@@ -179,6 +198,7 @@ FillOptions TrackForm::Options() const
     options.Durations = Durations_Check->isChecked();
     options.FillColumns = FillColumns_Check->isChecked();
     options.PerColumn = PerColumn_Spin->value();
+    options.Groups = static_cast<GroupUse>(Groups_Combo->currentIndex());
     return options;
 }
 
@@ -220,6 +240,19 @@ void TrackForm::Folder_Key_Click()
         ReadSources({folder});
 }
 
+void TrackForm::Deck_Key_Click()
+{
+    TrackReading reading = ReadDeckForImport(this);
+    if (reading.List.Tracks.empty())
+        return;
+    reading_ = std::move(reading);
+    settingPaste_ = true;
+    PasteBox->clear();
+    settingPaste_ = false;
+    Source_Text->setText(tr("MDデッキのディスク"));
+    Refresh();
+}
+
 void TrackForm::PasteChanged()
 {
     if (settingPaste_)
@@ -245,6 +278,8 @@ void TrackForm::Refresh()
     show(Title_Text, Field_Title);
     show(Artist_Text, Field_Artist);
     show(Time_Text, Field_Time);
+    show(SubTitle_Text, Field_SubTitle);
+    show(SourceField_Text, Field_Source);
     for (int i = 0; i < 3; ++i)
         show(Contents_Text[static_cast<std::size_t>(i)], Field_Contents1 + i);
 
@@ -255,6 +290,7 @@ void TrackForm::Refresh()
         notes << tr("音声ファイルでない %1 個のファイルを飛ばしました．").arg(reading_.Skipped.size());
     Message_Text->setText(notes.join(tr("　")));
     Ok_Key->setEnabled(!reading_.List.Tracks.empty());
+    Groups_Combo->setEnabled(!reading_.List.Groups.empty());
 }
 
 bool ImportTracksCommand(MainForm& form, const QStringList& sources)
