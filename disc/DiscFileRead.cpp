@@ -16,7 +16,6 @@ namespace {
 constexpr qint64 MaxDiscFileBytes = 1 << 20;
 constexpr int HimdcliTimeoutMs = 60000;
 
-QString Tr(const char* text) { return QCoreApplication::translate("DiscFiles", text); }
 
 }  // namespace
 
@@ -61,27 +60,27 @@ DiscReading ReadHimdFolder(const QString& path)
     DiscReading reading;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("himdcli"));
     if (program.isEmpty()) {
-        reading.Failure = Tr("Hi-MD のディスクを読むには himdcli が要ります（Debian のパッケージ minidisc-utils）．");
+        reading.Failure = QCoreApplication::translate("DiscFiles", "Hi-MD のディスクを読むには himdcli が要ります（Debian のパッケージ minidisc-utils）．");
         return reading;
     }
     QProcess himdcli;
     himdcli.setProcessChannelMode(QProcess::SeparateChannels);
     himdcli.start(program, {QDir::toNativeSeparators(path), QStringLiteral("tracks")});
     if (!himdcli.waitForStarted(HimdcliTimeoutMs)) {
-        reading.Failure = Tr("himdcli を起動できませんでした．");
+        reading.Failure = QCoreApplication::translate("DiscFiles", "himdcli を起動できませんでした．");
         return reading;
     }
     himdcli.closeWriteChannel();
     if (!himdcli.waitForFinished(HimdcliTimeoutMs)) {
         himdcli.kill();
         himdcli.waitForFinished(1000);
-        reading.Failure = Tr("himdcli が時間内に終わりませんでした．");
+        reading.Failure = QCoreApplication::translate("DiscFiles", "himdcli が時間内に終わりませんでした．");
         return reading;
     }
     const QByteArray out = himdcli.readAllStandardOutput();
     if (himdcli.exitStatus() != QProcess::NormalExit || himdcli.exitCode() != 0) {
         const QString said = DecodeDiscText(himdcli.readAllStandardError()).trimmed().section(QLatin1Char('\n'), 0, 0);
-        reading.Failure = Tr("himdcli がディスクを読めませんでした（%1）．").arg(said.isEmpty() ? QString::number(himdcli.exitCode()) : said);
+        reading.Failure = QCoreApplication::translate("DiscFiles", "himdcli がディスクを読めませんでした（%1）．").arg(said.isEmpty() ? QString::number(himdcli.exitCode()) : said);
         return reading;
     }
     reading = ParseHimdListing(DecodeDiscText(out));

@@ -15,12 +15,11 @@ constexpr int MaxTitleBytes = 4096;
 // A disc holds at most 254 tracks; a deck that answers for more is not followed further.
 constexpr int MaxTracks = 255;
 
-QString Tr(const char* text) { return QCoreApplication::translate("NetmdReader", text); }
 
-QString SilentMessage() { return Tr("MDデッキが応答しません．USB の接続を確かめ，デッキの電源を入れ直してからもう一度お試しください．"); }
-QString GoneMessage() { return Tr("MDデッキとの接続が切れました．USB で接続し直してからもう一度お試しください．"); }
-QString ShortMessage() { return Tr("MDデッキの応答が途中で切れていました．もう一度お試しください．"); }
-QString NoDiscMessage() { return Tr("MDデッキにディスクが入っていません．ディスクを入れてからもう一度お試しください．"); }
+QString SilentMessage() { return QCoreApplication::translate("NetmdReader", "MDデッキが応答しません．USB の接続を確かめ，デッキの電源を入れ直してからもう一度お試しください．"); }
+QString GoneMessage() { return QCoreApplication::translate("NetmdReader", "MDデッキとの接続が切れました．USB で接続し直してからもう一度お試しください．"); }
+QString ShortMessage() { return QCoreApplication::translate("NetmdReader", "MDデッキの応答が途中で切れていました．もう一度お試しください．"); }
+QString NoDiscMessage() { return QCoreApplication::translate("NetmdReader", "MDデッキにディスクが入っていません．ディスクを入れてからもう一度お試しください．"); }
 
 class DeckSession {
 public:
@@ -36,7 +35,7 @@ public:
         case LinkFault::None: break;
         case LinkFault::Silent: failure = SilentMessage(); return std::nullopt;
         case LinkFault::Gone: failure = GoneMessage(); return std::nullopt;
-        case LinkFault::Bus: failure = Tr("MDデッキとのやり取りに失敗しました（%1）．").arg(reply.Detail); return std::nullopt;
+        case LinkFault::Bus: failure = QCoreApplication::translate("NetmdReader", "MDデッキとのやり取りに失敗しました（%1）．").arg(reply.Detail); return std::nullopt;
         }
         if (reply.Bytes.isEmpty()) {
             failure = ShortMessage();
@@ -205,14 +204,14 @@ QString DeckOpenMessage(const DeckOpening& opening)
 {
     switch (opening.Fault) {
     case DeckOpenFault::None: return QString();
-    case DeckOpenFault::NoDeck: return Tr("MDデッキが見つかりません．USB で接続して電源を入れてください．");
+    case DeckOpenFault::NoDeck: return QCoreApplication::translate("NetmdReader", "MDデッキが見つかりません．USB で接続して電源を入れてください．");
     case DeckOpenFault::NoAccess:
-        return Tr("MDデッキ（%1）を開く権限がありません．Kovrina のパッケージを入れると，ログインしている利用者がデッキを使えるようになります"
+        return QCoreApplication::translate("NetmdReader", "MDデッキ（%1）を開く権限がありません．Kovrina のパッケージを入れると，ログインしている利用者がデッキを使えるようになります"
                   "（udev の規則 60-kovrina-netmd.rules）．規則を入れたら，デッキを USB から抜いて挿し直してください．")
             .arg(opening.DeckName);
     case DeckOpenFault::Busy:
-        return Tr("MDデッキ（%1）は他のプログラムが使っています．そのプログラムを終えてからもう一度お試しください．").arg(opening.DeckName);
-    case DeckOpenFault::Failed: return Tr("MDデッキ（%1）を開けませんでした（%2）．").arg(opening.DeckName, opening.Detail);
+        return QCoreApplication::translate("NetmdReader", "MDデッキ（%1）は他のプログラムが使っています．そのプログラムを終えてからもう一度お試しください．").arg(opening.DeckName);
+    case DeckOpenFault::Failed: return QCoreApplication::translate("NetmdReader", "MDデッキ（%1）を開けませんでした（%2）．").arg(opening.DeckName, opening.Detail);
     }
     return QString();
 }

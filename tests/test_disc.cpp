@@ -11,6 +11,7 @@
 #include "tracks/TrackFill.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -384,6 +385,52 @@ private slots:
         QFETCH(QString, half);
         QFETCH(QString, wide);
         QCOMPARE(WidenHalfWidthKana(half), wide);
+    }
+
+    // The package's udev rule gives the seat's user every deck the reader looks for, no more.
+    void udevRuleListsTheKnownDecks()
+    {
+        QFile rule(QStringLiteral(KV_SOURCE_DIR "/packaging/60-kovrina-netmd.rules"));
+        QVERIFY(rule.open(QIODevice::ReadOnly));
+        static const QRegularExpression line(
+            QStringLiteral(R"re(^ATTR\{idVendor\}=="([0-9a-f]{4})", ATTR\{idProduct\}=="([0-9a-f]{4})", TAG\+="uaccess"$)re"));
+        QSet<QString> inRule;
+        for (const QByteArray& text : rule.readAll().split('\n')) {
+            const QRegularExpressionMatch match = line.match(QString::fromLatin1(text));
+            if (match.hasMatch())
+                inRule << match.captured(1) + u':' + match.captured(2);
+        }
+        QSet<QString> known;
+        for (const DeckId& id : KnownDeckIds())
+            known << QStringLiteral("%1:%2").arg(id.Vendor, 4, 16, QLatin1Char('0')).arg(id.Product, 4, 16, QLatin1Char('0'));
+        QCOMPARE(inRule, known);
+        QVERIFY(known.contains(QStringLiteral("054c:00c8")));   // the recorded deck
+        QVERIFY(IsKnownDeck(0x054c, 0x00c8));
+        QVERIFY(!IsKnownDeck(0x054c, 0x0001));
+    }
+
+    void openFaultsAreNamed_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no deck") << int(DeckOpenFault::NoDeck) << "MDデッキが見つかりません．USB で接続して電源を入れてください．";
+        QTest::newRow("no access: the rule is the fix")
+            << int(DeckOpenFault::NoAccess)
+            << "MDデッキ（Deck 054c:00c8）を開く権限がありません．Kovrina のパッケージを入れると，ログインしている利用者がデッキを使えるようになります"
+               "（udev の規則 60-kovrina-netmd.rules）．規則を入れたら，デッキを USB から抜いて挿し直してください．";
+        QTest::newRow("busy") << int(DeckOpenFault::Busy)
+                              << "MDデッキ（Deck 054c:00c8）は他のプログラムが使っています．そのプログラムを終えてからもう一度お試しください．";
+        QTest::newRow("other") << int(DeckOpenFault::Failed) << "MDデッキ（Deck 054c:00c8）を開けませんでした（LIBUSB_ERROR_IO）．";
+    }
+    void openFaultsAreNamed()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        DeckOpening opening;
+        opening.Fault = static_cast<DeckOpenFault>(fault);
+        opening.DeckName = QStringLiteral("Deck 054c:00c8");
+        opening.Detail = QStringLiteral("LIBUSB_ERROR_IO");
+        QCOMPARE(DeckOpenMessage(opening), message);
     }
 
     void replayWindows()
