@@ -10,14 +10,24 @@
 #include <QFile>
 #include <QLibrary>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 // Qt's own warnings (a missing runtime folder, a font it substitutes) are noise in a script's
 // error stream, which carries the tool's messages only; failures are reported by the tool.
+// A platform that cannot start (a display that is gone, named in QT_QPA_PLATFORM) would abort
+// the tool with Qt's words: it ends with the tool's own message and status 1 instead.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        const QString text = QCoreApplication::translate("CliMain", "表示の仕組み (%1) を始められませんでした．QT_QPA_PLATFORM を外すか offscreen にして下さい．")
+                                 .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")));
+        std::fprintf(stderr, "kovrina-cli: %s\n", text.toUtf8().constData());
+        std::fflush(stderr);
+        std::_Exit(Exit_FileFailed);
+    }
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
@@ -40,10 +50,10 @@ int main(int argc, char* argv[])
 {
     const QStringList arguments = ToolArguments(argc, argv);
 
-    // Fonts and painting need a GUI application, and that needs a platform: without a display
-    // it is the offscreen one, so the tool runs in scripts and over ssh.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // Fonts and painting need a GUI application, and that needs a platform: the offscreen
+    // one, unless the caller names another. The tool shows no window, so a display is of no
+    // use to it, and one that has gone (a stale DISPLAY over ssh) would stop it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
 
