@@ -2,6 +2,7 @@
 
 #include "app/DeckImport.h"
 #include "app/MainForm.h"
+#include "online/OnlineForm.h"
 #include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
@@ -17,7 +18,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -79,6 +82,9 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     File_Key->setAutoDefault(false);
     Folder_Key->setAutoDefault(false);
     Deck_Key->setAutoDefault(false);
+    Online_Key = new QPushButton(tr("オンラインで検索…"), source);
+    Online_Key->setObjectName(QStringLiteral("Online_Key"));
+    Online_Key->setAutoDefault(false);
     Source_Text = new QLabel(source);
     Source_Text->setObjectName(QStringLiteral("Source_Text"));
     Source_Text->setWordWrap(true);
@@ -96,6 +102,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     keys->addWidget(File_Key);
     keys->addWidget(Folder_Key);
     keys->addWidget(Deck_Key);
+    keys->addWidget(Online_Key);
     keys->addStretch();
     sourceLayout->addLayout(keys, 0, 0);
     sourceLayout->addWidget(Source_Text, 1, 0);
@@ -118,6 +125,12 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     Title_Text = line("Title_Text", tr("Title"), 0);
     Artist_Text = line("Artist_Text", tr("Artist"), 1);
     Time_Text = line("Time_Text", tr("Time"), 2);
+    Cover_Picture = new QLabel(fill);
+    Cover_Picture->setObjectName(QStringLiteral("Cover_Picture"));
+    Cover_Picture->setFixedSize(TwipsToPixelsX(1200), TwipsToPixelsY(1200));
+    Cover_Picture->setAlignment(Qt::AlignCenter);
+    Cover_Picture->hide();
+    fillLayout->addWidget(Cover_Picture, 0, 4, 3, 1);
     // A disc's groups may make the subtitle, its recording the source: rows below the columns.
     SubTitle_Text = line("SubTitle_Text", tr("SubTitle"), 4);
     SourceField_Text = line("SourceField_Text", tr("Source"), 5);
@@ -178,6 +191,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     connect(Folder_Key, &QPushButton::clicked, this, &TrackForm::Folder_Key_Click);
     connect(Deck_Key, &QPushButton::clicked, this, &TrackForm::Deck_Key_Click);
     connect(Groups_Combo, &QComboBox::currentIndexChanged, this, &TrackForm::Refresh);
+    connect(Online_Key, &QPushButton::clicked, this, &TrackForm::Online_Key_Click);
     connect(PasteBox, &QPlainTextEdit::textChanged, this, &TrackForm::PasteChanged);
     connect(Durations_Check, &QCheckBox::toggled, this, &TrackForm::Refresh);
     connect(FillColumns_Check, &QCheckBox::toggled, this, [this](bool on) {
@@ -215,6 +229,8 @@ void TrackForm::ReadSources(const QStringList& paths)
     if (paths.isEmpty())
         return;
     reading_ = ReadTrackSources(paths);
+    fromFiles_ = true;
+    cover_.clear();
     // The list read from files replaces what was typed.
     settingPaste_ = true;
     PasteBox->clear();
@@ -250,7 +266,26 @@ void TrackForm::Deck_Key_Click()
     settingPaste_ = true;
     PasteBox->clear();
     settingPaste_ = false;
+    // A disc read off a deck has exact lengths: it can be looked up by them as files can.
+    fromFiles_ = true;
+    cover_.clear();
     Source_Text->setText(tr("MDデッキのディスク"));
+    Refresh();
+}
+
+void TrackForm::Online_Key_Click()
+{
+    // The disc read from files can be looked up by its identity; a typed list cannot.
+    const std::optional<OnlineChoice> choice = AskOnline(this, fromFiles_ ? TocFromTracks(reading_.List) : std::nullopt);
+    if (!choice)
+        return;
+    reading_ = TrackReading{choice->List, {}, {}};
+    fromFiles_ = false;
+    cover_ = choice->Cover;
+    settingPaste_ = true;
+    PasteBox->clear();
+    settingPaste_ = false;
+    Source_Text->setText(choice->Source);
     Refresh();
 }
 
@@ -259,6 +294,8 @@ void TrackForm::PasteChanged()
     if (settingPaste_)
         return;
     reading_ = ReadPastedText(PasteBox->toPlainText());
+    fromFiles_ = false;
+    cover_.clear();
     Source_Text->setText(PasteBox->toPlainText().trimmed().isEmpty() ? QString() : tr("貼り付けた曲目"));
     Refresh();
 }
@@ -290,6 +327,9 @@ void TrackForm::Refresh()
     if (!reading_.Skipped.isEmpty())
         notes << tr("音声ファイルでない %1 個のファイルを飛ばしました．").arg(reading_.Skipped.size());
     Message_Text->setText(notes.join(tr("　")));
+    const QPixmap cover = cover_.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(cover_));
+    Cover_Picture->setPixmap(cover.isNull() ? QPixmap() : cover.scaled(Cover_Picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Cover_Picture->setVisible(!cover.isNull());
     Ok_Key->setEnabled(!reading_.List.Tracks.empty());
     Groups_Combo->setEnabled(!reading_.List.Groups.empty());
 }
