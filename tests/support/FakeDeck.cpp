@@ -2,7 +2,6 @@
 
 #include "disc/NetmdProtocol.h"
 
-#include <QDir>
 
 namespace FakeReplies {
 
@@ -179,9 +178,4 @@ UsbTransfer FakeDeck::ControlOut(unsigned char, const QByteArray& data, int)
     UsbTransfer transfer;
     transfer.Outcome = UsbOutcome::Done;
     return transfer;
-}
-
-QString SharedDataPath(const QString& relative)
-{
-    return QDir::cleanPath(QStringLiteral(KV_SHARED_DATA_DIR "/") + relative);
 }

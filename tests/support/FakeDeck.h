@@ -72,5 +72,5 @@ private:
     int interims_ = 0;
 };
 
-// The shared data beside the source tree: real devices' exchanges and discs.
+// A file of the shared data folder beside the repository (ReplayServer.cpp has it).
 QString SharedDataPath(const QString& relative);
