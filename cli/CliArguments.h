@@ -34,6 +34,8 @@ struct CliOptions {
     bool Durations = false;           // --durations
     bool FillColumns = false;         // --columns fill
     int PerColumn = 20;               // --per-column
+    bool Netmd = false;               // --netmd: the disc in the connected deck, before the inputs
+    QString Groups = QStringLiteral("auto");   // --groups auto|headings|subtitle|none
     // new: texts given on the command line, over what the track list gives (field, text)
     QList<QPair<int, QString>> GivenTexts;   // --title, --subtitle, --artist, --source, --time
     // print
