@@ -3,6 +3,7 @@
 #include "app/MainForm.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
+#include "tracks/ImportNotes.h"
 #include "tracks/TrackSources.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 
@@ -142,6 +144,11 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     options->addWidget(FillColumns_Check);
     options->addWidget(perLabel);
     options->addWidget(PerColumn_Spin);
+    MarkUnknown_Check = new QCheckBox(tr("長さの分からない曲を時間の「+」で示す(&U)"), this);
+    MarkUnknown_Check->setObjectName(QStringLiteral("MarkUnknown_Check"));
+    MarkUnknown_Check->setChecked(true);
+    options->addSpacing(16);
+    options->addWidget(MarkUnknown_Check);
     options->addStretch();
     layout->addLayout(options);
 
@@ -165,6 +172,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
         Refresh();
     });
     connect(PerColumn_Spin, &QSpinBox::valueChanged, this, &TrackForm::Refresh);
+    connect(MarkUnknown_Check, &QCheckBox::toggled, this, &TrackForm::Refresh);
     connect(Ok_Key, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel_Key, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -179,6 +187,7 @@ FillOptions TrackForm::Options() const
     options.Durations = Durations_Check->isChecked();
     options.FillColumns = FillColumns_Check->isChecked();
     options.PerColumn = PerColumn_Spin->value();
+    options.MarkUnknown = MarkUnknown_Check->isChecked();
     return options;
 }
 
@@ -253,7 +262,11 @@ void TrackForm::Refresh()
         notes << tr("%1 曲").arg(reading_.List.Tracks.size());
     if (!reading_.Skipped.isEmpty())
         notes << tr("音声ファイルでない %1 個のファイルを飛ばしました．").arg(reading_.Skipped.size());
-    Message_Text->setText(notes.join(tr("　")));
+    const QStringList lengths = UnknownLengthsNotes(reading_.List, MarkUnknown_Check->isChecked()) + DiscFitNotes(reading_.List);
+    Message_Text->setText((QStringList{notes.join(tr("　"))} + lengths).join(u'\n').trimmed());
+    const auto& tracks = reading_.List.Tracks;
+    MarkUnknown_Check->setEnabled(std::any_of(tracks.begin(), tracks.end(), [](const TrackEntry& t) { return !t.Seconds; }) &&
+                                  std::any_of(tracks.begin(), tracks.end(), [](const TrackEntry& t) { return t.Seconds.has_value(); }));
     Ok_Key->setEnabled(!reading_.List.Tracks.empty());
 }
 

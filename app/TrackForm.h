@@ -34,6 +34,7 @@ public:
     QCheckBox* Durations_Check = nullptr;
     QCheckBox* FillColumns_Check = nullptr;
     QSpinBox* PerColumn_Spin = nullptr;
+    QCheckBox* MarkUnknown_Check = nullptr;   // the "+" of a total without some lengths
     QPushButton* Ok_Key = nullptr;
     QPushButton* Cancel_Key = nullptr;
 

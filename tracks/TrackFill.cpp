@@ -6,22 +6,22 @@
 
 namespace {
 
-// Lengths from CUE frames (1/75 s) add up to whole seconds only nearly: 4500 frames of three
-// tracks must not round up to a second more.
+// As a deck shows a length: to the nearest second, a half going up. Lengths from CUE frames
+// (1/75 s) that add up to a half second only nearly must not fall a second short.
 constexpr double Slack = 1e-6;
 
-long long WholeSecondsUp(double seconds)
+long long NearestSecond(double seconds)
 {
     if (!(seconds > 0))
         return 0;
-    return static_cast<long long>(std::ceil(seconds - Slack));
+    return static_cast<long long>(std::floor(seconds + 0.5 + Slack));
 }
 
 }  // namespace
 
 QString LengthText(double seconds)
 {
-    const long long whole = WholeSecondsUp(std::min(seconds, 1e12));
+    const long long whole = NearestSecond(std::min(seconds, 1e12));
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -69,8 +69,10 @@ ImportedTexts FillTexts(const TrackList& list, const FillOptions& options)
         }
     }
     // A list without a single length says nothing about the time: "0:00+" would be noise.
+    // The total is the exact lengths added up, rounded once: the rounded lengths of the
+    // tracks may add up to a few seconds more or less.
     if (anyKnown)
-        texts[Field_Time] = LengthText(known) + (anyUnknown ? QStringLiteral("+") : QString());
+        texts[Field_Time] = LengthText(known) + (anyUnknown && options.MarkUnknown ? QStringLiteral("+") : QString());
 
     const int count = static_cast<int>(list.Tracks.size());
     const int digits = count > 99 ? 3 : 2;
