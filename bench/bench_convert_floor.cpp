@@ -1,11 +1,13 @@
 // The floor of a batch conversion: per input, one read of the file, then the bytes of one
-// converted label written to a new file beside the output, flushed to disk with fdatasync and
-// renamed into place - the least any converter that keeps its promise can do.
+// converted label written to a nameless file in the output folder, flushed to disk with
+// fdatasync and linked into place under its name (over an old file: linked beside it, then
+// renamed) - the least any converter that keeps its promise can do, and the way the program's
+// own safe replace does it.
 //   bench_convert_floor CONVERTED.KVT OUTDIR INPUT...
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,21 @@ std::string OutputName(const char* input)
     return (dot == std::string::npos ? name : name.substr(0, dot)) + ".KVT";
 }
 
+bool Replace(const std::string& folder, const std::string& target, const std::vector<char>& bytes)
+{
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || fdatasync(fd) != 0)
+        return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    bool placed = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    if (!placed && errno == EEXIST) {
+        const std::string hidden = target + ".new";
+        placed = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, hidden.c_str(), AT_SYMLINK_FOLLOW) == 0 &&
+                 rename(hidden.c_str(), target.c_str()) == 0;
+    }
+    return close(fd) == 0 && placed;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -51,10 +68,7 @@ int main(int argc, char* argv[])
         if (!ReadAll(argv[i], input))
             return 1;
         const std::string target = folder + "/" + OutputName(argv[i]);
-        const std::string temporary = target + ".tmp";
-        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0 || write(fd, converted.data(), converted.size()) != ssize_t(converted.size()) ||
-            fdatasync(fd) != 0 || close(fd) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
+        if (!Replace(folder, target, converted)) {
             std::perror(target.c_str());
             return 1;
         }

@@ -1,6 +1,8 @@
 // Times commands against each other: each round runs every command once, in turn, so that
-// drift of the machine falls on all of them alike. Prints, per command, the median wall time
-// and the median peak resident memory of its process.
+// drift of the machine falls on all of them alike. Prints, per command, the median wall time,
+// the median peak resident memory of its process, the count of failed runs, then the least wall
+// time and the least peak memory: the median says what a user waits, the least what the work
+// costs when nothing else gets in its way.
 //   bench_runs ROUNDS NAME 'COMMAND ARG...' [NAME 'COMMAND ARG...' ...]
 // A command line is split at spaces; no quoting. Output goes to /dev/null.
 #include <fcntl.h>
@@ -60,6 +62,11 @@ template <typename T> T Median(std::vector<T> values)
     return values.empty() ? T() : values[values.size() / 2];
 }
 
+template <typename T> T Least(const std::vector<T>& values)
+{
+    return values.empty() ? T() : *std::min_element(values.begin(), values.end());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -89,7 +96,7 @@ int main(int argc, char* argv[])
             if (!RunOnce(command))
                 ++command.Failures;
     for (const Command& command : commands)
-        std::printf("%s %.2f %ld %d\n", command.Name.c_str(), Median(command.Millis), Median(command.PeakKb),
-                    command.Failures);
+        std::printf("%s %.2f %ld %d %.2f %ld\n", command.Name.c_str(), Median(command.Millis), Median(command.PeakKb),
+                    command.Failures, Least(command.Millis), Least(command.PeakKb));
     return 0;
 }

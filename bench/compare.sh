@@ -5,12 +5,20 @@
 #   render --copies 100              vs  the replay of 100 copies
 #   sheet of 32 face labels to PDF   vs  the replay of that sheet (a label in the face style)
 #   convert of 1,000 version-4 files vs  a plain write, fdatasync and rename per file
-#   styles on a 20 MB library        vs  decoding the whole file and splitting it into lines
+#   styles on a 20 MB library        vs  decoding the whole file through the program's table and
+#                                        splitting it into lines, in a bare Qt Core program
+#   the small jobs a script runs by the thousand: dump of one label, sheets, --help and styles
+#   of a 1 MB library vs a bare Qt Core program reading the same file (the fixed cost); convert
+#   of 10 files vs the same writes and syncs; tracks of a 99-track CUE sheet vs that fixed cost
+#   with the libcue loop; tracks of 500 FLAC files vs a bare TagLib loop; styles of a 20 MB
+#   library whose body is binary vs the same command on 20 MB of valid text
 #   start-up to the painted window   vs  a bare QMainWindow, vs the same window with one line
 #                                        of Japanese text, and vs a window of the main window's
 #                                        size with controls of its kinds and no program code
 #                                        (under offscreen; STARTUP_PLATFORM=xcb with DISPLAY set
 #                                        measures them under X, as a desktop starts them)
+# Every row gives the least and the median time of each side; the ratio is of the medians, and of
+# the least times in brackets.
 # Run it after a build:  bash bench/compare.sh [BUILD_FOLDER]
 # BEFORE=OTHER_BUILD_FOLDER adds a column for the programs of that build (an earlier state of the
 # tree, say), measured in the same rounds against the same floors.
@@ -35,7 +43,10 @@ sheetargs="--sheet 1 --copies 32"
 "$cli" sheet "$work/face.KVT" $sheetargs --trace >"$work/sheet.trace"
 [ -s "$work/sheet.trace" ] || { echo "compare.sh: the sheet draws nothing" >&2; exit 1; }
 inputs=$(ls "$work"/in/*.KVS | tr '\n' ' ')
-mkdir -p "$work/out-cli" "$work/out-floor"
+ten=$(printf '%s ' "$work"/in/label000?.KVS)
+flacs=$(printf '%s ' "$work"/flac/*.flac)
+sheetfile="$bin/Kovrina.sht"
+mkdir -p "$work/out-cli" "$work/out-floor" "$work/out-cli10" "$work/out-floor10"
 
 # The same commands with the programs of the BEFORE build.
 before=()
@@ -62,6 +73,21 @@ results=$("$bin/bench_runs" "$rounds" "${before[@]}" \
   convertfloor "$bin/bench_convert_floor $work/one.KVT $work/out-floor $inputs" \
   styles "$cli styles $work/big.sty" \
   stylesfloor "$bin/bench_decode_floor $work/big.sty" \
+  dump "$cli dump $work/one.KVT" \
+  dumpfloor "$bin/bench_core_floor $work/one.KVT" \
+  sheets "$cli sheets" \
+  sheetsfloor "$bin/bench_core_floor $sheetfile" \
+  help "$cli --help" \
+  helpfloor "$bin/bench_core_floor $work/one.KVT" \
+  convert10 "$cli convert $ten -d $work/out-cli10" \
+  convert10floor "$bin/bench_convert_floor $work/one.KVT $work/out-floor10 $ten" \
+  styles1 "$cli styles $work/small.sty" \
+  styles1floor "$bin/bench_decode_floor $work/small.sty" \
+  cue99 "$cli tracks $work/album99.cue" \
+  cue99floor "$bin/bench_cue_floor $work/album99.cue" \
+  flac500 "$cli tracks $work/flac" \
+  flac500floor "$bin/bench_taglib_floor $flacs" \
+  stylesbinary "$cli styles $work/binary.sty" \
   startup "$startup kovrina" \
   startupbare "$startup bare" \
   startupcaption "$startup caption" \
@@ -72,26 +98,35 @@ failures=$(awk '$4 != 0 { print $1 " failed " $4 " times" }' <<<"$results")
 [ -z "$failures" ] || echo "$failures" >&2
 size=$(stat -c %s "$work/big.sty")
 
-printf 'medians of %d interleaved rounds\n' "$rounds"
+printf '%d interleaved rounds; each side as least / median; ratio of medians (of the least)\n' "$rounds"
 if [ -n "${BEFORE:-}" ]; then
-  printf '%-40s %12s %8s %12s %12s %8s\n' work before ratio today floor ratio
+  printf '%-40s %17s %8s %20s %20s %16s\n' work before ratio today floor ratio
 else
-  printf '%-40s %12s %12s %8s\n' work today floor ratio
+  printf '%-40s %20s %20s %16s\n' work today floor ratio
 fi
-row() {  # label name floorname field unit divisor
-  local a b c=""
+row() {  # label name floorname field unit divisor   (field 2: time, 3: memory)
+  local a b c="" a0 b0
   a=$(value "$2" "$4"); b=$(value "$3" "$4")
+  a0=$(value "$2" $(( $4 + 3 ))); b0=$(value "$3" $(( $4 + 3 )))
   [ -z "${BEFORE:-}" ] || c=$(value "$2_" "$4")
-  awk -v l="$1" -v a="$a" -v b="$b" -v c="$c" -v u="$5" -v d="$6" 'BEGIN {
+  awk -v l="$1" -v a="$a" -v b="$b" -v c="$c" -v a0="$a0" -v b0="$b0" -v u="$5" -v d="$6" 'BEGIN {
     printf "%-40s", l
-    if (c != "") printf " %9.1f %-2s %7.2fx", c / d, u, c / b
-    printf " %9.1f %-2s %9.1f %-2s %7.2fx\n", a / d, u, b / d, u, a / b }'
+    if (c != "") printf " %14.1f %-2s %7.2fx", c / d, u, c / b
+    printf " %8.1f / %6.1f %-2s %8.1f / %6.1f %-2s %7.2fx (%.2fx)\n", a0 / d, a / d, u, b0 / d, b / d, u, a / b, a0 / b0 }'
 }
 row "render one label to PDF" render1 floor1 2 ms 1
 row "render --copies 100 to PDF" render100 floor100 2 ms 1
 row "sheet of 32 face labels to PDF" sheet32 floorsheet 2 ms 1
 row "convert 1,000 version-4 files" convert convertfloor 2 ms 1
 row "styles on a 20 MB library" styles stylesfloor 2 ms 1
+row "dump of one label" dump dumpfloor 2 ms 1
+row "sheets" sheets sheetsfloor 2 ms 1
+row "--help" help helpfloor 2 ms 1
+row "convert 10 version-4 files" convert10 convert10floor 2 ms 1
+row "styles on a 1 MB library" styles1 styles1floor 2 ms 1
+row "tracks of a 99-track CUE sheet" cue99 cue99floor 2 ms 1
+row "tracks of 500 FLAC files" flac500 flac500floor 2 ms 1
+row "styles, 20 MB binary vs 20 MB of text" stylesbinary styles 2 ms 1
 row "start-up, window shown" startup startupbare 2 ms 1
 row "start-up, peak memory" startup startupbare 3 MB 1024
 row "start-up vs a window with one caption" startup startupcaption 2 ms 1

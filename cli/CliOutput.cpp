@@ -111,13 +111,24 @@ Written WriteSvg(const DrawnPages& pages, QIODevice& output)
 int WriteDrawnPages(CliSession& session, const DrawnPages& pages, const std::function<void()>& tellDrawFailure)
 {
     const QString& path = session.Options.Output;
+    const QString format = RenderFormatOf(path);
+    if (format == QLatin1String(".png")) {
+        // A PNG is drawn whole in memory, four bytes a pixel: refused before anything is made.
+        const QSize size = pages.PaperPixels(pages.PngDpi);
+        if (static_cast<qint64>(size.width()) * size.height() > MaxPngPixels) {
+            session.Fail(path, QCoreApplication::translate("CliOutput", "PNG の画素が多すぎます（%1 × %2 画素．%3 画素まで）．--dpi を小さくして下さい．")
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(MaxPngPixels));
+            return Exit_FileFailed;
+        }
+    }
     ReplacingFile output(path);
     QString reason;
     if (!output.Begin(&reason)) {
         session.Fail(path, reason);
         return Exit_FileFailed;
     }
-    const QString format = RenderFormatOf(path);
     Written written = Written::WriteFailed;
     if (format == QLatin1String(".pdf"))
         written = WritePdf(pages, output);

@@ -13,6 +13,9 @@ struct CliSession;
 // measure texts on.
 constexpr int PdfResolution = 1200;
 
+// The most pixels of a PNG: an A4 or Letter page at the highest --dpi, about 600 MB in memory.
+constexpr qint64 MaxPngPixels = 150'000'000;
+
 struct DrawnPages {
     QPageLayout PdfPage;                            // the paper of each page of a PDF
     std::function<QSize(double dpi)> PaperPixels;   // the paper at dpi, for a PNG and an SVG

@@ -17,6 +17,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,7 +38,9 @@ bool ReadSheets(CliSession& session, const QString& path, SheetFileRead* read)
         session.Fail(path, read->Reason);
         return false;
     }
-    for (const SheetFileProblem& problem : read->Problems)
+    QList<SheetFileProblem> problems = read->Problems + read->EmptySheets;
+    std::stable_sort(problems.begin(), problems.end(), [](const SheetFileProblem& a, const SheetFileProblem& b) { return a.Line < b.Line; });
+    for (const SheetFileProblem& problem : problems)
         session.Fail(path, QCoreApplication::translate("CliSheet", "%1 行目：%2").arg(problem.Line).arg(problem.Text));
     return true;
 }

@@ -78,6 +78,47 @@ bool DecodeFromTable(QByteArrayView bytes, QString* text)
     return true;
 }
 
+// Decodes through the table into *text whatever the bytes, as DecodeEachCharacter below would
+// through the converter: a lead byte pairs only with a byte that can follow it, a byte or pair
+// without a character becomes one U+FFFD, and nothing else moves. Used only where the table
+// decides every case (Cp932TableDecidesAll), so bytes that are no text at all, a binary body
+// pasted into a library, cost a table look-up each instead of a call into the converter.
+// Returns whether every byte was good.
+bool DecodeEachFromTable(QByteArrayView bytes, QString* text)
+{
+    text->resize(bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(text->data());
+    char16_t* const start = out;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    bool good = true;
+    while (in < end) {
+        char16_t c;
+        if (const int row = Cp932LeadRow(*in); row >= 0) {
+            if (end - in >= 2 && IsTrailByte(in[1])) {
+                c = Cp932Pairs[row][in[1] - Cp932FirstTrail];
+                in += 2;
+            } else {
+                c = Cp932NoCharacter;
+                ++in;
+            }
+        } else {
+            c = Cp932SingleBytes[*in];
+            if (c == Cp932NoCharacter)
+                if (const char16_t single = SingleByteChar(*in); single != 0)
+                    c = single;
+            ++in;
+        }
+        if (c == Cp932NoCharacter) {
+            c = QChar::ReplacementCharacter;
+            good = false;
+        }
+        *out++ = c;
+    }
+    text->truncate(out - start);
+    return good;
+}
+
 // One decoder for the whole text instead of one per character keeps garbage of a megabyte at
 // a fraction of a second rather than over a second.
 // One converter of each kind for each thread: making one costs more than converting the
@@ -135,6 +176,12 @@ QString DecodeCp932(QByteArrayView bytes, bool* ok)
         return QString::fromLatin1(bytes.data() ? bytes : QByteArrayView("", 0));
     }
     QString text;
+    if (Cp932TableDecidesAll) {
+        const bool good = DecodeEachFromTable(bytes, &text);
+        if (ok)
+            *ok = good;
+        return text;
+    }
     if (DecodeFromTable(bytes, &text)) {
         if (ok)
             *ok = true;
@@ -162,23 +209,26 @@ struct Cp932Lines::Converter {
     CountingDecoder Decoder;
 };
 
-Cp932Lines::Cp932Lines(QByteArrayView bytes) : Bytes(bytes) {}
+Cp932Lines::Cp932Lines(QByteArrayView bytes, LoneLineFeed lineFeed) : Bytes(bytes), LineFeed(lineFeed) {}
 
 Cp932Lines::~Cp932Lines() = default;
 
 namespace {
-// The line of text that starts at *done, and *done moved past its CR or CR LF.
+// The line of text that starts at *done, and *done moved past its CR, CR LF or (when it ends a
+// line) LF. CR and LF are never the second byte of a double-byte character, so the bytes can be
+// cut as well as the text.
 template <typename Text>
-Text LineAt(Text text, qsizetype* done)
+Text LineAt(Text text, qsizetype* done, LoneLineFeed lineFeed)
 {
     const qsizetype start = *done;
-    qsizetype cr = start;
-    while (cr < text.size() && text[cr] != u'\r')
-        ++cr;
-    *done = cr + 1;
-    if (*done < text.size() && text[*done] == u'\n')
+    qsizetype end = start;
+    const bool lfEnds = lineFeed == LoneLineFeed::EndsLine;
+    while (end < text.size() && text[end] != u'\r' && !(lfEnds && text[end] == u'\n'))
+        ++end;
+    *done = end + 1;
+    if (end < text.size() && text[end] == u'\r' && *done < text.size() && text[*done] == u'\n')
         ++*done;
-    return text.sliced(start, cr - start);
+    return text.sliced(start, end - start);
 }
 }  // namespace
 
@@ -186,11 +236,11 @@ bool Cp932Lines::Next(QString* line)
 {
     for (;;) {
         if (PieceDone < Piece.size()) {
-            *line = LineAt(QStringView(Piece), &PieceDone).toString();
+            *line = LineAt(QStringView(Piece), &PieceDone, LineFeed).toString();
             return true;
         }
         if (BadPieceDone < BadPiece.size()) {
-            const QByteArrayView bytes = LineAt(BadPiece, &BadPieceDone);
+            const QByteArrayView bytes = LineAt(BadPiece, &BadPieceDone, LineFeed);
             const qsizetype before = Decoder->Decoder.InvalidCount();
             *line = Decoder->Decoder.decode(bytes);
             if (Decoder->Decoder.InvalidCount() != before)
@@ -210,16 +260,26 @@ void Cp932Lines::DecodePiece()
     const qsizetype start = BytesDone;
     qsizetype end = Bytes.size();
     if (end - start > PieceBytes) {
-        const qsizetype cr = Bytes.sliced(start + PieceBytes).indexOf('\r');
-        if (cr >= 0) {
-            end = start + PieceBytes + cr + 1;
-            if (end < Bytes.size() && Bytes[end] == '\n')
+        const QByteArrayView rest = Bytes.sliced(start + PieceBytes);
+        qsizetype cut = rest.indexOf('\r');
+        if (LineFeed == LoneLineFeed::EndsLine) {
+            const qsizetype lf = rest.indexOf('\n');
+            if (lf >= 0 && (cut < 0 || lf < cut))
+                cut = lf;
+        }
+        if (cut >= 0) {
+            end = start + PieceBytes + cut + 1;
+            if (rest[cut] == '\r' && end < Bytes.size() && Bytes[end] == '\n')
                 ++end;
         }
     }
     BytesDone = end;
     const QByteArrayView piece = Bytes.sliced(start, end - start);
     PieceDone = 0;
+    if (Cp932TableDecidesAll) {
+        DecodeEachFromTable(piece, &Piece);
+        return;
+    }
     if (DecodeFromTable(piece, &Piece))
         return;
     if (!Decoder)

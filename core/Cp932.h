@@ -10,14 +10,18 @@
 // to U+FFFD and, when given, sets *ok to false; it never throws and never reads past the bytes.
 QString DecodeCp932(QByteArrayView bytes, bool* ok = nullptr);
 
+// Whether a line feed that follows no carriage return ends a line (as a Linux editor writes
+// lines) or is a character of the line (how a text of a Windows file carries a line break).
+enum class LoneLineFeed { InsideLine, EndsLine };
+
 // The lines of a CP932 text, each decoded as DecodeCp932 would decode it alone. A line ends at
-// CR, optionally followed by LF; a lone LF stays inside the line, and a last line without a
-// line end is a line like any other. One converter serves the whole text, in pieces of many
+// CR, optionally followed by LF; a lone LF stays inside the line unless told to end it, and a
+// last line without a line end is a line like any other. One converter serves the whole text, in pieces of many
 // lines, so a large file costs little more than decoding it in one pass, and only the line in
 // hand is held besides the bytes. The bytes must outlive the reader.
 class Cp932Lines {
 public:
-    explicit Cp932Lines(QByteArrayView bytes);
+    explicit Cp932Lines(QByteArrayView bytes, LoneLineFeed lineFeed = LoneLineFeed::InsideLine);
     ~Cp932Lines();
     Cp932Lines(const Cp932Lines&) = delete;
     Cp932Lines& operator=(const Cp932Lines&) = delete;
@@ -31,6 +35,7 @@ private:
     struct Converter;
     std::unique_ptr<Converter> Decoder;
     QByteArrayView Bytes;
+    LoneLineFeed LineFeed;
     qsizetype BytesDone = 0;
     // The piece in hand, decoded whole, and how far its lines have been handed out.
     QString Piece;

@@ -17,3 +17,8 @@ constexpr int Cp932LeadRow(unsigned char b)
 {
     return b >= 0x81 && b <= 0x9F ? b - 0x81 : b >= 0xE0 && b <= 0xFC ? b - 0xE0 + 31 : -1;
 }
+
+// True when every byte and pair without an entry is one the converter rejects: bad bytes then
+// decode from the table alone, each to U+FFFD, exactly as the converter taken a character at a
+// time would have them.
+extern const bool Cp932TableDecidesAll;

@@ -1,66 +1,23 @@
 #include "sheets/SheetFile.h"
 
-#include "core/Cp932.h"
+#include "core/KeyValueFile.h"
 #include "core/Numbers.h"
 #include "platform/BoundedRead.h"
 
+#include "platform/FileNames.h"
+
 #include <QCoreApplication>
+#include <algorithm>
 #include <array>
 #include <optional>
 
 namespace {
 
 const QString HeaderText = QStringLiteral("KOVRINA SHEET FILE");
-constexpr int ValueCount = 11;
 
 // A sheet file is a few kilobytes; anything this large is not one, and reading it whole
 // would only cost memory.
 constexpr qint64 MaxSheetFileBytes = 4 * 1024 * 1024;
-
-// The blanks of the file are spaces and tabs; the ideographic space is text, as in the
-// style library.
-bool IsFileBlank(QChar c) { return c == u' ' || c == u'\t'; }
-
-QString TrimBlanks(QStringView s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && IsFileBlank(s[begin]))
-        ++begin;
-    while (end > begin && IsFileBlank(s[end - 1]))
-        --end;
-    return s.mid(begin, end - begin).toString();
-}
-
-bool IsCommentLine(const QString& line)
-{
-    for (QChar c : line) {
-        if (!IsFileBlank(c))
-            return c == u'#';
-    }
-    return false;
-}
-
-// A line ends at CR, optionally followed by LF; CR and LF never occur inside a CP932
-// double-byte character, so the bytes can be cut before they are decoded.
-QList<QString> SplitLines(const QByteArray& bytes)
-{
-    QList<QString> lines;
-    qsizetype start = 0;
-    const qsizetype n = bytes.size();
-    while (start < n) {
-        const qsizetype cr = bytes.indexOf('\r', start);
-        if (cr < 0) {
-            lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start)));
-            break;
-        }
-        lines.append(DecodeCp932(QByteArrayView(bytes).sliced(start, cr - start)));
-        start = cr + 1;
-        if (start < n && bytes[start] == '\n')
-            ++start;
-    }
-    return lines;
-}
 
 // Paper sizes by name, in twips: JIS B5 is 182 x 257 mm, Letter 8.5 x 11 inches.
 struct NamedPaper {
@@ -76,52 +33,30 @@ constexpr NamedPaper NamedPapers[] = {
 
 struct Reader {
     SheetFileRead& result;
-    QString key;
-    std::array<QString, ValueCount> values;
-    int line = 0;
+    const KeyValueFile& file;
     // Set by a SHEETNAME line beyond the 99th: that sheet and every line after it are
     // passed over rather than added to the 99th.
     bool full = false;
+    // The line of each sheet's SHEETNAME, for the sheets that end up with no positions.
+    QList<int> sheetLines;
 
-    void Problem(const QString& text) { result.Problems.append({line, text}); }
+    void Problem(const QString& text) { result.Problems.append({file.Line(), text}); }
 
-    // The same rules as the style library: a line overwrites the key and the values it
-    // gives; the values it does not reach keep what earlier lines put there, and a line
-    // without "=" applies the previous line's key and values once more.
-    void DataLine(const QString& text)
-    {
-        const qsizetype eq = text.indexOf(u'=');
-        if (eq >= 0) {
-            key = TrimBlanks(QStringView(text).first(eq));
-            values[0] = TrimBlanks(QStringView(text).sliced(eq + 1));
-        }
-        for (int j = 0; j < ValueCount; ++j) {
-            const QString v = values[static_cast<std::size_t>(j)];
-            const qsizetype bar = v.indexOf(u'|');
-            if (bar < 0)
-                break;
-            values[static_cast<std::size_t>(j)] = TrimBlanks(QStringView(v).first(bar));
-            if (j + 1 < ValueCount)
-                values[static_cast<std::size_t>(j + 1)] = TrimBlanks(QStringView(v).sliced(bar + 1));
-        }
-        Apply();
-    }
-
-    const QString& Value(int i) const { return values[static_cast<std::size_t>(i)]; }
+    const QString& Value(int i) const { return file.Value(i); }
 
     std::optional<std::int32_t> Number(int i)
     {
         const auto n = StrictNumber(Value(i));
         const auto whole = n ? RoundToInt32(*n) : std::nullopt;
         if (!whole)
-            Problem(QCoreApplication::translate("SheetFile", "%1 の %2 番目の値「%3」が数ではありません．").arg(key).arg(i + 1).arg(Value(i)));
+            Problem(QCoreApplication::translate("SheetFile", "%1 の %2 番目の値「%3」が数ではありません．").arg(ShownPath(file.Key())).arg(i + 1).arg(ShownPath(Value(i))));
         return whole;
     }
 
     SheetStock* Current()
     {
         if (result.Sheets.isEmpty()) {
-            Problem(QCoreApplication::translate("SheetFile", "%1 が最初の SHEETNAME より前にあります．").arg(key));
+            Problem(QCoreApplication::translate("SheetFile", "%1 が最初の SHEETNAME より前にあります．").arg(ShownPath(file.Key())));
             return nullptr;
         }
         return &result.Sheets.last();
@@ -131,6 +66,7 @@ struct Reader {
     {
         if (full)
             return;
+        const QString& key = file.Key();
         if (key == u"SHEETNAME") {
             if (result.Sheets.size() >= MaxSheets) {
                 Problem(QCoreApplication::translate("SheetFile", "シートは %1 枚までです．ここから後は読みません．").arg(MaxSheets));
@@ -140,6 +76,7 @@ struct Reader {
             SheetStock sheet;
             sheet.Name = Value(0);
             result.Sheets.append(sheet);
+            sheetLines.append(file.Line());
         } else if (key == u"COMMENT") {
             if (SheetStock* sheet = Current())
                 sheet->Comment = Value(0);
@@ -150,7 +87,7 @@ struct Reader {
             if (SheetStock* sheet = Current())
                 Labels(*sheet);
         } else {
-            Problem(QCoreApplication::translate("SheetFile", "「%1」というキーはありません．").arg(key));
+            Problem(QCoreApplication::translate("SheetFile", "「%1」というキーはありません．").arg(ShownPath(file.Key())));
         }
     }
 
@@ -169,6 +106,10 @@ struct Reader {
             return;
         if (*width <= 0 || *height <= 0) {
             Problem(QCoreApplication::translate("SheetFile", "PAPER の幅と高さは 0 より大きくして下さい．"));
+            return;
+        }
+        if (*width > MaxPaperTwips || *height > MaxPaperTwips) {
+            Problem(QCoreApplication::translate("SheetFile", "PAPER の幅と高さは %1 mm までです．").arg(MaxPaperMillimetres));
             return;
         }
         sheet.PaperWidth = *width;
@@ -209,29 +150,33 @@ struct Reader {
             }
         }
     }
+
+    // A sheet with no label on it would print nothing: each is named, at its SHEETNAME line.
+    void SheetsWithoutPositions()
+    {
+        for (qsizetype i = 0; i < result.Sheets.size(); ++i) {
+            if (result.Sheets[i].Positions.isEmpty())
+                result.EmptySheets.append({sheetLines[i], QCoreApplication::translate("SheetFile", "シート「%1」にラベルの位置 (LABELS) がありません．").arg(ShownPath(result.Sheets[i].Name))});
+        }
+    }
 };
 
 }  // namespace
 
+// Lines end at CR, CR LF or LF: the file holds no text that carries a line break, and an
+// editor on Linux ends its lines with LF alone.
 SheetFileRead ParseSheetFile(const QByteArray& bytes)
 {
     SheetFileRead result;
-    const QList<QString> lines = SplitLines(bytes);
-    qsizetype i = 0;
-    while (i < lines.size() && lines[i].isEmpty())
-        ++i;
-    if (i == lines.size() || TrimBlanks(lines[i]) != HeaderText) {
+    KeyValueFile file(bytes, FileText::Cp932OrUtf8, LineFeeds::EndLines);
+    if (!file.ReadHeader(HeaderText)) {
         result.Reason = QCoreApplication::translate("SheetFile", "シート定義ファイルではありません（最初の行が「%1」ではありません）．").arg(HeaderText);
         return result;
     }
-    Reader reader{result, {}, {}};
-    for (++i; i < lines.size(); ++i) {
-        const QString& line = lines[i];
-        if (line.isEmpty() || IsCommentLine(line))
-            continue;
-        reader.line = static_cast<int>(i + 1);
-        reader.DataLine(line);
-    }
+    Reader reader{result, file, false, {}};
+    while (file.NextDataLine())
+        reader.Apply();
+    reader.SheetsWithoutPositions();
     result.Ok = true;
     return result;
 }
@@ -254,14 +199,16 @@ QString SheetFileFailureMessage(const QString& path, const SheetFileRead& read)
 
 QString SheetFileProblemsMessage(const QString& path, const SheetFileRead& read)
 {
-    if (read.Problems.isEmpty())
+    QList<SheetFileProblem> problems = read.Problems + read.EmptySheets;
+    if (problems.isEmpty())
         return QString();
+    std::stable_sort(problems.begin(), problems.end(), [](const SheetFileProblem& a, const SheetFileProblem& b) { return a.Line < b.Line; });
     // A file broken on every line still gets one box that fits on the screen.
     constexpr int ShownLines = 10;
     QString text = QCoreApplication::translate("SheetFile", "シート定義ファイル (%1) に読めない行がありました．その行は使いません．").arg(path);
-    for (int i = 0; i < read.Problems.size() && i < ShownLines; ++i)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("SheetFile", "%1 行目：%2").arg(read.Problems[i].Line).arg(read.Problems[i].Text);
-    if (read.Problems.size() > ShownLines)
-        text += QStringLiteral("\r\n") + QCoreApplication::translate("SheetFile", "ほかに %1 行．").arg(read.Problems.size() - ShownLines);
+    for (int i = 0; i < problems.size() && i < ShownLines; ++i)
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("SheetFile", "%1 行目：%2").arg(problems[i].Line).arg(problems[i].Text);
+    if (problems.size() > ShownLines)
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("SheetFile", "ほかに %1 行．").arg(problems.size() - ShownLines);
     return text;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The sheet file: the sticker stock that labels are printed on, several labels a sheet. A
-// text file of the same form as the style library (code page 932, CR LF, KEY = v0|v1|...),
-// first line "KOVRINA SHEET FILE". Every length is twips measured on the paper.
+// text file of the same form as the style library (KEY = v0|v1|..., read by the same rules),
+// in code page 932 or UTF-8, lines ending in CR LF or LF, first line "KOVRINA SHEET FILE". Every length is twips measured on the paper.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -22,6 +22,11 @@ struct SheetPosition {
     std::int32_t Height = 0;
     bool operator==(const SheetPosition&) const = default;
 };
+
+// The largest paper side, 2 m: a sheet's page is drawn whole, and a size beyond any printer's
+// paper would only cost memory and time.
+constexpr int MaxPaperMillimetres = 2000;
+constexpr std::int32_t MaxPaperTwips = MaxPaperMillimetres * 1440 * 10 / 254;
 
 // A4 portrait, 210 x 297 mm.
 constexpr std::int32_t A4WidthTwips = 11906;
@@ -47,6 +52,9 @@ struct SheetFileRead {
     QString Reason;   // why the file could not be read at all, when not Ok
     QList<SheetStock> Sheets;
     QList<SheetFileProblem> Problems;
+    // The sheets that got no label position, each at its SHEETNAME line: they are read, but
+    // print nothing, so the problems message names them too.
+    QList<SheetFileProblem> EmptySheets;
 };
 
 // Reads the sheet file at path. Not Ok when the file is missing, cannot be read or does not

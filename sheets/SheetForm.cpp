@@ -404,7 +404,7 @@ void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs)
         Platform().MessageBox(SheetFileFailureMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         return;
     }
-    if (!read.Problems.isEmpty())
+    if (!read.Problems.isEmpty() || !read.EmptySheets.isEmpty())
         Platform().MessageBox(SheetFileProblemsMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);
     if (read.Sheets.isEmpty()) {
         Platform().MessageBox(QCoreApplication::translate("SheetForm", "シート定義ファイル (%1) にシートがありません．").arg(path), MsgButtons::Ok, 1,

@@ -1,6 +1,6 @@
 #include "styles/StyleLibrary.h"
 
-#include "core/Cp932.h"
+#include "core/KeyValueFile.h"
 #include "core/LabelModel.h"
 #include "core/Numbers.h"
 #include "platform/BoundedRead.h"
@@ -11,34 +11,6 @@
 namespace {
 
 const QString HeaderText = QStringLiteral("KOVRINA STYLE FILE");
-
-// Trimming removes the space U+0020 and nothing else. A tab is a character of the line: a
-// header or key with a tab beside it is not that header or key, a tab before "#" makes no
-// comment, and values keep their tabs. The ideographic space U+3000 is text too: a style
-// name may begin or end with one on purpose.
-bool IsFileBlank(QChar c) { return c == u' '; }
-
-QStringView TrimmedView(QStringView s)
-{
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && IsFileBlank(s[begin]))
-        ++begin;
-    while (end > begin && IsFileBlank(s[end - 1]))
-        --end;
-    return s.sliced(begin, end - begin);
-}
-
-QString TrimBlanks(QStringView s) { return TrimmedView(s).toString(); }
-
-bool IsCommentLine(const QString& line)
-{
-    for (QChar c : line) {
-        if (!IsFileBlank(c))
-            return c == u'#';
-    }
-    return false;
-}
 
 // A size the fixed-point font size cannot hold (beyond about 9.2e14 points) is clamped to
 // its range. A size of 0 or below is stored as read: the renderer already stands in for it
@@ -62,52 +34,12 @@ bool SwitchFrom(const QString& value)
 
 struct Reader {
     StyleTable& table;
-    QString key;
-    std::array<QString, ElementValueCount> values;
+    const KeyValueFile& file;
     int styleCount = 0;
     int elementCounter = 0;
     // Set by a STYLENAME line beyond the 99th style: there is no slot for that style, so it
     // and every line after it are passed over rather than written into style 99.
     bool tableFull = false;
-
-    void DataLine(const QString& line)
-    {
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0) {
-            // The values of the lines before, split once more (a value already split holds no "|").
-            const QString previous = values[0];
-            Split(previous);
-        } else {
-            Keep(key, TrimmedView(QStringView(line).first(eq)));
-            Split(TrimmedView(QStringView(line).sliced(eq + 1)));
-        }
-        Apply();
-    }
-
-    // A slot is written only when its text changes: the element lines of a library repeat
-    // most of their values, and every element then shares one copy of each instead of
-    // holding its own.
-    static void Keep(QString& slot, QStringView text)
-    {
-        if (slot != text)
-            slot = text.toString();
-    }
-
-    // Values 0 to 10 from the trimmed text after "=", each trimmed; what a line does not reach
-    // keeps the previous lines' values. A "|" in the eleventh value cuts it there and the
-    // rest of the line is dropped (the last values are never stored, so nothing of use is lost).
-    void Split(QStringView rest)
-    {
-        for (std::size_t j = 0; j < values.size(); ++j) {
-            const qsizetype bar = rest.indexOf(u'|');
-            if (bar < 0) {
-                Keep(values[j], rest);
-                return;
-            }
-            Keep(values[j], TrimmedView(rest.first(bar)));
-            rest = TrimmedView(rest.sliced(bar + 1));
-        }
-    }
 
     LabelStyle& Current() { return table.Slots[static_cast<std::size_t>(styleCount)]; }
 
@@ -115,24 +47,25 @@ struct Reader {
     {
         if (tableFull)
             return;
+        const QString& key = file.Key();
         if (key == u"STYLENAME") {
             if (styleCount >= MaxLibraryStyles) {
                 tableFull = true;
                 return;
             }
             ++styleCount;
-            Current().Name = values[0];
+            Current().Name = file.Value(0);
             elementCounter = 0;
         } else if (key == u"COMMENT") {
-            Current().Comment = values[0];
+            Current().Comment = file.Value(0);
         } else if (key == u"FONTNAME") {
-            Current().Font.Name = values[0];
+            Current().Font.Name = file.Value(0);
         } else if (key == u"FONTSIZE") {
-            Current().Font.SetSize(FontSizeFrom(values[0]));
+            Current().Font.SetSize(FontSizeFrom(file.Value(0)));
         } else if (key == u"FONTBOLD") {
-            Current().Font.Bold = SwitchFrom(values[0]);
+            Current().Font.Bold = SwitchFrom(file.Value(0));
         } else if (key == u"FONTITALIC") {
-            Current().Font.Italic = SwitchFrom(values[0]);
+            Current().Font.Italic = SwitchFrom(file.Value(0));
         } else if (key == u"LIN") {
             AddElement(Kind_LIN);
         } else if (key == u"BOX") {
@@ -153,7 +86,7 @@ struct Reader {
         StyleElement& e = Current().Elements[static_cast<std::size_t>(elementCounter)];
         e.Kind = kind;
         for (int i = 0; i < StoredValueCount; ++i)
-            e.Values[static_cast<std::size_t>(i)] = values[static_cast<std::size_t>(i)];
+            e.Values[static_cast<std::size_t>(i)] = file.Value(i);
         ++elementCounter;
     }
 };
@@ -170,25 +103,18 @@ bool LoadStyleLibrary(const QString& path, StyleTable& table)
 }
 
 // A line ends at CR, optionally followed by LF. A lone LF stays inside the line: that is how
-// a style text carries a line break. A last line without a line end is a line like any other.
-// The lines are read one at a time, so a large library is held once as bytes and once in the
-// table, never a third time as a list of lines.
+// a style text carries a line break; but a library whose header line ends in a lone LF was
+// written by an editor that ends its lines so, and there every LF ends a line. A last line
+// without a line end is a line like any other. The lines are read one at a time, so a large
+// library is held once as bytes and once in the table, never a third time as a list of lines.
 bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table)
 {
-    Cp932Lines lines(bytes);
-    QString line;
-    bool more = lines.Next(&line);
-    while (more && line.isEmpty())
-        more = lines.Next(&line);
-    if (!more || TrimBlanks(line) != HeaderText)
+    KeyValueFile file(bytes, FileText::Cp932, LineFeeds::AsTheHeaderLine);
+    if (!file.ReadHeader(HeaderText))
         return false;
-
-    Reader reader{table, {}, {}};
-    while (lines.Next(&line)) {
-        if (line.isEmpty() || IsCommentLine(line))
-            continue;
-        reader.DataLine(line);
-    }
+    Reader reader{table, file};
+    while (file.NextDataLine())
+        reader.Apply();
     table.Count = static_cast<std::int16_t>(reader.styleCount);
     return true;
 }

@@ -93,6 +93,34 @@ private slots:
         QCOMPARE(run.Json().value("Sheets").toArray()[0].toObject().value("Positions").toArray().size(), 1);
     }
 
+    // Lines that an editor on Linux added to a Windows file are lines; a sheet that gets no
+    // position is named on the error stream.
+    void sheetsOfLineFeedLinesAndEmptySheets()
+    {
+        Write("lf.sht", "KOVRINA SHEET FILE\r\nSHEETNAME = A\nLABELS = 1|1|0|0|5|5|0|0\nSHEETNAME = Bare\n");
+        const CliRun run = RunInProcess({"sheets", Path("lf.sht")});
+        QCOMPARE(run.Status, Exit_Success);
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: %1: 4 行目：シート「Bare」にラベルの位置 (LABELS) がありません．\n").arg(Path("lf.sht")));
+        const QJsonArray sheets = run.Json().value("Sheets").toArray();
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets[0].toObject().value("Positions").toArray().size(), 1);
+    }
+
+    // A PNG is drawn whole in memory: one of too many pixels is refused before anything is
+    // made, and an older output stays as it was.
+    void pngOfTooManyPixelsIsRefused()
+    {
+        Write("big.sht", "KOVRINA SHEET FILE\r\nSHEETNAME = Big\r\nPAPER = 113385|113385\r\nLABELS = 1|1|0|0|500|500|0|0\r\n");
+        Write("big.png", "old");
+        const CliRun run = RunInProcess({"sheet", Path("a.KVT"), "--sheets", Path("big.sht"), "--sheet", "1", "-o", Path("big.png")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: %1: PNG の画素が多すぎます（23622 × 23622 画素．150000000 画素まで）．--dpi を小さくして下さい．\n")
+                                    .arg(Path("big.png")));
+        QCOMPARE(Read("big.png"), QByteArray("old"));
+        const CliRun pdf = RunInProcess({"sheet", Path("a.KVT"), "--sheets", Path("big.sht"), "--sheet", "1", "-o", Path("big.pdf")});
+        QCOMPARE(pdf.Status, Exit_Success);
+    }
+
     void sheetsFailures()
     {
         const CliRun missing = RunInProcess({"sheets", Path("none.sht")});

@@ -2,6 +2,8 @@
 #include "core/Cp932.h"
 #include "core/Cp932Decoder.h"
 
+#include <QHash>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtTest>
@@ -173,6 +175,89 @@ private slots:
             at += line.size();
         }
         QCOMPARE(at, allText.size());
+    }
+
+    // What bytes that are no text become, from the converter itself taken one character at a
+    // time: a lead byte pairs only with a byte that can follow it, a piece the converter rejects
+    // is one U+FFFD, the five single bytes are their characters.
+    static QString ConverterOneAtATime(QByteArrayView bytes, bool* good)
+    {
+        CountingDecoder one;
+        auto isLead = [](unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); };
+        auto isTrail = [](unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); };
+        const QHash<unsigned char, char16_t> singles{{0x80, 0x0080}, {0xA0, 0xF8F0}, {0xFD, 0xF8F1}, {0xFE, 0xF8F2}, {0xFF, 0xF8F3}};
+        QString text;
+        *good = true;
+        for (qsizetype i = 0; i < bytes.size();) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            qsizetype len = 1;
+            if (isLead(b)) {
+                if (i + 1 >= bytes.size() || !isTrail(static_cast<unsigned char>(bytes[i + 1]))) {
+                    text += QChar(QChar::ReplacementCharacter);
+                    *good = false;
+                    ++i;
+                    continue;
+                }
+                len = 2;
+            } else if (singles.contains(b)) {
+                text += QChar(singles.value(b));
+                ++i;
+                continue;
+            }
+            const qsizetype before = one.InvalidCount();
+            const QString piece = one.decode(bytes.sliced(i, len));
+            if (one.InvalidCount() != before || piece.isEmpty()) {
+                text += QChar(QChar::ReplacementCharacter);
+                *good = false;
+            } else {
+                text += piece;
+            }
+            i += len;
+        }
+        return text;
+    }
+
+    // Every byte and pair, bad ones included, and a megabyte of noise decode as the converter
+    // has them one character at a time, whole and line by line: bad bytes no longer go through
+    // the converter, and must not come out any differently for it.
+    void badBytesAreWhatTheConverterMakesOfThemOneAtATime()
+    {
+        QByteArray noise;
+        for (int first = 0; first < 0x100; ++first)
+            for (int second = -1; second < 0x100; ++second) {
+                QByteArray bytes(1, static_cast<char>(first));
+                if (second >= 0)
+                    bytes += static_cast<char>(second);
+                bool expectedGood = false;
+                const QString expected = ConverterOneAtATime(bytes, &expectedGood);
+                bool ok = !expectedGood;
+                QCOMPARE(DecodeCp932(bytes, &ok), expected);
+                QCOMPARE(ok, expectedGood);
+                noise += bytes;
+            }
+        QRandomGenerator random(932);
+        for (int i = 0; i < 1 << 20; ++i)
+            noise += static_cast<char>(random.bounded(256));
+        bool expectedGood = true;
+        const QString expected = ConverterOneAtATime(noise, &expectedGood);
+        bool ok = true;
+        QCOMPARE(DecodeCp932(noise, &ok), expected);
+        QVERIFY(!ok);
+        // Line by line: each line decodes as it would alone.
+        Cp932Lines lines(noise);
+        QString line;
+        qsizetype bytesAt = 0;
+        while (lines.Next(&line)) {
+            qsizetype cr = noise.indexOf('\r', bytesAt);
+            if (cr < 0)
+                cr = noise.size();
+            bool good = true;
+            QCOMPARE(line, ConverterOneAtATime(QByteArrayView(noise).sliced(bytesAt, cr - bytesAt), &good));
+            bytesAt = cr + 1;
+            if (bytesAt < noise.size() && noise[bytesAt] == '\n')
+                ++bytesAt;
+        }
+        QCOMPARE(bytesAt >= noise.size(), true);
     }
 
     // Texts of bytes below 0x80 skip the converter; each byte, alone and among others, still

@@ -91,6 +91,8 @@ private slots:
     void reader_data();
     void reader();
     void readerMissingFile();
+    void sheetsWithoutPositionsAreNamed();
+    void outsideTextIsEscapedInProblems();
     void limits();
     void specialFilesAreRefused();
     void problemsMessageNamesFileAndLines();
@@ -150,7 +152,26 @@ void SheetsTest::reader_data()
     QTest::newRow("no width is reported") << File({h, "SHEETNAME = A", "LABELS = 1|1|0|0|0|5|0|0"}) << "A [11906x16838] !3";
     QTest::newRow("comments and empty lines are skipped, the last line needs no line end")
         << QByteArray(h + "\r\n\r\n  # SHEETNAME = X\r\nSHEETNAME = A\r\nLABELS = 1|1|0|0|5|5|0|0") << "A [11906x16838] 0,0,5,5";
-    QTest::newRow("a lone LF stays in the value") << QByteArray(h + "\r\nSHEETNAME = A\nB\r\n") << "A\nB [11906x16838]";
+    // An editor on Linux ends lines with LF, and one that adds lines to a Windows file too.
+    QTest::newRow("LF lines after a CR LF header are lines")
+        << QByteArray(h + "\r\nSHEETNAME = A\nPAPER = 1000|2000\nLABELS = 1|1|0|0|5|5|0|0\n") << "A [1000x2000] 0,0,5,5";
+    QTest::newRow("a file of LF lines only")
+        << QByteArray(h + "\n\n# x\nSHEETNAME = A\nLABELS = 1|1|0|0|5|5|0|0") << "A [11906x16838] 0,0,5,5";
+    QTest::newRow("CR alone ends a line") << QByteArray(h + "\rSHEETNAME = A\rLABELS = 1|1|0|0|5|5|0|0\r") << "A [11906x16838] 0,0,5,5";
+    QTest::newRow("LF lines count for the line numbers of problems")
+        << QByteArray(h + "\nSHEETNAME = A\n\nLABEL = 1\n") << "A [11906x16838] !4";
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << QByteArray("\xEF\xBB\xBF" + h + "\r\nSHEETNAME = " + QStringLiteral("面ラベル").toUtf8() + "\r\n") << "面ラベル [11906x16838]";
+    QTest::newRow("UTF-8 without a byte-order mark")
+        << QByteArray(h + "\nSHEETNAME = " + QStringLiteral("面ラベル").toUtf8() + "\nCOMMENT = " + QStringLiteral("ｱ〜").toUtf8() + "\n")
+        << "面ラベル [11906x16838] (ｱ〜)";
+    QTest::newRow("a byte-order mark and ASCII") << QByteArray("\xEF\xBB\xBF" + h + "\nSHEETNAME = A\n") << "A [11906x16838]";
+    // The one trimming rule of the style and sheet files: spaces only.
+    QTest::newRow("a tabbed name keeps its tabs") << File({h, "SHEETNAME = \tTabbed\t"}) << "\tTabbed\t [11906x16838]";
+    QTest::newRow("a key with a tab beside it is an unknown key")
+        << File({h, "SHEETNAME = A", "LABELS\t= 1|1|0|0|5|5|0|0"}) << "A [11906x16838] !3";
+    QTest::newRow("paper beyond 2 m a side is reported and stays A4")
+        << File({h, "SHEETNAME = A", "PAPER = 200000|200000", "PAPER = 113385|1000"}) << "A [113385x1000] !3";
     QTest::newRow("names in code page 932")
         << QByteArray(h + "\r\nSHEETNAME = " + ToCp932(QStringLiteral("面ラベル　")) + "\r\n") << "面ラベル　 [11906x16838]";
 }
@@ -160,6 +181,33 @@ void SheetsTest::reader()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     QCOMPARE(Describe(ParseSheetFile(bytes)), expected);
+}
+
+// A sheet that ends up with no label position prints nothing: the problems message names it at
+// its SHEETNAME line, among the other problems in the order of the lines.
+void SheetsTest::sheetsWithoutPositionsAreNamed()
+{
+    const SheetFileRead read = ParseSheetFile(File({"KOVRINA SHEET FILE", "SHEETNAME = Full", "LABELS = 1|1|0|0|5|5|0|0",
+                                                    "SHEETNAME = Empty", "LABEL = 1", "SHEETNAME = Bare"}));
+    QCOMPARE(read.Sheets.size(), 3);
+    QCOMPARE(read.EmptySheets.size(), 2);
+    QCOMPARE(SheetFileProblemsMessage(QStringLiteral("x.sht"), read),
+             QStringLiteral("シート定義ファイル (x.sht) に読めない行がありました．その行は使いません．\r\n"
+                            "4 行目：シート「Empty」にラベルの位置 (LABELS) がありません．\r\n"
+                            "5 行目：「LABEL」というキーはありません．\r\n"
+                            "6 行目：シート「Bare」にラベルの位置 (LABELS) がありません．"));
+    QVERIFY(ParseSheetFile(File({"KOVRINA SHEET FILE", "SHEETNAME = A", "LABELS = 1|1|0|0|5|5|0|0"})).EmptySheets.isEmpty());
+}
+
+// Keys and values from the file reach a message escaped, so that a control character or a
+// change of writing direction cannot make one line look like two or hide its text.
+void SheetsTest::outsideTextIsEscapedInProblems()
+{
+    const SheetFileRead read = ParseSheetFile(
+        File({"KOVRINA SHEET FILE", "SHEETNAME = A", QByteArray("K\x1B\0Y = 1", 8), "LABELS = 1|\xE2\x80\xAEx|0|0|5|5|0|0"}));
+    QCOMPARE(read.Problems.size(), 2);
+    QCOMPARE(read.Problems[0].Text, QStringLiteral("「K\\x1B\\x00Y」というキーはありません．"));
+    QCOMPARE(read.Problems[1].Text, QStringLiteral("LABELS の 2 番目の値「\\u202Ex」が数ではありません．"));
 }
 
 void SheetsTest::readerMissingFile()
@@ -213,7 +261,8 @@ void SheetsTest::problemsMessageNamesFileAndLines()
     QList<QByteArray> lines = {"KOVRINA SHEET FILE", "SHEETNAME = A"};
     for (int i = 0; i < 12; ++i)
         lines << "WHAT = 1";
-    lines << "SHEETNAME = B";
+    // Both sheets have a position, so that only the lines of unknown keys are told.
+    lines << "LABELS = 1|1|0|0|5|5|0|0" << "SHEETNAME = B" << "LABELS = 1|1|0|0|5|5|0|0";
     const SheetFileRead read = ParseSheetFile(File(lines));
     QCOMPARE(read.Sheets.size(), 2);
     const QString text = SheetFileProblemsMessage(QStringLiteral("/x/Kovrina.sht"), read);
@@ -229,7 +278,8 @@ void SheetsTest::shippedSheetFile()
 {
     const SheetFileRead read = ReadSheetFile(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht"));
     QVERIFY(read.Ok);
-    QCOMPARE(Describe(SheetFileRead{true, {}, {}, read.Problems}), QString());
+    QCOMPARE(Describe(SheetFileRead{true, {}, {}, read.Problems, {}}), QString());
+    QVERIFY(read.EmptySheets.isEmpty());
     QVERIFY(read.Sheets.size() >= 6);
     // Every position lies on its paper, and no two positions of a sheet overlap.
     for (const SheetStock& sheet : read.Sheets) {

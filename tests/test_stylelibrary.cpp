@@ -131,8 +131,17 @@ void TestStyleLibrary::reader_data()
         << Expectations{{"Count", "0"}};
     QTest::newRow("header and no STYLENAME gives Count 0") << F << Lines({"COMMENT = c", "# x"}) << true
         << Expectations{{"Count", "0"}, {"0.Comment", "c"}};
-    QTest::newRow("LF alone ends no line: an LF-only file has no header") << F
-        << QByteArray("KOVRINA STYLE FILE\nSTYLENAME = A\n") << false << Expectations{};
+    // A library written with LF line ends, as an editor on Linux writes it, reads line by line.
+    QTest::newRow("a header ending in LF: every LF ends a line") << F
+        << QByteArray("KOVRINA STYLE FILE\nSTYLENAME = A\nCOMMENT = c\n\n# x\nLIN = 3|0|0|1|1\r\nSTYLENAME = B") << true
+        << Expectations{{"Count", "2"}, {"1.Name", "A"}, {"1.Comment", "c"}, {"1.Elements", "1"}, {"2.Name", "B"}};
+    QTest::newRow("empty LF lines before an LF header") << F
+        << QByteArray("\n\nKOVRINA STYLE FILE\nSTYLENAME = A\n") << true << Expectations{{"Count", "1"}, {"1.Name", "A"}};
+    QTest::newRow("a lone LF before a CR LF header is in the header line: false") << F
+        << QByteArray("\nKOVRINA STYLE FILE\r\nSTYLENAME = A\r\n") << false << Expectations{};
+    // The one trimming rule of the style and sheet files.
+    QTest::newRow("a tabbed name keeps its tabs") << F
+        << Lines({"STYLENAME = \tTabbed\t"}) << true << Expectations{{"1.Name", "\tTabbed\t"}};
 
     // --- lines ---
     QTest::newRow("last data line without a line end is applied") << F

@@ -2,6 +2,7 @@
 #include "core/Cp932.h"
 #include "tests/support/AudioFixtures.h"
 #include "tracks/AudioFiles.h"
+#include "tracks/CueScan.h"
 #include "tracks/CueSheet.h"
 #include "tracks/ImportNotes.h"
 #include "tracks/TrackFill.h"
@@ -108,6 +109,12 @@ private slots:
         QTest::newRow("a number that is part of a word stays") << "7th Heaven" << "7th Heaven" << none;
         QTest::newRow("a length alone is a title") << "3:45" << "3:45" << none;
         QTest::newRow("seconds above 59 are no length") << "Song 3:75" << "Song 3:75" << none;
+        QTest::newRow("a title ending in a number keeps it and its length")
+            << "Track 2 3:45" << "Track 2" << std::optional<double>(225);
+        QTest::newRow("a number, a blank, then the length") << "Symphony No. 5 7:30" << "Symphony No. 5" << std::optional<double>(450);
+        QTest::newRow("a full-width number, an ideographic space, then the length")
+            << "交響曲第５番　７：３０" << "交響曲第５番" << std::optional<double>(450);
+        QTest::newRow("a digit against the length's digits is the length's") << "Song 1234:56" << "Song 1234:56" << none;
         QTest::newRow("blanks around go") << "  　3) 海 2:10  " << "海" << std::optional<double>(130);
     }
 
@@ -395,6 +402,7 @@ private slots:
         QTest::newRow("UTF-8 with its byte-order mark") << QByteArray("\xEF\xBB\xBF") + sheet.toUtf8();
         QTest::newRow("Shift-JIS") << ToCp932(sheet);
         QTest::newRow("line feeds only") << sheet.toUtf8().replace("\r\n", "\n");
+        QTest::newRow("carriage returns only") << sheet.toUtf8().replace("\r\n", "\r");
     }
 
     void cueSheetInAnyEncoding()
@@ -466,6 +474,18 @@ private slots:
         QTest::newRow("data track only")
             << QByteArray("FILE \"x.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n") << "CUE シートに曲がありません．";
         QTest::newRow("larger than a sheet") << QByteArray(2 << 20, ' ') << "ファイルが大きすぎます．";
+        const QByteArray head = "FILE \"a.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n  TRACK 02 AUDIO\r\n";
+        QTest::newRow("seconds of 60 are no time")
+            << head + "    INDEX 01 00:60:00\r\n" << "5 行目「INDEX 01 00:60:00」の時間が正しくありません（秒は 59，フレームは 74 までです）．";
+        QTest::newRow("frames of 75 are no time")
+            << head + "    INDEX 00 01:02:70\r\n    INDEX 01 01:02:75\r\n"
+            << "6 行目「INDEX 01 01:02:75」の時間が正しくありません（秒は 59，フレームは 74 までです）．";
+        QTest::newRow("a bad time on a line of its own after CR alone")
+            << QByteArray(head).replace("\r\n", "\r") + "INDEX 01 00:00:99\r" << "5 行目「INDEX 01 00:00:99」の時間が正しくありません（秒は 59，フレームは 74 までです）．";
+        QByteArray hundred = "FILE \"a.wav\" WAVE\n";
+        for (int i = 1; i <= 100; ++i)
+            hundred += QStringLiteral("  TRACK %1 AUDIO\n    INDEX 01 %2:00:00\n").arg(i, 2, 10, QLatin1Char('0')).arg(i, 2, 10, QLatin1Char('0')).toUtf8();
+        QTest::newRow("more than 99 tracks") << hundred << "CUE シートの曲は 99 曲までです（このシートには 100 曲あります）．";
     }
 
     void cueSheetsThatCannotBeRead()
@@ -478,6 +498,25 @@ private slots:
         QCOMPARE(reading.Failures[0].Path, Path("bad.cue"));
         QCOMPARE(reading.Failures[0].Reason, reason);
         QVERIFY(reading.List.Tracks.empty());
+    }
+
+    // 99 tracks are a whole CD: each keeps its own length, the last one up to the file's end.
+    void ninetyNineTracksKeepTheirLengths()
+    {
+        QByteArray sheet = "FILE \"long.wav\" WAVE\n";
+        for (int i = 1; i <= MaxCueTracks; ++i)
+            sheet += QStringLiteral("  TRACK %1 AUDIO\n    INDEX 01 %2:%3:00\n")
+                         .arg(i, 2, 10, QLatin1Char('0'))
+                         .arg((i - 1) / 60, 2, 10, QLatin1Char('0'))
+                         .arg((i - 1) % 60, 2, 10, QLatin1Char('0'))
+                         .toUtf8();
+        WriteBytes(Path("99.cue"), sheet);
+        WriteBytes(Path("long.wav"), WavBytes(100.0));
+        const TrackReading reading = ReadCueSheet(Path("99.cue"));
+        QVERIFY(reading.Ok());
+        QCOMPARE(reading.List.Tracks.size(), std::size_t{99});
+        QCOMPARE(*reading.List.Tracks[0].Seconds, 1.0);
+        QCOMPARE(*reading.List.Tracks[98].Seconds, 100.0 - 98.0);
     }
 
     void missingSourcesAreNamed()

@@ -1,8 +1,10 @@
 #include "tracks/CueSheet.h"
 
 #include "platform/BoundedRead.h"
+#include "platform/FileNames.h"
 #include "platform/QuietErrors.h"
 #include "tracks/AudioFiles.h"
+#include "tracks/CueScan.h"
 #include "tracks/TrackText.h"
 
 #include <QCoreApplication>
@@ -50,7 +52,24 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
     TrackReading reading;
     // libcue reads UTF-8: a Shift-JIS sheet is handed over converted. Its strings keep their
     // bytes, so what comes back is UTF-8 either way.
-    QByteArray utf8 = DecodeTrackText(bytes).toUtf8();
+    // Lines may end in CR LF, LF or CR alone (as old Macintosh rippers wrote them); libcue
+    // knows no CR alone, so every line end is handed over as LF.
+    QString text = DecodeTrackText(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const CueScan scan = ScanCueSheet(text);
+    if (scan.BadIndexLine > 0) {
+        reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "%1 行目「%2」の時間が正しくありません（秒は 59，フレームは 74 までです）．")
+                                              .arg(scan.BadIndexLine)
+                                              .arg(ShownPath(scan.BadIndexText.left(80)))});
+        return reading;
+    }
+    if (scan.Tracks > MaxCueTracks) {
+        reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "CUE シートの曲は %1 曲までです（このシートには %2 曲あります）．")
+                                              .arg(MaxCueTracks)
+                                              .arg(scan.Tracks)});
+        return reading;
+    }
+    QByteArray utf8 = text.toUtf8();
     utf8.replace('\0', ' ');
     std::unique_ptr<Cd, CdDeleter> cd;
     {
@@ -74,6 +93,11 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
     };
     std::vector<Entry> entries;
     const int count = cd_get_ntrack(cd.get());
+    // A track that libcue passed over would hand its length to the one before it.
+    if (count < scan.Tracks) {
+        reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "CUE シートの %1 曲のうち %2 曲しか読めませんでした．").arg(scan.Tracks).arg(count)});
+        return reading;
+    }
     for (int i = 1; i <= count; ++i) {
         const Track* track = cd_get_track(cd.get(), i);
         // A data track of an enhanced CD is no music.

@@ -96,9 +96,11 @@ LineLength SplitTrailingLength(const QString& line)
     if (!match.hasMatch())
         return {line, std::nullopt};
     const QString rest = Trimmed(line.left(match.capturedStart(0)));
-    // A digit right before the length belongs to it ("12:34" is not "1" and "2:34"), and a
+    // A digit right against the length's digits belongs to it ("12:34" is not "1" and "2:34"),
+    // but one before the blank that precedes the length is the title's ("Track 2 3:45"). A
     // line that is a length and nothing else is a title.
-    if (rest.isEmpty() || (match.capturedStart(0) > 0 && DigitOf(line[match.capturedStart(0) - 1]) >= 0))
+    const qsizetype digits = match.capturedStart(1);
+    if (rest.isEmpty() || (digits > 0 && DigitOf(line[digits - 1]) >= 0))
         return {line, std::nullopt};
     auto number = [](const QString& digits) {
         int n = 0;

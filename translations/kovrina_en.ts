@@ -394,6 +394,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>書き込めませんでした．</source>
         <translation>Could not write.</translation>
     </message>
+    <message>
+        <source>PNG の画素が多すぎます（%1 × %2 画素．%3 画素まで）．--dpi を小さくして下さい．</source>
+        <translation>The PNG would have too many pixels (%1 × %2; at most %3). Use a lower --dpi.</translation>
+    </message>
 </context>
 <context>
     <name>CliPlatform</name>
@@ -490,6 +494,18 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>CUE シートに曲がありません．</source>
         <translation>The CUE sheet has no tracks.</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」の時間が正しくありません（秒は 59，フレームは 74 までです）．</source>
+        <translation>Line %1 &quot;%2&quot; has a wrong time (seconds go up to 59, frames up to 74).</translation>
+    </message>
+    <message>
+        <source>CUE シートの曲は %1 曲までです（このシートには %2 曲あります）．</source>
+        <translation>A CUE sheet holds at most %1 tracks (this sheet has %2).</translation>
+    </message>
+    <message>
+        <source>CUE シートの %1 曲のうち %2 曲しか読めませんでした．</source>
+        <translation>Only %2 of the %1 tracks of the CUE sheet could be read.</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1266,14 @@ To open them, rename them first.</translation>
     <message>
         <source>ほかに %1 行．</source>
         <translation>And %1 more.</translation>
+    </message>
+    <message>
+        <source>PAPER の幅と高さは %1 mm までです．</source>
+        <translation>PAPER width and height go up to %1 mm.</translation>
+    </message>
+    <message>
+        <source>シート「%1」にラベルの位置 (LABELS) がありません．</source>
+        <translation>Sheet &quot;%1&quot; has no label positions (LABELS).</translation>
     </message>
 </context>
 <context>
