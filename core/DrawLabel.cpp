@@ -285,7 +285,7 @@ bool DrawLaidText(ValueReader& in, DrawingSurface& surface, float scale, std::in
     double step = 0.0;
     if (laid.Rows > 1) {
         if (pitch >= 0) {
-            step = static_cast<double>(pitch) * static_cast<double>(scale) * laid.PitchShare;
+            step = static_cast<double>(pitch) * static_cast<double>(scale) * laid.Size / laid.Own;
         } else {
             const std::optional<std::int32_t> em = RoundToInt32(20.0f * surface.FontSize());
             if (!em) {

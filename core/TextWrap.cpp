@@ -219,7 +219,8 @@ LaidText LayOutText(const QStringList& lines, double points, const TextFont& fon
         laid.Pieces.push_back({0.0, static_cast<int>(i), rows[i]});
     }
     laid.Points = gauge.Points(size);
-    laid.PitchShare = gauge.PitchShare(size);
+    laid.Size = size;
+    laid.Own = gauge.Own();
     laid.Rows = static_cast<int>(rows.size());
     return laid;
 }

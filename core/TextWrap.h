@@ -17,7 +17,10 @@ struct LaidPiece {
 
 struct LaidText {
     double Points = 0.0;       // style points, before the scale
-    double PitchShare = 1.0;   // the share of the line pitch at that size
+    // The size in twentieths of a point, and the text's own: the pitch shrinks in their
+    // proportion.
+    int Size = 1;
+    int Own = 1;
     std::vector<LaidPiece> Pieces;
     int Rows = 0;
     bool Cut = false;          // a text was shortened, or lines were left out

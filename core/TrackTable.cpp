@@ -113,7 +113,8 @@ LaidText LayOutTrackTable(const QStringList& lines, const TextGauge& gauge)
 
     LaidText laid;
     laid.Points = gauge.Points(size);
-    laid.PitchShare = gauge.PitchShare(size);
+    laid.Size = size;
+    laid.Own = gauge.Own();
     int row = 0;
     auto put = [&](std::size_t i, const QStringList& titleRows) {
         if (!parts[i].Number.isEmpty())
