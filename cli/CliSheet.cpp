@@ -186,6 +186,9 @@ int RunSheet(CliSession& session)
     job.Offset = options.Offset.value_or(PrintOffset{});
     job.Outline = options.Outline;
     const SheetRun run = LayoutSheetJob(job);
+    // Told once a label, however many times it is placed.
+    for (const SheetLabel& label : job.Labels)
+        WarnCutTexts(session, label.Name, DrawMeasuredAsPdf(label.Texts, job.StyleForAll ? *job.StyleForAll : label.Style, Mode_Sticker));
 
     if (options.Trace)
         return Trace(session, job, run);

@@ -31,6 +31,8 @@ QPoint SheetLabelOffset(const SheetJob& job, const SheetPosition& position)
 
 SheetDrawn DrawSheetPage(const SheetJob& job, const SheetPageLayout& page, DrawingSurface& surface)
 {
+    // The texts cut on every label of the page, for the preview to mark.
+    std::vector<CutText> cuts;
     for (const SheetPlacement& placed : page.Placements) {
         const SheetLabel& label = job.Labels[static_cast<std::size_t>(placed.Label)];
         const SheetPosition& position = job.Sheet.Positions[placed.Position];
@@ -42,11 +44,16 @@ SheetDrawn DrawSheetPage(const SheetJob& job, const SheetPageLayout& page, Drawi
                             static_cast<std::int32_t>(std::min<std::int64_t>(bottom, INT32_MAX)));
         }
         const LabelStyle& style = job.StyleForAll ? *job.StyleForAll : label.Style;
-        const DrawResult result = DrawLabel(label.Texts, surface, 1.0f, at.x(), at.y(), style, Mode_Sticker);
-        if (!result.Ok)
+        DrawResult result = DrawLabel(label.Texts, surface, 1.0f, at.x(), at.y(), style, Mode_Sticker);
+        cuts.insert(cuts.end(), result.Cuts.begin(), result.Cuts.end());
+        if (!result.Ok) {
+            result.Cuts = std::move(cuts);
             return SheetDrawn{false, placed.Label, result};
+        }
     }
-    return SheetDrawn{};
+    SheetDrawn drawn;
+    drawn.Draw.Cuts = std::move(cuts);
+    return drawn;
 }
 
 SheetDrawn CheckSheetJob(const SheetJob& job, const SheetRun& run)

@@ -569,6 +569,18 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <translation>The label style could not be drawn.<byte value="xd"/>
 %1</translation>
     </message>
+    <message>
+        <source>%1 か所の文字が枠に収まっていません</source>
+        <translation>Texts that do not fit their boxes: %1</translation>
+    </message>
+    <message>
+        <source>要素 %1 の文字が枠に収まらず，短くしました．</source>
+        <translation>The text of element %1 does not fit its box and was shortened.</translation>
+    </message>
+    <message>
+        <source>…ほか %1 曲</source>
+        <translation>…and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>EditorPanel</name>
@@ -867,6 +879,33 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>ヘルプ(&amp;H)</source>
         <translation>Kovrina &amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotes</name>
+    <message>
+        <source>長さの分からない曲が %1 曲あります</source>
+        <translation>Tracks without a known length: %1</translation>
+    </message>
+    <message>
+        <source>時間の「+」は，その曲の長さが足されていないことを示します．</source>
+        <translation>The &quot;+&quot; of the time says that their lengths are not counted in it.</translation>
+    </message>
+    <message>
+        <source>時間はその曲の長さを足さずに数えた値です．</source>
+        <translation>The time is counted without their lengths.</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP2 なら入ります）</source>
+        <translation>Does not fit a %1-minute MD (fits in LP2)</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP4 なら入ります）</source>
+        <translation>Does not fit a %1-minute MD (fits in LP4)</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP4 でも入りません）</source>
+        <translation>Does not fit a %1-minute MD (not even in LP4)</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1412,10 @@ To open them, rename them first.</translation>
     <message>
         <source>シート定義ファイル (%1) にシートがありません．</source>
         <translation>The sheet file (%1) holds no sheets.</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>  </translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1932,10 @@ Kovrina will now close.</translation>
     <message>
         <source>&#x3000;</source>
         <translation>  </translation>
+    </message>
+    <message>
+        <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
+        <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
     </message>
 </context>
 <context>
