@@ -2,7 +2,7 @@
 
 #include "app/Recovery.h"
 #include "app/Settings.h"
-#include "core/Document.h"
+#include "core/LabelDocument.h"
 #include "editor/StyleEditor.h"
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
@@ -15,8 +15,7 @@ bool ConfirmExit()
     // A style editor left open ends with the program: its own changes are asked about first.
     if (!ConfirmCloseStyleEditors())
         return false;
-    ProgramState& app = App();
-    if (app.Document.Saved) {
+    if (!CurrentLabel().IsModified()) {
         TransferSettings(256);
         EndRecoveryJournal();
         return true;
@@ -28,7 +27,7 @@ bool ConfirmExit()
             Platform().MessageBox(QCoreApplication::translate("ExitCheck", "保存できませんでした"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
             return false;
         }
-        NoteRecentFile(app.Document.Path);
+        NoteRecentFile(CurrentLabel().Path());
         TransferSettings(256);
         EndRecoveryJournal();
         return true;

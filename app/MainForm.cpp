@@ -21,6 +21,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,13 +66,11 @@ MainForm::MainForm()
                            static_cast<QWidget*>(Source), static_cast<QWidget*>(Artist)})
         keeper->Watch(field);
     Load();
-    App().Fields = this;
+    BindLabel();
 }
 
 MainForm::~MainForm()
 {
-    if (App().Fields == this)
-        App().Fields = nullptr;
     if (SettingsWindow() == this)
         SetSettingsWindow(nullptr);
 }
@@ -115,7 +114,6 @@ void MainForm::BuildControls()
         edit->setMaxLength(NoLengthLimit);
         edit->setFont(FormFont(FieldFont, 11.25));
         PlaceTwips(edit, left, top, width, 330);
-        connect(edit, &QLineEdit::textChanged, this, &MainForm::Changed);
         return edit;
     };
     Title = line("Title", 1080, 120, 8415);
@@ -143,7 +141,6 @@ void MainForm::BuildControls()
         // line of the printed list.
         box->setTabChangesFocus(true);
         PlaceTwips(box, boxLeft[i], 1560, boxWidth[i], 4215);
-        connect(box, &QPlainTextEdit::textChanged, this, &MainForm::Changed);
         TextBox[static_cast<std::size_t>(i)] = box;
     }
     // From top left to bottom right, as the fields stand in the window.
@@ -212,9 +209,6 @@ void MainForm::BuildMenus()
     menu(menu_Prints, "menu_Prints", tr("印刷(&P)"));
     entry(menu_Prints, menu_Style, "menu_Style", tr("ラベルスタイル(&Y)"), [this] {
               ShowStyleForm(this);
-              // A new working style is an edit of the label too.
-              if (!App().Document.Saved)
-                  NoteLabelEdit();
           },
           QKeySequence(Qt::CTRL | Qt::Key_Y));
     border(menu_Prints, menu_Border7, "menu_Border7");
@@ -259,20 +253,94 @@ void MainForm::Load()
     InitFileDialogBuffer();
     Source->addItems({QStringLiteral("CD"), QStringLiteral("MD"), QStringLiteral("RADIO"), QStringLiteral("TAPE")});
     Source->setCurrentIndex(0);
-    Source->setEditText(QStringLiteral("CD"));
-    Time->setText(QStringLiteral("74:59"));
-    // Connected only now: the texts of the window's first opening are no edit.
-    connect(Source, &QComboBox::editTextChanged, this, &MainForm::Changed);
-    connect(Source, &QComboBox::activated, this, &MainForm::Changed);
     adjustSize();
     setFixedSize(sizeHint());
     Title->setFocus();
 }
 
-void MainForm::Changed()
+void MainForm::BindLabel()
 {
-    App().Document.Saved = VbFalse;
-    NoteLabelEdit();
+    label_ = &CurrentLabel();
+    for (int field = 0; field < LabelFieldCount; ++field)
+        ShowText(field);
+    setWindowTitle(label_->Caption());
+    // Connected only now: showing the label's texts is no edit of them.
+    for (QLineEdit* edit : {Title, SubTitle, Time, Artist}) {
+        const int field = edit == Title ? Field_Title : edit == SubTitle ? Field_SubTitle : edit == Time ? Field_Time : Field_Artist;
+        connect(edit, &QLineEdit::textChanged, this, [this, field] { FieldEdited(field); });
+    }
+    connect(Source, &QComboBox::editTextChanged, this, [this] { FieldEdited(Field_Source); });
+    connect(Source, &QComboBox::activated, this, [this] { FieldEdited(Field_Source); });
+    for (int i = 0; i < 3; ++i)
+        connect(TextBox[static_cast<std::size_t>(i)], &QPlainTextEdit::textChanged, this,
+                [this, i] { FieldEdited(Field_Contents1 + i); });
+    connect(label_, &LabelDocument::TextChanged, this, &MainForm::ShowText);
+    connect(label_, &LabelDocument::CaptionChanged, this, &QWidget::setWindowTitle);
+    // Ctrl+Z right after an import takes the whole import back, whichever field has the focus.
+    for (QWidget* field : {static_cast<QWidget*>(Title), static_cast<QWidget*>(SubTitle), static_cast<QWidget*>(Time),
+                           static_cast<QWidget*>(Source), static_cast<QWidget*>(Source->lineEdit()), static_cast<QWidget*>(Artist)})
+        field->installEventFilter(this);
+    for (QPlainTextEdit* box : TextBox)
+        box->installEventFilter(this);
+}
+
+QWidget* MainForm::FieldWidget(int field) const
+{
+    switch (field) {
+    case Field_Title: return Title;
+    case Field_SubTitle: return SubTitle;
+    case Field_Time: return Time;
+    case Field_Source: return Source;
+    case Field_Artist: return Artist;
+    case Field_Contents1:
+    case Field_Contents2:
+    case Field_Contents3: return TextBox[static_cast<std::size_t>(field - Field_Contents1)];
+    default: return nullptr;
+    }
+}
+
+// The label's text into its field, when the field shows another.
+void MainForm::ShowText(int field)
+{
+    const QString text = label_->Text(field);
+    if (FieldText(field) == text)
+        return;
+    switch (field) {
+    case Field_Title: Title->setText(text); break;
+    case Field_SubTitle: SubTitle->setText(text); break;
+    case Field_Time: Time->setText(text); break;
+    case Field_Source: Source->setEditText(text); break;
+    case Field_Artist: Artist->setText(text); break;
+    case Field_Contents1:
+    case Field_Contents2:
+    case Field_Contents3: TextBox[static_cast<std::size_t>(field - Field_Contents1)]->setPlainText(ToEditor(text)); break;
+    default: break;
+    }
+}
+
+void MainForm::FieldEdited(int field)
+{
+    label_->SetText(field, FieldText(field));
+}
+
+bool MainForm::UndoOfTexts(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->matches(QKeySequence::Undo) || !label_ || !label_->CanUndoTexts())
+        return false;
+    bool field = false;
+    for (int i = 0; i < LabelFieldCount && !field; ++i)
+        field = FieldWidget(i) == watched || (i == Field_Source && watched == Source->lineEdit());
+    if (!field)
+        return false;
+    // The override is taken so that the key comes here as a key press, and is then spent on
+    // the import: the field's own undo would take back one column only.
+    if (event->type() == QEvent::KeyPress)
+        label_->UndoTexts();
+    event->accept();
+    return true;
 }
 
 QString MainForm::FieldText(int field) const
@@ -292,24 +360,8 @@ QString MainForm::FieldText(int field) const
 
 void MainForm::SetFieldText(int field, const QString& text)
 {
-    // Only a text that differs is a change, as it is for the window's own fields.
-    if (FieldText(field) == text)
-        return;
-    switch (field) {
-    case Field_Title: Title->setText(text); break;
-    case Field_SubTitle: SubTitle->setText(text); break;
-    case Field_Time: Time->setText(text); break;
-    case Field_Source: Source->setEditText(text); break;
-    case Field_Artist: Artist->setText(text); break;
-    case Field_Contents1:
-    case Field_Contents2:
-    case Field_Contents3: TextBox[static_cast<std::size_t>(field - Field_Contents1)]->setPlainText(ToEditor(text)); break;
-    default: break;
-    }
+    label_->SetText(field, text);
 }
-
-QString MainForm::Caption() const { return windowTitle(); }
-void MainForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 int MainForm::LeftTwips() const { return PixelsToTwipsX(pos().x()); }
 int MainForm::TopTwips() const { return PixelsToTwipsY(pos().y()); }
@@ -318,27 +370,24 @@ void MainForm::SetTopTwips(int twips) { move(pos().x(), TwipsToPixelsY(twips)); 
 
 LabelTexts MainForm::Texts() const
 {
-    LabelTexts texts;
-    for (int i = 0; i < LabelFieldCount; ++i)
-        texts[i] = FieldText(i);
-    return texts;
+    return label_->Texts();
 }
 
 // The print commands get what they print: the fields' texts and the working style, and the
 // sticker print the calibrated offsets.
 void MainForm::menu_Print_Click()
 {
-    PlainPaperPrintCommand(Texts(), App().Styles.Slots[0]);
+    PlainPaperPrintCommand(Texts(), label_->Style());
 }
 
 void MainForm::menu_LabelPrint_Click()
 {
-    StickerPrintCommand(Texts(), App().Styles.Slots[0], App().Offset);
+    StickerPrintCommand(Texts(), label_->Style(), App().Offset);
 }
 
 void MainForm::menu_PrintPreview_Click()
 {
-    ShowPrintPreview(this, Texts(), App().Styles.Slots[0], App().Offset);
+    ShowPrintPreview(this, Texts(), label_->Style(), App().Offset);
 }
 
 // The sheet dialog gets the open label as it stands, unsaved edits included.
@@ -348,7 +397,7 @@ void MainForm::menu_SheetPrint_Click()
     const QString title = FieldText(Field_Title);
     inputs.OpenName = title.isEmpty() ? tr("（開いているラベル）") : tr("（開いているラベル）%1").arg(title);
     inputs.OpenTexts = Texts();
-    inputs.OpenStyle = &App().Styles.Slots[0];
+    inputs.OpenStyle = &label_->Style();
     inputs.Offset = App().Offset;
     inputs.Library = &App().Styles;
     inputs.SettingsFile = SettingsFilePath();
@@ -357,7 +406,7 @@ void MainForm::menu_SheetPrint_Click()
 
 void MainForm::NewCommand()
 {
-    if (!App().Document.Saved &&
+    if (label_->IsModified() &&
         Platform().MessageBox(tr("ファイルはまだ保存されていません．よろしいですか？"), MsgButtons::OkCancel, 2,
                               MsgIcon::None) != MsgAnswer::Ok)
         return;

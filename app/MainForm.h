@@ -2,6 +2,7 @@
 // The main window: the eight fields of the label, its caption and the menu bar.
 #include "app/Settings.h"
 #include "core/Document.h"
+#include "core/LabelDocument.h"
 
 #include <QMainWindow>
 #include <array>
@@ -13,17 +14,20 @@ class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 
-class MainForm : public QMainWindow, public LabelFields, public WindowPosition {
+// The window shows the open label (CurrentLabel()): its fields show the label's texts and
+// write each edit to it, and its caption is the label's.
+class MainForm : public QMainWindow, public WindowPosition {
     Q_OBJECT
 public:
     MainForm();
     ~MainForm() override;
 
-    // LabelFields: the fields are the label's texts.
-    QString FieldText(int field) const override;
-    void SetFieldText(int field, const QString& text) override;
-    QString Caption() const override;
-    void SetCaption(const QString& caption) override;
+    LabelDocument& Document() const { return *label_; }
+
+    // A field's text as it shows it (Contents with CR LF), and a write into the field, which
+    // reaches the label as an edit typed there does.
+    QString FieldText(int field) const;
+    void SetFieldText(int field, const QString& text);
 
     // WindowPosition: where the settings file places the window.
     int LeftTwips() const override;
@@ -31,7 +35,7 @@ public:
     void SetLeftTwips(int twips) override;
     void SetTopTwips(int twips) override;
 
-    // The eight texts as the fields show them now.
+    // The eight texts of the label.
     LabelTexts Texts() const;
 
     // Controls, named as the form's table names them.
@@ -97,9 +101,6 @@ public:
     // Files dropped on the window: label files open as the Open command opens them, anything
     // else is a source of the track-list import.
     void DropFiles(const QStringList& paths);
-    // Sets a field's text as an edit the user could have made: its change handling runs and
-    // its undo brings back the text it held.
-    void EditFieldText(int field, const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,5 +114,11 @@ private:
     void BuildMenus();
     void AcceptDrops();
     void Load();
-    void Changed();
+    void BindLabel();
+    void ShowText(int field);
+    void FieldEdited(int field);
+    QWidget* FieldWidget(int field) const;
+    bool UndoOfTexts(QObject* watched, QEvent* event);
+
+    LabelDocument* label_ = nullptr;
 };

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QTimer>
 #include <QUrl>
 
@@ -46,6 +45,8 @@ void MainForm::AcceptDrops()
 
 bool MainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (UndoOfTexts(watched, event))
+        return true;
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
@@ -110,34 +111,4 @@ void MainForm::DropFiles(const QStringList& paths)
 void MainForm::menu_ImportTracks_Click()
 {
     ImportTracksCommand(*this);
-}
-
-void MainForm::EditFieldText(int field, const QString& text)
-{
-    if (FieldText(field) == text)
-        return;
-    QLineEdit* line = nullptr;
-    switch (field) {
-    case Field_Title: line = Title; break;
-    case Field_SubTitle: line = SubTitle; break;
-    case Field_Time: line = Time; break;
-    case Field_Source: line = Source->lineEdit(); break;
-    case Field_Artist: line = Artist; break;
-    case Field_Contents1:
-    case Field_Contents2:
-    case Field_Contents3: {
-        // One edit block: a single undo brings back the whole old column.
-        QPlainTextEdit* box = TextBox[static_cast<std::size_t>(field - Field_Contents1)];
-        QTextCursor cursor(box->document());
-        cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        cursor.endEditBlock();
-        return;
-    }
-    default: return;
-    }
-    // setText would empty the field's undo; replacing the whole text as a selection keeps it.
-    line->selectAll();
-    line->insert(text);
 }

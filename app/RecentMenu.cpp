@@ -1,6 +1,6 @@
 #include "app/RecentMenu.h"
 
-#include "core/Document.h"
+#include "core/LabelDocument.h"
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 

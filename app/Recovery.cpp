@@ -1,12 +1,12 @@
 #include "app/Recovery.h"
 
 #include "core/Document.h"
+#include "core/LabelDocument.h"
 #include "files/LabelRead.h"
 #include "files/RecoveryJournal.h"
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -14,10 +14,9 @@
 
 namespace {
 
-// The journal keeper: a timer restarted by each edit, and a look at the document's saved
-// state each time the event loop has run out of work. Saves, opens and new labels change
-// that state in many places; looking once per round of events finds every change without
-// any of them knowing about the journal, and costs a comparison.
+// The journal keeper: it listens to the open label. An edit (a text, the style, the picture)
+// restarts a timer that writes the journal; the label becoming saved (a save, an open, a new
+// label) removes it. Nothing that changes the label needs to know about the journal.
 class JournalKeeper : public QObject {
 public:
     JournalKeeper()
@@ -31,15 +30,16 @@ public:
         if (!journal_ || journal_->Folder() != UserStateFolder())
             journal_ = std::make_unique<RecoveryJournal>(UserStateFolder());
         if (!hooked_) {
-            if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
-                QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { Follow(); });
-                hooked_ = true;
-            }
+            LabelDocument& label = CurrentLabel();
+            QObject::connect(&label, &LabelDocument::ModifiedChanged, this, [this](bool modified) { Follow(modified); });
+            for (auto changed : {&LabelDocument::StyleChanged, &LabelDocument::PictureChanged})
+                QObject::connect(&label, changed, this, [this] { EditedIfUnsaved(); });
+            QObject::connect(&label, &LabelDocument::TextChanged, this, [this] { EditedIfUnsaved(); });
+            hooked_ = true;
         }
         following_ = true;
-        lastSaved_ = App().Document.Saved != VbFalse;
         // A label named on the command line, or one restored, is unsaved from the start.
-        if (!lastSaved_)
+        if (CurrentLabel().IsModified())
             Edited();
     }
 
@@ -90,15 +90,11 @@ public:
     }
 
 private:
-    void Follow()
+    void Follow(bool modified)
     {
         if (!following_)
             return;
-        const bool saved = App().Document.Saved != VbFalse;
-        if (saved == lastSaved_)
-            return;
-        lastSaved_ = saved;
-        if (saved) {
+        if (!modified) {
             pending_ = false;
             timer_.stop();
             journal_->Remove();
@@ -107,19 +103,26 @@ private:
         }
     }
 
+    void EditedIfUnsaved()
+    {
+        if (CurrentLabel().IsModified())
+            Edited();
+    }
+
     void WriteNow()
     {
         pending_ = false;
         if (!following_)
             return;
-        if (App().Document.Saved != VbFalse) {
+        const LabelDocument& label = CurrentLabel();
+        if (!label.IsModified()) {
             journal_->Remove();
             return;
         }
         // A journal that cannot be written is no reason to stop the person typing: no message
         // comes up under their fingers, and the next edit tries again.
         QString reason;
-        journal_->Write(CurrentTexts(), App().Styles.Slots[0], App().Document.Path, &reason);
+        journal_->Write(label.Texts(), label.Style(), label.Path(), &reason);
     }
 
     std::unique_ptr<RecoveryJournal> journal_;
@@ -130,7 +133,6 @@ private:
     bool pending_ = false;
     bool following_ = false;
     bool hooked_ = false;
-    bool lastSaved_ = true;
 };
 
 JournalKeeper& Keeper()
@@ -163,15 +165,15 @@ bool OfferRecovery()
             continue;   // not a label any more: left as it is, for whoever wants to look
         switch (Platform().MessageBox(RestoreQuestion(read.Texts[Field_Title]), MsgButtons::YesNo, 1, MsgIcon::None)) {
         case MsgAnswer::Yes: {
-            ProgramState& app = App();
-            const LabelTexts texts = RestoredTexts(journal, read.Texts);
-            for (int field = 0; field < LabelFieldCount; ++field)
-                SetFieldText(field, texts[field]);
-            ApplyReadStyle(read, app.Styles.Slots[0]);
-            app.Document.Path = journal.DocumentPath;
+            LabelDocument& label = CurrentLabel();
+            label.ReplaceTexts(RestoredTexts(journal, read.Texts));
+            LabelStyle style = label.Style();
+            ApplyReadStyle(read, style);
+            label.SetStyle(style);
+            label.SetPath(journal.DocumentPath);
             // Unsaved, even when its texts are those of a new label: it was never saved.
-            app.Document.Saved = VbFalse;
-            UpdateCaption();
+            label.SetModified(true);
+            label.UpdateCaption();
             Keeper().Journal().Adopt(std::move(journal));
             return true;
         }
@@ -187,12 +189,11 @@ bool OfferRecovery()
 }
 
 void StartRecoveryJournal() { Keeper().Start(); }
-void NoteLabelEdit() { Keeper().Edited(); }
 void EndRecoveryJournal() { Keeper().End(); }
 
 void LeaveRecoveryJournal()
 {
-    if (App().Document.Saved != VbFalse)
+    if (!CurrentLabel().IsModified())
         Keeper().End();
     else
         Keeper().Stop();

@@ -9,10 +9,9 @@
 // label and makes its journal this instance's; No removes it. True when a label was restored.
 bool OfferRecovery();
 
-// From the end of start-up on: the journal follows the open label.
+// From the end of start-up on: the journal follows the open label, written a while after each
+// edit of it (a text, the working style, the picture) and removed when it is saved.
 void StartRecoveryJournal();
-// An edit of the label (a field, the working style): the journal is written a while later.
-void NoteLabelEdit();
 // The exit check lets the program end: the journal and its lock go.
 void EndRecoveryJournal();
 // The program's event loop ended without the exit check: a saved label leaves nothing, an

@@ -7,6 +7,7 @@
 #include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 #include "platform/BoundedRead.h"
+#include "platform/FileNames.h"
 #include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
@@ -42,19 +43,25 @@ bool StartUp(const QString& commandLine)
     TransferSettings(255);
     mainForm->show();
 
-    // A user's own library comes first, so styles can be changed without root.
+    // A user's own library comes first, so styles can be changed without root. One that
+    // cannot be read is named with the reason, and the installed library is used instead.
+    const QString installed = ProgramFolderPath(QStringLiteral("Kovrina.sty"));
     const QString library = LocateDataFile(QStringLiteral("Kovrina.sty"));
-    if (!LoadStyleLibrary(library, App().Styles)) {
+    bool loaded = LoadStyleLibrary(library, App().Styles);
+    if (!loaded && library != installed) {
+        Platform().MessageBox(QCoreApplication::translate("Startup", "あなたのスタイル設定ファイル (%1) を読み込めませんでした．\r\n%2\r\nインストールされているスタイル設定ファイルを使います．")
+                                  .arg(ShownPath(library), StyleLibraryFailure(library)),
+                              MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        loaded = LoadStyleLibrary(installed, App().Styles);
+    }
+    if (!loaded) {
         // The not-found message below is the one the program has always shown; a library that
         // is there but cannot be read (a FIFO, a device, a folder) is named first.
-        const FileRead check = CheckReadableFile(library, MaxStyleLibraryBytes);
+        const FileRead check = CheckReadableFile(installed, MaxStyleLibraryBytes);
         if (check.Outcome == ReadOutcome::Failed)
-            Platform().MessageBox(ReadFailureText(library, check.Reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
-        const QString named = library == ProgramFolderPath(QStringLiteral("Kovrina.sty"))
-                                  ? ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty"))
-                                  : library;
+            Platform().MessageBox(ReadFailureText(installed, check.Reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         Platform().MessageBox(QCoreApplication::translate("Startup", "スタイル設定ファイル (%1) が見つかりません．\r\n終了します．")
-                                  .arg(named),
+                                  .arg(ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty"))),
                               MsgButtons::Ok, 1, MsgIcon::None);
         Platform().EndProgram();
         return false;

@@ -1,6 +1,7 @@
 #include "app/TrackForm.h"
 
 #include "app/MainForm.h"
+#include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "tracks/ImportNotes.h"
@@ -209,10 +210,10 @@ void TrackForm::ReadSources(const QStringList& paths)
     settingPaste_ = false;
     Source_Text->setText(FileList(paths));
     if (!reading_.Failures.empty()) {
-        QString text = tr("次のファイルを読み込めませんでした．");
+        QStringList lines;
         for (const TrackReadFailure& failure : reading_.Failures)
-            text += QStringLiteral("\r\n") + tr("%1：%2").arg(QDir::toNativeSeparators(failure.Path), failure.Reason);
-        Platform().MessageBox(text, MsgButtons::Ok, 1, MsgIcon::Exclamation);
+            lines << tr("%1：%2").arg(ShownPath(QDir::toNativeSeparators(failure.Path)), failure.Reason);
+        Platform().MessageBox(tr("次のファイルを読み込めませんでした．") + ListedLines(lines), MsgButtons::Ok, 1, MsgIcon::Exclamation);
     }
     Refresh();
 }
@@ -277,10 +278,13 @@ bool ImportTracksCommand(MainForm& form, const QStringList& sources)
     const int result = TrackForm::ModalStandIn ? TrackForm::ModalStandIn(dialog) : dialog.exec();
     if (result != QDialog::Accepted || dialog.TrackCount() == 0)
         return false;
-    const ImportedTexts texts = dialog.Texts();
+    // Every text the import sets changes in one step: one undo takes the whole import back.
+    const ImportedTexts imported = dialog.Texts();
+    LabelTexts texts = form.Document().Texts();
     for (int field = 0; field < LabelFieldCount; ++field) {
-        if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
-            form.EditFieldText(field, *text);
+        if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
+            texts[field] = *text;
     }
+    form.Document().SetTexts(texts);
     return true;
 }

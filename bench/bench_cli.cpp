@@ -90,8 +90,6 @@ int main(int argc, char* argv[])
     InstallFontSubstitutions();
     BenchPlatform platform;
     SetPlatform(&platform);
-    MemoryLabelFields fields;
-    App().Fields = &fields;
 
     const QString tool = QCoreApplication::applicationDirPath() + QStringLiteral("/kovrina-cli");
     if (!QFile::exists(tool)) {
@@ -122,7 +120,7 @@ int main(int argc, char* argv[])
     const auto ownConvert = [&] {
         for (const QString& input : inputs) {
             ImportVersion4File(input);
-            App().Document.Path = out + QStringLiteral("/") + QFileInfo(input).completeBaseName() + ".KVT";
+            CurrentLabel().SetPath(out + QStringLiteral("/") + QFileInfo(input).completeBaseName() + ".KVT");
             SaveLabelFile(true);
         }
     };
@@ -137,7 +135,7 @@ int main(int argc, char* argv[])
             if (copy > 0)
                 printer.newPage();
             PainterSurface surface(painter, printer.resolution(), QColor(Qt::black));
-            DrawLabel(CurrentTexts(), surface, 1.0f, 500, 1000, App().Styles.Slots[0], Mode_PlainPaper);
+            DrawLabel(CurrentLabel().Texts(), surface, 1.0f, 500, 1000, CurrentLabel().Style(), Mode_PlainPaper);
         }
     };
 
@@ -173,6 +171,5 @@ int main(int argc, char* argv[])
                 toolRender - ownRenderMs);
     if (platform.Messages > 0)
         std::printf("(%d messages were shown: the figures include failures)\n", platform.Messages);
-    App().Fields = nullptr;
     return 0;
 }

@@ -49,19 +49,19 @@ void Print(const char* what, int runs, const Figures& f)
 
 void FillLabel()
 {
-    SetFieldText(Field_Title, QStringLiteral("夏の歌 ライブ録音"));
-    SetFieldText(Field_SubTitle, QStringLiteral("第二部"));
-    SetFieldText(Field_Time, QStringLiteral("74:00"));
-    SetFieldText(Field_Source, QStringLiteral("CD"));
-    SetFieldText(Field_Artist, QStringLiteral("山田 花子"));
+    CurrentLabel().SetText(Field_Title, QStringLiteral("夏の歌 ライブ録音"));
+    CurrentLabel().SetText(Field_SubTitle, QStringLiteral("第二部"));
+    CurrentLabel().SetText(Field_Time, QStringLiteral("74:00"));
+    CurrentLabel().SetText(Field_Source, QStringLiteral("CD"));
+    CurrentLabel().SetText(Field_Artist, QStringLiteral("山田 花子"));
     QString contents;
     for (int i = 1; i <= 20; ++i)
         contents += QStringLiteral("%1. 曲目その%1\r\n").arg(i);
-    SetFieldText(Field_Contents1, contents);
-    SetFieldText(Field_Contents2, contents);
-    SetFieldText(Field_Contents3, contents);
+    CurrentLabel().SetText(Field_Contents1, contents);
+    CurrentLabel().SetText(Field_Contents2, contents);
+    CurrentLabel().SetText(Field_Contents3, contents);
 
-    LabelStyle& style = App().Styles.Slots[0];
+    LabelStyle style;
     style.OriginX = 500;
     style.OriginY = 1000;
     style.Font.Name = QStringLiteral("ＭＳ Ｐゴシック");
@@ -75,6 +75,7 @@ void FillLabel()
         if (e.Kind == Kind_TEX)
             e.Values[7] = QStringLiteral("{TIT}\r\n{ART}　曲目");
     }
+    CurrentLabel().SetStyle(style);
 }
 
 }  // namespace
@@ -82,19 +83,17 @@ void FillLabel()
 int main()
 {
     QTemporaryDir folder;
-    MemoryLabelFields fields;
-    App().Fields = &fields;
     FillLabel();
     const QString path = folder.path() + QDir::separator() + QStringLiteral("bench.KVT");
-    App().Document.Path = path;
+    CurrentLabel().SetPath(path);
 
     const int runs = 400;
     const Figures save = Measure(runs, [] { return SaveLabelFile(true); });
-    std::printf("label of %d elements, file of %lld bytes\n", App().Styles.Slots[0].ElementCount(),
+    std::printf("label of %d elements, file of %lld bytes\n", CurrentLabel().Style().ElementCount(),
                 static_cast<long long>(QFileInfo(path).size()));
     Print("SaveLabelFile(true), whole file", runs, save);
     Print("  of which building the bytes in memory", runs, Measure(runs, [] {
-              return !(TextPartBytes(CurrentTexts()) + StylePartBytes(App().Styles.Slots[0])).isEmpty();
+              return !(TextPartBytes(CurrentLabel().Texts()) + StylePartBytes(CurrentLabel().Style())).isEmpty();
           }));
     Print("LoadLabelFile, whole file", runs, Measure(runs, [&] { return LoadLabelFile(path); }));
     Print("  of which ReadLabelFile into a value", runs, Measure(runs, [&] { return ReadLabelFile(path).Ok(); }));
@@ -104,7 +103,7 @@ int main()
                 static_cast<unsigned long long>(StylePartEncodings() - encodedBefore));
 
     // The style part read with a file open for every string.
-    const std::int32_t styleStart = static_cast<std::int32_t>(TextPartBytes(CurrentTexts()).size()) + 1;
+    const std::int32_t styleStart = static_cast<std::int32_t>(TextPartBytes(CurrentLabel().Texts()).size()) + 1;
     const int slowRuns = 20;
     Print("ReadStylePart, string by string from disk", slowRuns, Measure(slowRuns, [&] {
               std::int32_t position = styleStart;
@@ -112,6 +111,5 @@ int main()
                   ReadTerminatedString(path, position);
               return true;
           }));
-    App().Fields = nullptr;
     return 0;
 }

@@ -150,9 +150,9 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err,
     case CliCommand::Dump: return RunDump(session);
     case CliCommand::Styles: return RunStyles(session);
     case CliCommand::Convert: return RunConvert(session);
-    case CliCommand::Render: return RunRender(session);
     case CliCommand::Sheets: return RunSheets(session);
-    case CliCommand::Sheet: return RunSheet(session);
+    case CliCommand::Render:
+    case CliCommand::Sheet:
     case CliCommand::Tracks:
     case CliCommand::New:
     case CliCommand::Print: return modular(session);

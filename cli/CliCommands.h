@@ -11,13 +11,15 @@ constexpr int Exit_Success = 0;
 constexpr int Exit_FileFailed = 1;   // a file could not be read, was not what it should be, or could not be written
 constexpr int Exit_Usage = 2;
 
-// print, tracks and new need libraries no other command uses: Qt's print system and widgets,
-// and the readers of audio files and CUE sheets. The tool runs them from modules of their own
-// beside it, loaded only when one of them runs (RunFromModule), so that every other command
-// starts without those libraries.
+// render, sheet, print, tracks and new need libraries no other command uses: Qt's GUI and SVG
+// libraries for drawing, Qt's print system and widgets, and the readers of audio files and CUE
+// sheets. The tool runs them from modules of their own beside it, loaded only when one of them
+// runs (RunFromModule, and the drawing module's own start), so that every other command starts
+// without those libraries.
 using CliCommandRun = int (*)(CliSession& session);
 
-// Runs one command line (without the program's name), print, tracks and new through modular.
+// Runs one command line (without the program's name); render, sheet, print, tracks and new
+// through modular.
 // Installs its own platform layer and label fields for the run and leaves none installed
 // afterwards.
 int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err, CliCommandRun modular);

@@ -29,7 +29,7 @@ QByteArray ShortestNumber(double value) { return ToChars(value); }
 void JsonWriter::Newline()
 {
     text_ += '\n';
-    text_ += QByteArray(2 * static_cast<qsizetype>(levels_.size()), ' ');
+    text_.append(2 * static_cast<qsizetype>(levels_.size()), ' ');
 }
 
 void JsonWriter::BeforeItem()
@@ -73,8 +73,10 @@ void JsonWriter::EndArray() { Close(']'); }
 void JsonWriter::Key(const char* key)
 {
     BeforeItem();
-    text_ += JsonString(QString::fromUtf8(key)).toUtf8();
-    text_ += ": ";
+    // The keys are the program's own names: plain ASCII, with nothing to escape.
+    text_ += '"';
+    text_ += key;
+    text_ += "\": ";
     afterKey_ = true;
 }
 
@@ -89,9 +91,21 @@ void JsonWriter::Value(const QString& text)
         text_ += JsonString(text).toUtf8();
         return;
     }
-    text_ += '"';
-    text_ += text.toUtf8();
-    text_ += '"';
+    // A lone surrogate becomes "?" as toUtf8 has it (the encoder would write U+FFFD).
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); })) {
+        text_ += '"';
+        text_ += text.toUtf8();
+        text_ += '"';
+        return;
+    }
+    // Written straight into the text: a label's hundreds of values make no copies of their own.
+    const qsizetype start = text_.size();
+    text_.resize(start + 3 * text.size() + 2);
+    char* out = text_.data() + start;
+    *out++ = '"';
+    out = encoder_.appendToBuffer(out, text);
+    *out++ = '"';
+    text_.truncate(out - text_.constData());
 }
 
 void JsonWriter::Value(std::int64_t number)

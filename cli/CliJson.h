@@ -4,6 +4,7 @@
 #include "core/LabelModel.h"
 
 #include <QByteArray>
+#include <QStringEncoder>
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -46,6 +47,7 @@ private:
     void Newline();
 
     QByteArray text_;
+    QStringEncoder encoder_{QStringConverter::Utf8};
     std::vector<Level> levels_;
     bool afterKey_ = false;
 };

@@ -18,6 +18,9 @@ public:
     // Writes "kovrina-cli: SUBJECT: TEXT" to the error stream.
     void Tell(const QString& subject, const QString& text);
 
+    // The tool places no window, so it has no screen to measure: what a screen of 1024 x 768
+    // pixels would give.
+    QSize ScreenTwips() const override { return QSize(15360, 11520); }
     MsgAnswer MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon) override;
     int ShowOpen(CommonDialog& dialog) override { return Cancel(dialog); }
     int ShowSave(CommonDialog& dialog) override { return Cancel(dialog); }

@@ -90,3 +90,20 @@ bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead&
     }
     return true;
 }
+
+const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, std::unique_ptr<StyleTable>& library)
+{
+    const CliOptions& options = session.Options;
+    if (options.Library.isEmpty())
+        return &label.Style;
+    library = std::make_unique<StyleTable>();
+    if (!session.ReadLibrary(options.Library, *library))
+        return nullptr;
+    if (options.Style > library->Count) {
+        session.Fail(options.Library, QCoreApplication::translate("CliRender", "スタイル %1 はありません（スタイルは %2 個です）．")
+                                          .arg(options.Style)
+                                          .arg(library->Count));
+        return nullptr;
+    }
+    return &library->Slots[static_cast<std::size_t>(options.Style)];
+}

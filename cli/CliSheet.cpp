@@ -1,9 +1,10 @@
-// sheets and sheet: the sheet file as JSON, and labels placed on sheets as the sheet print
-// places them, into a PDF, PNG or SVG file, or as the trace of the surface calls.
+// sheet: labels placed on sheets as the sheet print places them, into a PDF, PNG or SVG file,
+// or as the trace of the surface calls.
 #include "cli/CliCommands.h"
 #include "cli/CliJson.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
+#include "cli/CliSheets.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
 #include "sheets/SheetLabelFile.h"
@@ -23,27 +24,6 @@
 namespace {
 
 constexpr double TwipsPerInch = 1440.0;
-
-QString SheetsPath(const QString& given)
-{
-    return given.isEmpty() ? ProgramFolderPath(SheetFileName) : given;
-}
-
-// False, with the reason told, when the file cannot be used at all; lines it passed over are
-// told one each, and the rest of the file is used.
-bool ReadSheets(CliSession& session, const QString& path, SheetFileRead* read)
-{
-    *read = ReadSheetFile(path);
-    if (!read->Ok) {
-        session.Fail(path, read->Reason);
-        return false;
-    }
-    QList<SheetFileProblem> problems = read->Problems + read->EmptySheets;
-    std::stable_sort(problems.begin(), problems.end(), [](const SheetFileProblem& a, const SheetFileProblem& b) { return a.Line < b.Line; });
-    for (const SheetFileProblem& problem : problems)
-        session.Fail(path, QCoreApplication::translate("CliSheet", "%1 行目：%2").arg(problem.Line).arg(problem.Text));
-    return true;
-}
 
 QString OneLine(QString text)
 {
@@ -109,46 +89,6 @@ bool ChooseLibraryStyle(CliSession& session, std::unique_ptr<StyleTable>& librar
 }
 
 }  // namespace
-
-int RunSheets(CliSession& session)
-{
-    const QString path = SheetsPath(session.Options.Inputs.value(0));
-    SheetFileRead read;
-    if (!ReadSheets(session, path, &read))
-        return Exit_FileFailed;
-    JsonWriter json;
-    json.BeginObject();
-    json.Key("Count");
-    json.Value(std::int64_t{read.Sheets.size()});
-    json.Key("Sheets");
-    json.BeginArray();
-    for (const SheetStock& sheet : read.Sheets) {
-        json.BeginObject();
-        json.Key("Name");
-        json.Value(sheet.Name);
-        json.Key("Comment");
-        json.Value(sheet.Comment);
-        json.Key("Paper");
-        json.BeginArray(true);
-        json.Value(std::int64_t{sheet.PaperWidth});
-        json.Value(std::int64_t{sheet.PaperHeight});
-        json.EndArray();
-        json.Key("Positions");
-        json.BeginArray();
-        for (const SheetPosition& p : sheet.Positions) {
-            json.BeginArray(true);
-            for (const std::int32_t v : {p.Left, p.Top, p.Width, p.Height})
-                json.Value(std::int64_t{v});
-            json.EndArray();
-        }
-        json.EndArray();
-        json.EndObject();
-    }
-    json.EndArray();
-    json.EndObject();
-    session.Out.write(json.Text());
-    return Exit_Success;
-}
 
 int RunSheet(CliSession& session)
 {

@@ -1,74 +1,84 @@
 // kovrina-cli: renders, exports, converts and inspects labels and style libraries without a window.
 #include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
-#include "core/PainterSurface.h"
-#include "platform/FileNames.h"
+#include "cli/CliPlatform.h"
+#include "cli/CliToolMain.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QStringList>
+#include <QLibrary>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 // Qt's own warnings (a missing runtime folder, a font it substitutes) are noise in a script's
 // error stream, which carries the tool's messages only; failures are reported by the tool.
+// A platform that cannot start (a display that is gone, named in QT_QPA_PLATFORM) would abort
+// the tool with Qt's words: it ends with the tool's own message and status 1 instead.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        const QString text = QCoreApplication::translate("CliMain", "表示の仕組み (%1) を始められませんでした．QT_QPA_PLATFORM を外すか offscreen にして下さい．")
+                                 .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")));
+        std::fprintf(stderr, "kovrina-cli: %s\n", text.toUtf8().constData());
+        std::fflush(stderr);
+        std::_Exit(Exit_FileFailed);
+    }
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
-// Reading, writing and converting files draws nothing: those commands start without a
-// platform, a font database or the font substitutions, which are most of the tool's start.
-bool DrawsOrMeasures(const QStringList& arguments)
+// render, sheet and print draw or measure text: they run in the drawing module, which starts a
+// GUI application. A command line that is not one of them, or is no command line at all (the
+// tool's own to refuse, with no module), runs here.
+bool Draws(const QStringList& arguments)
 {
-    const QString command = arguments.value(0);
-    return command != QLatin1String("dump") && command != QLatin1String("styles") &&
-           command != QLatin1String("convert");
+    const ParsedArguments parsed = ParseArguments(arguments);
+    if (!parsed.Ok)
+        return false;
+    const CliCommand command = parsed.Options.Command;
+    return command == CliCommand::Render || command == CliCommand::Sheet || command == CliCommand::Print;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    // Taken before the application sees them: it would keep some for itself (-display, -session).
-    // A file name is the bytes given, UTF-8 or not: one that is not still opens.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << PathFromNative(argv[i]);
+    const QStringList arguments = ToolArguments(argc, argv);
 
-    // Fonts and painting need a GUI application, and that needs a platform: without a display
-    // it is the offscreen one, so the tool runs in scripts and over ssh.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // Fonts and painting need a GUI application, and that needs a platform: the offscreen
+    // one, unless the caller names another. The tool shows no window, so a display is of no
+    // use to it, and one that has gone (a stale DISPLAY over ssh) would stop it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);
-    std::unique_ptr<QCoreApplication> application;
-    if (DrawsOrMeasures(arguments)) {
-        application = std::make_unique<QGuiApplication>(argc, argv);
-        InstallFontSubstitutions();
-    } else {
-        application = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    // The program's own setting, unless --lang names a language: Japanese without either,
-    // whatever the locale. A bad --lang is told, as a usage error, in the setting's language.
-    const std::optional<UiLanguage> chosen = LanguageOption(arguments);
-    InstallLanguage(chosen ? *chosen : LanguageSetting(ProgramSettingsFile()));
 
-    QFile out;
-    QFile err;
-    out.open(stdout, QIODevice::WriteOnly);
-    err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const int status = RunCommandLine(arguments, out, err, RunFromModule);
-    // A dump into a full disc or a closed pipe is a failure too, not a success.
-    if (!out.flush() || out.error() != QFileDevice::NoError) {
-        err.write((QStringLiteral("kovrina-cli: ") + QCoreApplication::translate("CliMain", "標準出力に書き込めませんでした．") +
-                   QLatin1Char('\n')).toUtf8());
-        return status == Exit_Success ? Exit_FileFailed : status;
+    using DrawMain = int (*)(int, char**);
+    DrawMain drawMain = nullptr;
+    {
+        QCoreApplication application(argc, argv);
+        // Checked in the language the messages of the command line would have.
+        const std::optional<UiLanguage> chosen = LanguageOption(arguments);
+        InstallLanguage(chosen ? *chosen : LanguageSetting(ProgramSettingsFile()));
+        if (!Draws(arguments))
+            return RunTool(arguments, RunFromModule);
+        // Never unloaded: the module runs the rest of the tool.
+        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KV_DRAW_MODULE_FILE));
+        QLibrary module(path);
+        drawMain = reinterpret_cast<DrawMain>(module.resolve(DrawModuleEntry));
+        if (!drawMain) {
+            QFile err;
+            err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
+            CliPlatform(&err).Tell(QDir::toNativeSeparators(path),
+                                   QCoreApplication::translate("CliModules", "このコマンドに使う部品を読み込めませんでした（%1）．")
+                                       .arg(module.errorString()));
+            return Exit_FileFailed;
+        }
+        // The module starts an application of its own, the GUI one: this one ends first.
     }
-    return status;
+    return drawMain(argc, argv);
 }

@@ -1,58 +1,26 @@
 #pragma once
-// The process-wide state of the one open label, and the small operations on it.
+// The process-wide state: the style library and the calibration. The open label is a
+// LabelDocument of its own (core/LabelDocument.h).
+#include "core/LabelDocument.h"
 #include "core/LabelModel.h"
 
-// The eight input fields of the main window, which are the label's texts: there is no second
-// copy. Writing a text that differs from what the field shows runs the window's change
-// handling, which marks the document unsaved. Without a window (the command-line tool,
-// tests of the file procedures) MemoryLabelFields stands in, with the same change handling.
-class LabelFields {
-public:
-    virtual ~LabelFields() = default;
-    virtual QString FieldText(int field) const = 0;
-    virtual void SetFieldText(int field, const QString& text) = 0;
-    virtual QString Caption() const = 0;
-    virtual void SetCaption(const QString& caption) = 0;
-};
-
 // The process-wide data, alive from start-up to the end. The style table is large (100
-// styles of 256 elements): it lives here only, never on the stack.
+// styles of 256 elements): it lives here only, never on the stack. Slots 1 to 99 are the
+// library; the label's working style is the open label's (LabelDocument::Style).
 struct ProgramState {
     StyleTable Styles;
-    DocumentState Document;
     PrintOffset Offset;
     // The calibration as the settings file gave it at start-up: what this instance has not
     // changed is not its own to write back.
     PrintOffset OffsetAsRead;
     bool OffsetRead = false;
-    LabelFields* Fields = nullptr;
 };
 
 ProgramState& App();
 
-// Back to the state at program start (texts aside, which belong to the fields): every slot
-// empty, Count 0, Path empty, Saved false, offsets 0. For tests and the command-line tool.
+// Back to the state at program start: every slot empty, Count 0, offsets 0, and the open
+// label as it is before the window first opens. For tests and the command-line tool.
 void ResetProgramState();
 
-// The eight texts as the fields show them now.
-LabelTexts CurrentTexts();
-void SetFieldText(int field, const QString& text);
-
+// The New command's change: the open label becomes a new one on library style 1.
 void NewDocument();
-void UpdateCaption();
-QString FileNameOf(const QString& path);
-
-// Fields without a window: the texts they hold when the window first opens, and the same
-// change handling as the window's fields.
-class MemoryLabelFields : public LabelFields {
-public:
-    MemoryLabelFields();
-    QString FieldText(int field) const override;
-    void SetFieldText(int field, const QString& text) override;
-    QString Caption() const override { return caption_; }
-    void SetCaption(const QString& caption) override { caption_ = caption; }
-
-private:
-    LabelTexts texts_;
-    QString caption_;
-};

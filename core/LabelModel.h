@@ -1,5 +1,5 @@
 #pragma once
-// The records of one label: its texts, its document state, its style and the style table.
+// The records of one label: its texts, its style and the style table.
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -25,17 +25,11 @@ enum LabelField : int {
     LabelFieldCount
 };
 
-// A snapshot of the eight texts as the fields show them at one moment; the fields
-// themselves are the only store (see LabelFields in Document.h).
+// The eight texts of a label; the open label keeps its own in a LabelDocument.
 struct LabelTexts {
     std::array<QString, LabelFieldCount> Text;
     const QString& operator[](int i) const { return Text[static_cast<std::size_t>(i)]; }
     QString& operator[](int i) { return Text[static_cast<std::size_t>(i)]; }
-};
-
-struct DocumentState {
-    QString Path;
-    VbBool Saved = VbFalse;
 };
 
 enum ElementKind : std::int16_t {

@@ -1,6 +1,7 @@
 #include "editor/StyleEditor.h"
 
 #include "core/Document.h"
+#include "core/LabelDocument.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorPanel.h"
 #include "editor/StyleEditModel.h"
@@ -38,7 +39,7 @@ LabelTexts PreviewTexts()
         QCoreApplication::translate("StyleEditor", "01 一曲目\r\n02 二曲目\r\n03 三曲目"),
         QCoreApplication::translate("StyleEditor", "04 四曲目\r\n05 五曲目"),
         QCoreApplication::translate("StyleEditor", "06 六曲目")};
-    LabelTexts texts = App().Fields ? CurrentTexts() : LabelTexts{};
+    LabelTexts texts = CurrentLabel().Texts();
     for (int i = 0; i < LabelFieldCount; ++i)
         if (texts[i].isEmpty())
             texts[i] = samples[i];

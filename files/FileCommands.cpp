@@ -1,6 +1,7 @@
 #include "files/FileCommands.h"
 
 #include "core/Document.h"
+#include "core/LabelDocument.h"
 #include "files/ErrorLog.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
@@ -109,7 +110,8 @@ bool AgreeToUnstorable(const QString& unstorable)
 bool WriteLabelFile(const QString& path)
 {
     QString unstorable;
-    const QByteArray bytes = LabelFileBytes(CurrentTexts(), App().Styles.Slots[0], &unstorable);
+    const LabelDocument& label = CurrentLabel();
+    const QByteArray bytes = LabelFileBytes(label.Texts(), label.Style(), &unstorable);
     if (!AgreeToUnstorable(unstorable))
         return false;
     QString reason;
@@ -159,30 +161,30 @@ bool OpenLabelFile()
 
 bool OpenLabelPath(const QString& path)
 {
-    DocumentState& document = App().Document;
-    document.Path = path;
-    if (document.Path.isEmpty())
+    LabelDocument& label = CurrentLabel();
+    label.SetPath(path);
+    if (path.isEmpty())
         return false;
-    if (!FileExists(document.Path)) {
+    if (!FileExists(path)) {
         // A name whose bytes are not UTF-8 is listed by the dialog with U+FFFD in their place,
         // and that name finds no file: say so, where the missing file otherwise stays silent.
-        if (HasLostBytes(document.Path))
-            Platform().MessageBox(LostBytesText(document.Path), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        if (HasLostBytes(path))
+            Platform().MessageBox(LostBytesText(path), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         return false;
     }
 
     bool result = false;
-    switch (LabelFileKindOf(document.Path)) {
+    switch (LabelFileKindOf(path)) {
     case LabelFileKind::Version5:
-        result = LoadLabelFile(document.Path);
+        result = LoadLabelFile(path);
         break;
     case LabelFileKind::Version4:
-        result = ImportVersion4File(document.Path);
+        result = ImportVersion4File(path);
         break;
     case LabelFileKind::Other:
         break;
     }
-    UpdateCaption();
+    label.UpdateCaption();
     return result;
 }
 
@@ -195,53 +197,52 @@ bool LoadLabelFile(const QString& path)
         Platform().MessageBox(read.Reason, MsgButtons::Ok, 1, MsgIcon::Exclamation);
     if (!read.Ok())
         return false;
-    ApplyReadTexts(read);
-    ApplyReadStyle(read, App().Styles.Slots[0]);
-    UpdateCaption();
+    ApplyRead(read, CurrentLabel());
+    CurrentLabel().UpdateCaption();
     return true;
 }
 
 bool SaveLabelFile(bool overwrite)
 {
-    DocumentState& document = App().Document;
-    if (!document.Path.isEmpty() && LabelFileKindOf(document.Path) != LabelFileKind::Version5) {
+    LabelDocument& label = CurrentLabel();
+    if (!label.Path().isEmpty() && LabelFileKindOf(label.Path()) != LabelFileKind::Version5) {
         if (Platform().MessageBox(QCoreApplication::translate("FileCommands", "新バージョン形式で保存します"), MsgButtons::OkCancel, 1, MsgIcon::None) !=
             MsgAnswer::Ok)
             return false;
         // The last four characters go whatever they are; a path shorter than that goes whole.
-        QString path = document.Path;
+        QString path = label.Path();
         path.chop(4);
-        document.Path = path + QStringLiteral(".KVT");
+        label.SetPath(path + QStringLiteral(".KVT"));
         overwrite = false;
     }
     // Overwrite over a file that is no label of ours (one that Open could not read) goes
     // through the Save dialog, which asks before the file is replaced.
-    if (overwrite && !document.Path.isEmpty() && HoldsOtherThanLabel(document.Path))
+    if (overwrite && !label.Path().isEmpty() && HoldsOtherThanLabel(label.Path()))
         overwrite = false;
-    if (!overwrite || document.Path.isEmpty()) {
+    if (!overwrite || label.Path().isEmpty()) {
         CommonDialog& dialog = ComDia();
-        dialog.FileName = document.Path;
+        dialog.FileName = label.Path();
         dialog.Filter = SaveFilter();
         dialog.Flags = OFN_OVERWRITEPROMPT;
         // A name typed without an ending is saved as a label file, which Open can read again.
         dialog.DefaultExt = QStringLiteral("KVT");
         if (!ShowFileDialog(DialogKindShown::Save))
             return false;
-        document.Path = dialog.FileName;
+        label.SetPath(dialog.FileName);
     }
-    if (document.Path.isEmpty())
+    if (label.Path().isEmpty())
         return false;
     // A save that did not complete keeps the name just chosen, so the next Save As offers it
     // again; the caption keeps showing the last file written or opened.
-    if (!WriteLabelFile(document.Path))
+    if (!WriteLabelFile(label.Path()))
         return false;
-    UpdateCaption();
+    label.UpdateCaption();
     return true;
 }
 
 bool AgreeToOpen()
 {
-    return App().Document.Saved != VbFalse ||
+    return !CurrentLabel().IsModified() ||
            Platform().MessageBox(QCoreApplication::translate("FileCommands", "ファイルはまだ保存されていません．読み込んでもよろしいですか？"),
                                  MsgButtons::OkCancel, 2, MsgIcon::None) == MsgAnswer::Ok;
 }
@@ -250,35 +251,35 @@ void OpenCommand()
 {
     if (!AgreeToOpen())
         return;
-    DocumentState& document = App().Document;
-    document.Saved = ToVbBool(OpenLabelFile());
-    if (document.Saved == VbTrue)
-        NoteRecentFile(document.Path);
+    LabelDocument& label = CurrentLabel();
+    label.SetModified(!OpenLabelFile());
+    if (!label.IsModified())
+        NoteRecentFile(label.Path());
 }
 
 void OpenPathCommand(const QString& path)
 {
     if (!AgreeToOpen())
         return;
-    DocumentState& document = App().Document;
-    document.Saved = ToVbBool(OpenLabelPath(TrimSpaces(path)));
-    if (document.Saved == VbTrue)
-        NoteRecentFile(document.Path);
+    LabelDocument& label = CurrentLabel();
+    label.SetModified(!OpenLabelPath(TrimSpaces(path)));
+    if (!label.IsModified())
+        NoteRecentFile(label.Path());
 }
 
 void OverwriteCommand()
 {
     if (SaveLabelFile(true)) {
-        App().Document.Saved = VbTrue;
-        NoteRecentFile(App().Document.Path);
+        CurrentLabel().SetModified(false);
+        NoteRecentFile(CurrentLabel().Path());
     }
 }
 
 void SaveAsCommand()
 {
     if (SaveLabelFile(false)) {
-        App().Document.Saved = VbTrue;
-        NoteRecentFile(App().Document.Path);
+        CurrentLabel().SetModified(false);
+        NoteRecentFile(CurrentLabel().Path());
     }
 }
 
@@ -294,8 +295,8 @@ void OpenRecentCommand(const QString& path)
     }
     if (!AgreeToOpen())
         return;
-    DocumentState& document = App().Document;
-    document.Saved = ToVbBool(OpenLabelPath(path));
-    if (document.Saved == VbTrue)
-        NoteRecentFile(document.Path);
+    LabelDocument& label = CurrentLabel();
+    label.SetModified(!OpenLabelPath(path));
+    if (!label.IsModified())
+        NoteRecentFile(label.Path());
 }

@@ -196,7 +196,7 @@ bool WriteStylePart(const QString& path, std::int32_t textPartEnd)
     if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Failed || bytes.size() < textPartEnd)
         return false;
     bytes.truncate(textPartEnd);
-    bytes += StylePartBytes(App().Styles.Slots[0]);
+    bytes += StylePartBytes(CurrentLabel().Style());
     return ReplaceWholeFile(path, bytes, &reason);
 }
 
@@ -206,6 +206,8 @@ bool ReadStylePart(const QString& path, std::int32_t& position)
     QString reason;
     if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
         return false;
-    ReadStylePart(QByteArrayView(bytes), position, App().Styles.Slots[0]);
+    LabelStyle style = CurrentLabel().Style();
+    ReadStylePart(QByteArrayView(bytes), position, style);
+    CurrentLabel().SetStyle(style);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "files/LabelRead.h"
 
-#include "core/Document.h"
+#include "core/LabelDocument.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
 
@@ -136,10 +136,12 @@ void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
     }
 }
 
-void ApplyReadTexts(const LabelFileRead& read)
+void ApplyRead(const LabelFileRead& read, LabelDocument& label)
 {
-    for (int field = 0; field < LabelFieldCount; ++field)
-        SetFieldText(field, read.Texts[field]);
+    label.ReplaceTexts(read.Texts);
+    LabelStyle style = label.Style();
+    ApplyReadStyle(read, style);
+    label.SetStyle(style);
 }
 
 QString NotKovrinaFileText()

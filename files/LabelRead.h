@@ -49,9 +49,12 @@ LabelFileRead ReadLabelBytesOfKind(LabelFileKind kind, QByteArrayView bytes);
 
 // --- Applying a read: what the Open command and start-up do with it. ---
 
-// The texts into the fields of the open label, in their order; each write runs the change
-// handling.
-void ApplyReadTexts(const LabelFileRead& read);
+class LabelDocument;
+
+// The texts and the style of a read into a label, as Open puts a file into the open label:
+// the label's texts become the file's (no undo brings back those before) and its style is
+// read over as ApplyReadStyle does. Both mark the label modified; the command decides.
+void ApplyRead(const LabelFileRead& read, LabelDocument& label);
 
 // An element imported from a version-4 file of this kind sets its Values 0 to n-1 and no
 // other; 0 for Kind 0.

@@ -49,6 +49,16 @@ QByteArray NoteBytes(const QString& documentPath, const std::optional<LabelTexts
     return bytes;
 }
 
+// The note holds the label's path and, at most, the journal's texts as typed: two bytes a
+// character where the journal has one or two, four for a character the journal writes as "?".
+// A note larger than that for its journal was not written by the program, and is not read.
+qint64 NoteLimit(const QString& journalPath)
+{
+    constexpr qint64 PathAndFrame = 64 * 1024;
+    const qint64 journal = std::min<qint64>(QFileInfo(journalPath).size(), MaxLabelFileBytes);
+    return 4 * journal + PathAndFrame;
+}
+
 void ReadNote(const QByteArray& bytes, LeftJournal& left)
 {
     QDataStream in(bytes);
@@ -115,7 +125,7 @@ std::vector<LeftJournal> FindLeftJournals(const QString& folder)
         // A link is no journal: restoring it would write over what it stands for.
         if (info.isSymLink() || !info.isFile())
             continue;
-        ReadNote(left.Lock.Note(), left);
+        ReadNote(left.Lock.Note(NoteLimit(path)), left);
         dated.emplace_back(info.lastModified(), std::move(left));
     }
     std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -188,7 +198,7 @@ void RecoveryJournal::End()
 void RecoveryJournal::Adopt(LeftJournal&& left)
 {
     End();
-    note_ = left.Lock.Note();
+    note_ = left.Lock.Note(NoteLimit(left.Path));
     lock_ = std::move(left.Lock);
     written_ = true;
 }

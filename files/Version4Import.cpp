@@ -226,8 +226,7 @@ bool ImportVersion4File(const QString& path)
                               read.Status == LabelReadStatus::Unreadable ? MsgIcon::Exclamation : MsgIcon::None);
         return false;
     }
-    ApplyReadTexts(read);
-    ApplyReadStyle(read, App().Styles.Slots[0]);
+    ApplyRead(read, CurrentLabel());
     return true;
 }
 
@@ -236,6 +235,9 @@ void ReadVersion4StylePart(const QString& path)
     // A file that cannot be read leaves slot 0 as it was.
     QByteArray bytes;
     QString reason;
-    if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Read)
-        ReadStylePartFrom(bytes, App().Styles.Slots[0]);
+    if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Read) {
+        LabelStyle style = CurrentLabel().Style();
+        ReadStylePartFrom(bytes, style);
+        CurrentLabel().SetStyle(style);
+    }
 }

@@ -35,7 +35,6 @@ void FuzzStart(int* argc, char*** argv)
     new QCoreApplication(*argc, *argv);
     platform = new FuzzPlatform;
     SetPlatform(platform);
-    App().Fields = new MemoryLabelFields;
     ResetProgramState();
     // The converter's tables are loaded and cached on first use; load them before the fuzzer
     // starts counting allocations, so they are not taken for leaks of the first input.

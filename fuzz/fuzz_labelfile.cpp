@@ -20,8 +20,8 @@ struct Snapshot {
 
 Snapshot Take()
 {
-    const LabelStyle& style = App().Styles.Slots[0];
-    Snapshot s{CurrentTexts(), style.OriginX, style.OriginY, style.Extra1, style.Extra2, style.Font, {}};
+    const LabelStyle& style = CurrentLabel().Style();
+    Snapshot s{CurrentLabel().Texts(), style.OriginX, style.OriginY, style.Extra1, style.Extra2, style.Font, {}};
     for (int i = 0; i < MaxElements; ++i) {
         const StyleElement& e = style.Elements[static_cast<std::size_t>(i)];
         StyleElement kept;
@@ -60,9 +60,8 @@ const char* Difference(const Snapshot& a, const Snapshot& b)
 
 void Clear()
 {
-    for (int i = 0; i < LabelFieldCount; ++i)
-        SetFieldText(i, QString());
-    App().Styles.Slots[0] = LabelStyle{};
+    CurrentLabel().ReplaceTexts(LabelTexts{});
+    CurrentLabel().SetStyle(LabelStyle{});
 }
 
 }  // namespace
@@ -84,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Snapshot first = Take();
         QString unstorable;
         QByteArray saved = TextPartBytes(first.Texts, &unstorable);
-        saved += StylePartBytes(App().Styles.Slots[0], &unstorable);
+        saved += StylePartBytes(CurrentLabel().Style(), &unstorable);
         if (unstorable.isEmpty()) {
             WriteFuzzInput(again, reinterpret_cast<const std::uint8_t*>(saved.constData()),
                            static_cast<std::size_t>(saved.size()));

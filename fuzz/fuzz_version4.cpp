@@ -21,18 +21,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (ImportVersion4File(path)) {
         FUZZ_CHECK(platform.MessageCount == 0, "an import that worked showed a message");
-        const LabelStyle& style = App().Styles.Slots[0];
+        const LabelStyle& style = CurrentLabel().Style();
         // The imported style is saved as a version-5 file next: it must hold no zero
         // character, which would end its string early and shift every string after it.
         QString unstorable;
         StylePartBytes(style, &unstorable);
-        TextPartBytes(CurrentTexts(), &unstorable);
+        TextPartBytes(CurrentLabel().Texts(), &unstorable);
         FUZZ_CHECK(!unstorable.contains(QChar(u'\0')), "an import produced a zero character");
     } else {
         FUZZ_CHECK(platform.MessageCount == 1, "a refused import did not say why, once");
     }
-    for (int i = 0; i < LabelFieldCount; ++i)
-        SetFieldText(i, QString());
-    App().Styles.Slots[0] = LabelStyle{};
+    CurrentLabel().ReplaceTexts(LabelTexts{});
+    CurrentLabel().SetStyle(LabelStyle{});
     return 0;
 }

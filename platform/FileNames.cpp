@@ -1,5 +1,7 @@
 #include "platform/FileNames.h"
 
+#include <QCoreApplication>
+
 #include <QUtf8StringView>
 #include <dirent.h>
 
@@ -145,6 +147,16 @@ QString ShownPath(const QString& path)
         }
     }
     return out;
+}
+
+QString ListedLines(const QStringList& lines, int most)
+{
+    QString text;
+    for (qsizetype i = 0; i < lines.size() && i < most; ++i)
+        text += QStringLiteral("\r\n") + lines[i];
+    if (lines.size() > most)
+        text += QStringLiteral("\r\n") + QCoreApplication::translate("FileNames", "ほか %1 件").arg(lines.size() - most);
+    return text;
 }
 
 bool HasLostBytes(const QString& path)

@@ -18,6 +18,14 @@ QString PathFromNative(QByteArrayView bytes);
 // "\x82", "\u202E"), so that one message can never look like two or hide a part of the name.
 QString ShownPath(const QString& path);
 
+// The most lines a message lists before it says how many more there are: a box of ten lines
+// fits on any screen, with its buttons.
+constexpr int MostListedLines = 10;
+
+// The lines of a list in a message, one a line after a line end each: at most most of them,
+// then "ほか N 件" for the rest.
+QString ListedLines(const QStringList& lines, int most = MostListedLines);
+
 // True when the name holds a character Qt put in place of bytes it could not decode (U+FFFD):
 // a name from a dialog or a folder listing that no longer names the file on the disk.
 bool HasLostBytes(const QString& path);

@@ -97,7 +97,9 @@ QString LocateDataFile(const QString& name)
 QString LocateDataFileIn(const QString& programFolder, const QString& name)
 {
     const QString own = UserDataFolder() + QLatin1Char('/') + name;
-    if (QFileInfo::exists(own))
+    // A dangling link or a loop of links is the user's file too: its reader names it and
+    // says what is wrong, where passing over it would leave the user wondering.
+    if (QFileInfo::exists(own) || QFileInfo(own).isSymLink())
         return own;
     return programFolder + QDir::separator() + name;
 }

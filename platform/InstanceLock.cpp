@@ -91,16 +91,13 @@ bool InstanceLock::Take(const QString& path)
     return true;
 }
 
-QByteArray InstanceLock::Note() const
+QByteArray InstanceLock::Note(qint64 limit) const
 {
     QByteArray note;
     struct stat info {};
-    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || info.st_size > limit)
         return note;
-    // The note may hold the texts of a label, which have no length limit of their own: the
-    // whole file, up to a size no label's texts come near.
-    constexpr off_t MaxNoteBytes = 256 * 1024 * 1024;
-    note.resize(static_cast<qsizetype>(std::min<off_t>(info.st_size, MaxNoteBytes)));
+    note.resize(static_cast<qsizetype>(info.st_size));
     qsizetype done = 0;
     while (done < note.size()) {
         const ssize_t got = ::pread(fd_, note.data() + done, static_cast<size_t>(note.size() - done), done);

@@ -27,8 +27,9 @@ public:
     const QString& Path() const { return path_; }
 
     // The file's bytes, which only its holder writes: a note beside the lock (the path of the
-    // label the journal belongs to). Reading is for the holder too, after Take.
-    QByteArray Note() const;
+    // label the journal belongs to). Reading is for the holder too, after Take. A file larger
+    // than limit is no note its holder wrote, and is not read: empty.
+    QByteArray Note(qint64 limit) const;
     bool SetNote(const QByteArray& note);
 
     // Lets go of the lock; the file stays for the next one to take.

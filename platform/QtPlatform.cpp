@@ -6,15 +6,17 @@
 #include "platform/QtFontChooser.h"
 #include "platform/QtJapaneseCatalogue.h"
 #include "platform/QtPrinting.h"
+#include "platform/ScreenTwips.h"
 
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -242,4 +244,13 @@ void PrepareApplication(UiLanguage language)
         QApplication::installTranslator(&ours);
     }
     InstallFontSubstitutions();
+}
+
+QSize QtPlatform::ScreenTwips() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(15360, 11520);
+    const QSize pixels = screen->geometry().size();
+    return QSize(PixelsToTwipsX(pixels.width()), PixelsToTwipsY(pixels.height()));
 }

@@ -6,6 +6,7 @@
 
 class QtPlatform : public SystemPlatform {
 public:
+    QSize ScreenTwips() const override;
     MsgAnswer MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon) override;
     int ShowOpen(CommonDialog& dialog) override;
     int ShowSave(CommonDialog& dialog) override;

@@ -1,14 +1,10 @@
 #include "platform/SystemPlatform.h"
 
-#include "platform/ScreenTwips.h"
-
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSysInfo>
 #include <QTime>
 
@@ -25,15 +21,6 @@ QString SystemPlatform::ProgramName() const
 QString SystemPlatform::ProgramFileName() const
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-}
-
-QSize SystemPlatform::ScreenTwips() const
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return QSize(15360, 11520);
-    const QSize pixels = screen->geometry().size();
-    return QSize(PixelsToTwipsX(pixels.width()), PixelsToTwipsY(pixels.height()));
 }
 
 // The long date and long time of a Japanese desktop.

@@ -2,6 +2,7 @@
 
 #include "core/CutMarks.h"
 #include "core/Document.h"
+#include "core/LabelDocument.h"
 #include "core/DrawLabel.h"
 #include "core/Preview.h"
 #include "core/Spaces.h"
@@ -177,7 +178,7 @@ void StyleForm::Load()
 
 void StyleForm::Activate()
 {
-    work_ = App().Styles.Slots[0];
+    work_ = CurrentLabel().Style();
     DrawPreview();
 }
 
@@ -190,7 +191,8 @@ void StyleForm::MakerListClick(int index)
 {
     if (index < 0 || index > App().Styles.Count || index >= StyleSlotCount)
         return;
-    work_ = App().Styles.Slots[static_cast<std::size_t>(index)];
+    // The first entry, "<no changed>", is the label's own style.
+    work_ = index == 0 ? CurrentLabel().Style() : App().Styles.Slots[static_cast<std::size_t>(index)];
     DrawPreview();
 }
 
@@ -228,10 +230,9 @@ void StyleForm::FontChangeKeyClick()
 
 void StyleForm::accept()
 {
-    ProgramState& app = App();
-    app.Styles.Slots[0] = work_;
-    app.Document.Saved = VbFalse;
-    UpdateCaption();
+    LabelDocument& label = CurrentLabel();
+    label.SetStyle(work_);   // a new working style is an edit of the label
+    label.UpdateCaption();
     QDialog::accept();
 }
 
@@ -263,7 +264,7 @@ void StyleForm::DrawPreview()
     // Cleared, then drawn as on plain paper at offsets 500 and 1000 with the texts as the
     // fields show them now.
     const DrawResult result = ::DrawPreview(StyleSample->Picture(), StyleSample->Foreground(),
-                                            StyleSample->Background(), CurrentTexts(), scale, work_,
+                                            StyleSample->Background(), CurrentLabel().Texts(), scale, work_,
                                             StyleSample->LogicalDpi());
     StyleSample->update();
     CutNote->setText(CutTextsMessage(result));

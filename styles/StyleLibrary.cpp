@@ -5,6 +5,7 @@
 #include "core/Numbers.h"
 #include "platform/BoundedRead.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -100,6 +101,14 @@ bool LoadStyleLibrary(const QString& path, StyleTable& table)
     if (!read.Ok())
         return false;
     return ReadStyleLibrary(read.Bytes, table);
+}
+
+QString StyleLibraryFailure(const QString& path)
+{
+    const FileRead read = ReadBoundedFile(path, MaxStyleLibraryBytes);
+    if (!read.Ok())
+        return read.Reason;
+    return QCoreApplication::translate("StyleLibrary", "スタイル定義ファイルではありません（最初の行が「%1」ではありません）．").arg(HeaderText);
 }
 
 // A line ends at CR, optionally followed by LF. A lone LF stays inside the line: that is how

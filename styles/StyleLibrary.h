@@ -13,5 +13,9 @@ constexpr qint64 MaxStyleLibraryBytes = 64 * 1024 * 1024;
 // stand before the first STYLENAME line go to slot 0.
 bool LoadStyleLibrary(const QString& path, StyleTable& table);
 
+// Why the library at path cannot be read, for a LoadStyleLibrary that returned false: the
+// reason the file cannot be read, or that it does not start with the header.
+QString StyleLibraryFailure(const QString& path);
+
 // The same over the bytes of a library already read.
 bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table);

@@ -226,14 +226,14 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
-        SetFieldText(Field_Title, QStringLiteral("mine"));
-        App().Styles.Slots[0].OriginX = 77;
+        CurrentLabel().SetText(Field_Title, QStringLiteral("mine"));
+        LabelStyle mine;
+        mine.OriginX = 77;
+        CurrentLabel().SetStyle(mine);
         app.WriteFile("a.KVT", bytes);
         QVERIFY(!LoadLabelFile(app.PathOf("a.KVT")));
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("mine"));
-        QCOMPARE(App().Styles.Slots[0].OriginX, 77);
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("mine"));
+        QCOMPARE(CurrentLabel().Style().OriginX, 77);
         QVERIFY(app.Platform.Messages.isEmpty());
     }
 
@@ -242,8 +242,6 @@ private slots:
     void labelFileCutAtEveryByte()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         const QList<QByteArray> texts = {"Title", ToCp932(QStringLiteral("副題")), "60:00", "MD", "Artist",
                                          "1. a\r\n2. b", "", ToCp932(QStringLiteral("ｱｲｳ"))};
         const QByteArray whole =
@@ -258,11 +256,11 @@ private slots:
             bool ended = false;
             for (int i = 0; i < LabelFieldCount; ++i) {
                 const QString expected = DecodeCp932(texts[i]);
-                const QString got = CurrentTexts()[i];
+                const QString got = CurrentLabel().Texts()[i];
                 QVERIFY2(got == expected || (got.isEmpty() && (ended = true)), qPrintable(QString::number(cut)));
                 QVERIFY(!ended || got.isEmpty());
             }
-            QVERIFY(App().Styles.Slots[0].ElementCount() <= 1);
+            QVERIFY(CurrentLabel().Style().ElementCount() <= 1);
         }
         QVERIFY(app.Platform.Messages.isEmpty());
     }
@@ -270,12 +268,10 @@ private slots:
     void labelFileWithAbsurdNumbers()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         app.WriteFile("n.KVT", LabelFileBytes({}, Stored({"1e12", "-99999999999", "Font", "1e300", "nan", "-0",
                                                            "2147483648", "-inf", "70000", "x"})));
         QVERIFY(LoadLabelFile(app.PathOf("n.KVT")));
-        const LabelStyle& style = App().Styles.Slots[0];
+        const LabelStyle& style = CurrentLabel().Style();
         QCOMPARE(style.OriginX, 1);   // numbers carry no exponent: "1e12" is 1
         QCOMPARE(style.OriginY, std::numeric_limits<std::int32_t>::min());
         QVERIFY(std::isfinite(style.Font.Size));
@@ -288,16 +284,14 @@ private slots:
     void labelFileWithMoreThan256Elements()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         QList<QByteArray> part = {"0", "0", "Font", "9", "False", "False", "0", "0"};
         for (int e = 0; e < 300; ++e)
             part += QList<QByteArray>{"1", "3", "0", "0", QByteArray::number(e), "0", "", "", "", ""};
         app.WriteFile("big.KVT", LabelFileBytes({"T"}, Stored(part)));
         QVERIFY(LoadLabelFile(app.PathOf("big.KVT")));
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), MaxElements);
-        QCOMPARE(App().Styles.Slots[0].Elements[255].Values[3], QStringLiteral("255"));
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("T"));
+        QCOMPARE(CurrentLabel().Style().ElementCount(), MaxElements);
+        QCOMPARE(CurrentLabel().Style().Elements[255].Values[3], QStringLiteral("255"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("T"));
     }
 
     // Bad bytes read as U+FFFD in their place; saving then asks before they become "?", and a
@@ -305,29 +299,25 @@ private slots:
     void labelFileWithInvalidCp932Bytes()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         const QByteArray old = LabelFileBytes({"a\x81\x20" "b", "\x82"}, Stored({"0"}));
         app.WriteFile("bad.KVT", old);
         QVERIFY(LoadLabelFile(app.PathOf("bad.KVT")));
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("a\uFFFD b"));   // the blank after the bad lead byte stays
-        QCOMPARE(CurrentTexts()[Field_SubTitle], QStringLiteral("\uFFFD"));
-        App().Document.Path = app.PathOf("bad.KVT");
-        App().Document.Saved = VbFalse;
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("a\uFFFD b"));   // the blank after the bad lead byte stays
+        QCOMPARE(CurrentLabel().Texts()[Field_SubTitle], QStringLiteral("\uFFFD"));
+        CurrentLabel().SetPath(app.PathOf("bad.KVT"));
+        CurrentLabel().SetModified(true);
         app.Platform.Answers = {MsgAnswer::Cancel};
         OverwriteCommand();
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("次の文字はファイルに保存できません：\r\n\uFFFD (U+FFFD)\r\n"
                                                                "「?」に置き換えて保存しますか？"));
         QCOMPARE(app.ReadFile("bad.KVT"), old);
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
     }
 
     void labelFileThatIsAFolder()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         QVERIFY(QDir(app.Platform.Folder).mkdir("dir.KVT"));
         QVERIFY(!LoadLabelFile(app.PathOf("dir.KVT")));
         QCOMPARE(app.Platform.Messages.size(), 1);
@@ -366,14 +356,12 @@ private slots:
         QFETCH(int, elements);
         QFETCH(QString, message);
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
-        SetFieldText(Field_Title, QStringLiteral("mine"));
+        CurrentLabel().SetText(Field_Title, QStringLiteral("mine"));
         app.WriteFile("old.KVS", bytes);
         QCOMPARE(ImportVersion4File(app.PathOf("old.KVS")), imported);
-        QCOMPARE(CurrentTexts()[Field_Title], imported ? QStringLiteral("Title") : QStringLiteral("mine"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], imported ? QStringLiteral("Title") : QStringLiteral("mine"));
         if (elements >= 0)
-            QCOMPARE(App().Styles.Slots[0].ElementCount(), elements);
+            QCOMPARE(CurrentLabel().Style().ElementCount(), elements);
         QCOMPARE(app.Platform.Messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QCOMPARE(app.Platform.Messages[0].Text, message);
@@ -393,7 +381,7 @@ private slots:
         QCOMPARE(App().Offset.Y, std::numeric_limits<std::int32_t>::max());
         QCOMPARE(MainWindow()->TopTwips(), 0);
         QCOMPARE(MainWindow()->LeftTwips(), std::numeric_limits<std::int32_t>::min());   // used unchanged
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
         QVERIFY(ConfirmExit());
         const QByteArray after = app.ReadFile("Kovrina.ini");
         QVERIFY(after.startsWith(garbage));
@@ -415,25 +403,23 @@ private slots:
         QFETCH(MsgAnswer, answer);
         QFETCH(bool, written);
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         // A label of ours is there: Overwrite replaces it without the Save dialog.
         const QByteArray old("KOVRINAV500\0old", 15);
         app.WriteFile("l.KVT", old);
-        SetFieldText(Field_Title, QStringLiteral("Caf\u00E9 \U0001F600 〜"));
-        App().Document.Path = app.PathOf("l.KVT");
+        CurrentLabel().SetText(Field_Title, QStringLiteral("Caf\u00E9 \U0001F600 〜"));
+        CurrentLabel().SetPath(app.PathOf("l.KVT"));
         app.Platform.Answers = {answer};
         OverwriteCommand();
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("次の文字はファイルに保存できません：\r\n\u00E9 (U+00E9)，"
                                                                "\U0001F600 (U+1F600)\r\n「?」に置き換えて保存しますか？"));
-        QCOMPARE(App().Document.Saved, written ? VbTrue : VbFalse);
+        QCOMPARE(CurrentLabel().IsModified(), !written);
         if (!written) {
             QCOMPARE(app.ReadFile("l.KVT"), old);
             return;
         }
         QVERIFY(LoadLabelFile(app.PathOf("l.KVT")));
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("Caf? ? ～"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("Caf? ? ～"));
     }
 
     // Write failures made without permission bits (tests may run as root): the old file stays
@@ -454,21 +440,19 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(int, sizeLimit);
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         const QByteArray old = LabelFileBytes({"old title"}, Stored({"0"}));
         app.WriteFile("old.KVT", old);
         QVERIFY(QDir(app.Platform.Folder).mkdir("dir.KVT"));
         const QStringList before = FilesIn(app.Platform.Folder);
-        SetFieldText(Field_Title, QString(200, u'x'));
-        App().Document.Path = app.PathOf(target);
+        CurrentLabel().SetText(Field_Title, QString(200, u'x'));
+        CurrentLabel().SetPath(app.PathOf(target));
         {
             std::optional<FileSizeLimit> limit;
             if (sizeLimit > 0)
                 limit.emplace(static_cast<rlim_t>(sizeLimit));
             OverwriteCommand();
         }
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
         QCOMPARE(app.ReadFile("old.KVT"), old);
         QCOMPARE(FilesIn(app.Platform.Folder), before);   // no temporary file left behind
         QCOMPARE(app.Platform.Messages.size(), 1);
@@ -479,7 +463,7 @@ private slots:
             QVERIFY2(m.Text.endsWith(reason), qPrintable(m.Text));
         QCOMPARE(m.Icon, MsgIcon::Exclamation);
         // The label is still there to be saved elsewhere.
-        QCOMPARE(CurrentTexts()[Field_Title], QString(200, u'x'));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QString(200, u'x'));
     }
 
     // A batch looks its output folder up for its first output only. A folder that goes, turns
@@ -552,9 +536,7 @@ private slots:
     {
         QFETCH(Special, kind);
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
-        SetFieldText(Field_Title, QStringLiteral("mine"));
+        CurrentLabel().SetText(Field_Title, QStringLiteral("mine"));
         MakeSpecial(app.PathOf("x.KVT"), kind);
         MakeSpecial(app.PathOf("x.KVS"), kind);
         const Deadline deadline(10);
@@ -564,7 +546,7 @@ private slots:
         QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("x.KVT") +
                                                     QStringLiteral("\r\n通常のファイルではありません．"));
         QVERIFY(app.Platform.Messages[1].Text.endsWith(QStringLiteral("通常のファイルではありません．")));
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("mine"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("mine"));
     }
 
     void styleLibraryAndSettingsThatAreNoRegularFile_data() { AddSpecialRows(); }
@@ -603,7 +585,7 @@ private slots:
         QCOMPARE(app.Platform.Messages[0].Icon, MsgIcon::Exclamation);
         QCOMPARE(MainWindow()->LeftTwips(), 0);
         // Leaving does not replace the FIFO, and says why the settings were not kept.
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
         QVERIFY(ConfirmExit());
         QVERIFY2(app.Platform.Messages.last().Text.endsWith(QStringLiteral("通常のファイルではありません．")),
                  qPrintable(app.Platform.Messages.last().Text));
@@ -631,8 +613,6 @@ private slots:
     void openingANameThatIsNotUtf8()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         const QString bytesName = app.PathOf(PathFromNative("\x83\x89\x83\x78\x83\x8B.KVT"));
         {
             ReplacingFile file(bytesName);
@@ -651,7 +631,7 @@ private slots:
                                                                    "このファイルを開けません．ファイル名を付け直してから開いて下さい．"));
         app.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(bytesName)};
         QVERIFY(OpenLabelFile());
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("sjis"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("sjis"));
 
         // Qt's dialog lists no such name; the real Open dialog names it below its list.
         app.WriteFile("good.KVT", "x");
@@ -680,19 +660,17 @@ private slots:
     void labelFileBeyond64MegabytesIsRefused()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         app.WriteFile("big.KVT", LabelFileBytes({"big"}, QByteArray()));
         QVERIFY(QFile::resize(app.PathOf("big.KVT"), MaxLabelFileBytes + 1));
         QVERIFY(!LoadLabelFile(app.PathOf("big.KVT")));
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + app.PathOf("big.KVT") +
                                                     QStringLiteral("\r\nファイルが大きすぎます．"));
-        QVERIFY(CurrentTexts()[Field_Title].isEmpty());
+        QVERIFY(CurrentLabel().Texts()[Field_Title].isEmpty());
         // At the limit it is still a label file.
         QVERIFY(QFile::resize(app.PathOf("big.KVT"), MaxLabelFileBytes));
         QVERIFY(LoadLabelFile(app.PathOf("big.KVT")));
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("big"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("big"));
     }
 
     // A save through a symbolic link writes the link's target and keeps the link; a device
@@ -700,25 +678,23 @@ private slots:
     void saveWritesThroughALinkAndRefusesADevice()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         QVERIFY(QDir(app.Platform.Folder).mkdir("real"));
         app.WriteFile("real/disc.KVT", QByteArray("KOVRINAV500\0old", 15));
         QVERIFY(QFile::link(QStringLiteral("real/disc.KVT"), app.PathOf("link.KVT")));
-        SetFieldText(Field_Title, QStringLiteral("new"));
-        App().Document.Path = app.PathOf("link.KVT");
+        CurrentLabel().SetText(Field_Title, QStringLiteral("new"));
+        CurrentLabel().SetPath(app.PathOf("link.KVT"));
         OverwriteCommand();
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
         QVERIFY(IsSymLink(app.PathOf("link.KVT")));
         QVERIFY(LoadLabelFile(app.PathOf("real/disc.KVT")));
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("new"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("new"));
         QCOMPARE(FilesIn(app.PathOf("real")), QStringList{"disc.KVT"});
 
         MakeSpecial(app.PathOf("null.KVT"), Special::LinkToNull);
-        App().Document.Path = app.PathOf("null.KVT");
-        App().Document.Saved = VbFalse;
+        CurrentLabel().SetPath(app.PathOf("null.KVT"));
+        CurrentLabel().SetModified(true);
         OverwriteCommand();
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
         QVERIFY(IsSymLink(app.PathOf("null.KVT")));
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("ファイルを保存できませんでした．\r\n") + app.PathOf("null.KVT") +
@@ -840,10 +816,8 @@ private slots:
     void failedSaveAtExitKeepsTheProgramOpen()
     {
         AppFixture app;
-        MemoryLabelFields fields;
-        App().Fields = &fields;
         QVERIFY(QDir(app.Platform.Folder).mkdir("dir.KVT"));
-        SetFieldText(Field_Title, QStringLiteral("keep me"));
+        CurrentLabel().SetText(Field_Title, QStringLiteral("keep me"));
         app.Platform.Answers = {MsgAnswer::Yes};
         app.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(app.PathOf("dir.KVT"))};
         QVERIFY(!ConfirmExit());
@@ -851,8 +825,8 @@ private slots:
         QVERIFY(app.Platform.Messages[1].Text.endsWith(QStringLiteral("同じ名前のフォルダがあります．")));
         QCOMPARE(app.Platform.Messages[2].Text, QStringLiteral("保存できませんでした"));
         QCOMPARE(app.Platform.EndProgramCalls, 0);
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("keep me"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("keep me"));
+        QVERIFY(CurrentLabel().IsModified());
     }
 };
 

@@ -1,5 +1,6 @@
 // kovrina-cli: each command on small files built here, in process and as the built program.
 #include "cli/CliCommands.h"
+#include "cli/CliJson.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "core/DrawLabel.h"
@@ -86,6 +87,29 @@ class TestCli : public QObject {
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
 private slots:
+    // A text value is written as the UTF-8 of the text, in quotes, escaped where JSON needs it;
+    // a lone surrogate, which no file gives but a damaged one might, is "?" as before.
+    void jsonTextValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("plain ASCII") << QStringLiteral("74:00") << QByteArray("\"74:00\"");
+        QTest::newRow("Japanese") << QStringLiteral("夏のアルバム") << QByteArray("\"") + QStringLiteral("夏のアルバム").toUtf8() + "\"";
+        QTest::newRow("outside the plane") << QStringLiteral("a\U0001F3B5b") << QByteArray("\"a\xF0\x9F\x8E\xB5" "b\"");
+        QTest::newRow("quote and line end escaped") << QStringLiteral("a\"b\r\n") << QByteArray("\"a\\\"b\\r\\n\"");
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + QStringLiteral("a") << QByteArray("\"?a\"");
+        QTest::newRow("lone low surrogate") << QStringLiteral("a") + QString(QChar(0xDC00)) << QByteArray("\"a?\"");
+        QTest::newRow("empty") << QString() << QByteArray("\"\"");
+    }
+    void jsonTextValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, json);
+        JsonWriter writer;
+        writer.Value(text);
+        QCOMPARE(writer.TakeText(), json);
+    }
+
     void init()
     {
         QVERIFY(dir_.isValid());
@@ -231,10 +255,8 @@ private slots:
         QByteArray saved;
         {
             AppFixture app;
-            MemoryLabelFields fields;
-            App().Fields = &fields;
             QVERIFY(ImportVersion4File(Path("old.KVS")));
-            App().Document.Path = Path("saved.KVT");
+            CurrentLabel().SetPath(Path("saved.KVT"));
             QVERIFY(SaveLabelFile(true));
             saved = ReadBytes(Path("saved.KVT"));
         }
@@ -434,11 +456,9 @@ private slots:
             texts[i] = LabelTextsV5[i];
         {
             AppFixture app;
-            MemoryLabelFields fields;
-            App().Fields = &fields;
             QVERIFY(LoadLabelFile(Path("disc.KVT")));
             RecordingSurface surface;
-            QVERIFY(DrawLabel(CurrentTexts(), surface, 1.0f, 500, 1000, App().Styles.Slots[0], Mode_PlainPaper).Ok);
+            QVERIFY(DrawLabel(CurrentLabel().Texts(), surface, 1.0f, 500, 1000, CurrentLabel().Style(), Mode_PlainPaper).Ok);
             QCOMPARE(lines.mid(0, page), surface.Lines());
         }
         QVERIFY(lines.contains(QStringLiteral("FillBox 0 0 3400 550 200 200 200")));
@@ -675,6 +695,50 @@ private slots:
         QVERIFY(ReadBytes(Path("old.pdf")).startsWith("%PDF"));
         // Only the tool's own messages go to the error stream, none of Qt's.
         QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+    }
+
+    // A display that is named but gone (a stale DISPLAY over ssh) is never used: the tool
+    // shows no window. A platform the caller names that cannot start ends the tool with its
+    // own message and status 1, never with Qt's abort.
+    void programRunsWithAStaleDisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("platform");   // QT_QPA_PLATFORM, or empty for none
+        QTest::addColumn<int>("status");
+        QTest::newRow("--help") << QStringList{"--help"} << "" << 0;
+        QTest::newRow("sheets") << QStringList{"sheets"} << "" << 0;
+        QTest::newRow("tracks") << QStringList{"tracks", "<list>"} << "" << 0;
+        QTest::newRow("render") << QStringList{"render", "<label>", "-o", "<pdf>"} << "" << 0;
+        QTest::newRow("--help with a platform that cannot start") << QStringList{"--help"} << "xcb" << 0;
+        QTest::newRow("tracks with a platform that cannot start") << QStringList{"tracks", "<list>"} << "xcb" << 0;
+        QTest::newRow("render with a platform that cannot start") << QStringList{"render", "<label>", "-o", "<pdf>"} << "xcb" << 1;
+    }
+    void programRunsWithAStaleDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, platform);
+        QFETCH(int, status);
+        WriteBytes(Path("old.KVS"), SampleVersion4());
+        WriteBytes(Path("list.txt"), "1. One 3:00\n2. Two 4:00\n");
+        for (QString& a : arguments)
+            a.replace(QStringLiteral("<label>"), Path("old.KVS")).replace(QStringLiteral("<list>"), Path("list.txt")).replace(QStringLiteral("<pdf>"), Path("stale.pdf"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // A display number no X server of this machine has.
+        env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":937"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!platform.isEmpty())
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        CliProgram program;
+        program.Environment = env;
+        const CliRun run = program.Run(arguments);
+        QCOMPARE(run.Status, status);
+        if (status == 0) {
+            QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        } else {
+            QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: 表示の仕組み (xcb) を始められませんでした．QT_QPA_PLATFORM を外すか offscreen にして下さい．\n"));
+            QVERIFY(!QFile::exists(Path("stale.pdf")));
+        }
     }
 
     void programExitStatusesAndStreams()

@@ -1,10 +1,13 @@
-// kovrina-cli keeps print, tracks and new in modules beside it: the tool itself links neither
-// widgets, nor Qt's print system, nor the audio and CUE sheet readers, and a tool whose modules
-// are missing says so for those commands and runs every other command as before.
+// kovrina-cli keeps render, sheet, print, tracks and new in modules beside it: the tool itself
+// links neither Qt's GUI and SVG libraries, nor widgets, nor Qt's print system, nor the audio and
+// CUE sheet readers, and a tool whose modules are missing says so for those commands and runs
+// every other command as before. The commands that draw nothing never load a GUI library.
 #include "core/LabelModel.h"
 #include "files/LabelFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -14,6 +17,7 @@
 namespace {
 
 const QString BinFolder = QStringLiteral(KV_BINARY_DIR "/bin");
+const QString DrawModule = QStringLiteral("kovrina-cli-draw.so");
 const QString PrintModule = QStringLiteral("kovrina-cli-print.so");
 const QString TracksModule = QStringLiteral("kovrina-cli-tracks.so");
 
@@ -46,6 +50,8 @@ private slots:
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("library");
+        QTest::newRow("GUI") << DrawModule << QStringLiteral("libQt6Gui.so");
+        QTest::newRow("SVG") << DrawModule << QStringLiteral("libQt6Svg.so");
         QTest::newRow("widgets") << PrintModule << QStringLiteral("libQt6Widgets.so");
         QTest::newRow("print system") << PrintModule << QStringLiteral("libQt6PrintSupport.so");
         QTest::newRow("audio tags") << TracksModule << QStringLiteral("libtag.so");
@@ -58,7 +64,7 @@ private slots:
         QFETCH(QString, library);
         const QStringList tool = NeededLibraries(BinFolder + QStringLiteral("/kovrina-cli"));
         const QStringList needs = NeededLibraries(BinFolder + QLatin1Char('/') + module);
-        QVERIFY2(NamesOneOf(tool, QStringLiteral("libQt6Gui.so")), qPrintable(tool.join(u' ')));
+        QVERIFY2(NamesOneOf(tool, QStringLiteral("libQt6Core.so")), qPrintable(tool.join(u' ')));
         QVERIFY2(NamesOneOf(needs, library), qPrintable(needs.join(u' ')));
         QVERIFY2(!NamesOneOf(tool, library), qPrintable(tool.join(u' ')));
     }
@@ -68,8 +74,9 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("module");   // the one the tool names; empty for none
-        QTest::newRow("print") << QStringList{QStringLiteral("print"), QStringLiteral("disc.KVT")} << 1 << PrintModule;
-        QTest::newRow("test page") << QStringList{QStringLiteral("print"), QStringLiteral("--test-page")} << 1 << PrintModule;
+        // print draws: it starts in the drawing module, which then loads the print module.
+        QTest::newRow("print") << QStringList{QStringLiteral("print"), QStringLiteral("disc.KVT")} << 1 << DrawModule;
+        QTest::newRow("test page") << QStringList{QStringLiteral("print"), QStringLiteral("--test-page")} << 1 << DrawModule;
         QTest::newRow("tracks") << QStringList{QStringLiteral("tracks"), QStringLiteral("list.txt")} << 1 << TracksModule;
         QTest::newRow("new") << QStringList{QStringLiteral("new"), QStringLiteral("list.txt"), QStringLiteral("-o"),
                                             QStringLiteral("new.KVT")}
@@ -82,6 +89,12 @@ private slots:
         QTest::newRow("render") << QStringList{QStringLiteral("render"), QStringLiteral("disc.KVT"), QStringLiteral("--library"),
                                                BinFolder + QStringLiteral("/Kovrina.sty"), QStringLiteral("--style"),
                                                QStringLiteral("1"), QStringLiteral("--trace")}
+                                << 1 << DrawModule;
+        QTest::newRow("sheet") << QStringList{QStringLiteral("sheet"), QStringLiteral("disc.KVT"), QStringLiteral("--sheet"),
+                                              QStringLiteral("1"), QStringLiteral("--trace")}
+                               << 1 << DrawModule;
+        QTest::newRow("render without a label") << QStringList{QStringLiteral("render")} << 2 << QString();
+        QTest::newRow("sheets") << QStringList{QStringLiteral("sheets"), QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht")}
                                 << 0 << QString();
     }
 
@@ -123,8 +136,97 @@ private slots:
         } else {
             QVERIFY2(!err.contains(QStringLiteral(".so")), qPrintable(err));
         }
-        if (status == 0)
+        if (status == 0 && arguments.first() == QLatin1String("dump"))
             QVERIFY(out.contains(QStringLiteral("題名").toUtf8()));
+        if (status == 0 && arguments.first() == QLatin1String("sheets"))
+            QVERIFY(out.startsWith("{"));
+    }
+
+    // With the drawing module beside it but not the print module, print gets as far as the
+    // drawing module and names the print module as the part it could not load.
+    void printWithTheDrawingModuleOnly()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString& file : {QStringLiteral("kovrina-cli"), DrawModule})
+            QVERIFY(QFile::copy(BinFolder + QLatin1Char('/') + file, folder.filePath(file)));
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(folder.filePath(QStringLiteral("kovrina-cli")), {QStringLiteral("print"), QStringLiteral("--test-page")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.startsWith(QStringLiteral("kovrina-cli: %1: このコマンドに使う部品を読み込めませんでした（")
+                                    .arg(folder.filePath(PrintModule))),
+                 qPrintable(err));
+    }
+
+    // The objects the dynamic linker loads while a command runs, as it reports them: a command
+    // that draws nothing loads none of the GUI libraries, not even to end (the font database's
+    // clean-up reads the whole font configuration). render does, which shows the check sees them.
+    void commandsThatDrawNothingLoadNoGuiLibrary_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("drawing");
+        const QString library = BinFolder + QStringLiteral("/Kovrina.sty");
+        QTest::newRow("dump") << QStringList{QStringLiteral("dump"), QStringLiteral("disc.KVT")} << false;
+        QTest::newRow("styles") << QStringList{QStringLiteral("styles"), library} << false;
+        QTest::newRow("convert") << QStringList{QStringLiteral("convert"), QStringLiteral("disc.KVT"), QStringLiteral("-o"),
+                                                QStringLiteral("copy.KVT")}
+                                 << false;
+        QTest::newRow("sheets") << QStringList{QStringLiteral("sheets"), QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht")} << false;
+        QTest::newRow("tracks") << QStringList{QStringLiteral("tracks"), QStringLiteral("list.txt")} << false;
+        QTest::newRow("new") << QStringList{QStringLiteral("new"), QStringLiteral("list.txt"), QStringLiteral("--library"), library,
+                                            QStringLiteral("-o"), QStringLiteral("new.KVT")}
+                             << false;
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << false;
+        QTest::newRow("a usage error") << QStringList{QStringLiteral("dump")} << false;
+        QTest::newRow("render draws") << QStringList{QStringLiteral("render"), QStringLiteral("disc.KVT"), QStringLiteral("--trace")}
+                                      << true;
+    }
+
+    void commandsThatDrawNothingLoadNoGuiLibrary()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, drawing);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        LabelTexts texts;
+        texts[Field_Title] = QStringLiteral("題名");
+        QFile label(folder.filePath(QStringLiteral("disc.KVT")));
+        QVERIFY(label.open(QIODevice::WriteOnly));
+        label.write(LabelFileBytes(texts, LabelStyle{}));
+        label.close();
+        QFile list(folder.filePath(QStringLiteral("list.txt")));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("1. 曲 3:45\n");
+        list.close();
+
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        env.insert(QStringLiteral("LD_DEBUG_OUTPUT"), folder.filePath(QStringLiteral("loaded")));
+        process.setProcessEnvironment(env);
+        process.start(BinFolder + QStringLiteral("/kovrina-cli"), arguments);
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QString loaded;
+        for (const QFileInfo& log : QDir(folder.path()).entryInfoList({QStringLiteral("loaded.*")}, QDir::Files)) {
+            QFile file(log.filePath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            loaded += QString::fromLocal8Bit(file.readAll());
+        }
+        // Every object loaded is named once in a line "file=NAME [0];  ...".
+        QVERIFY2(loaded.contains(QStringLiteral("file=libQt6Core.so")), qPrintable(loaded.left(2000)));
+        for (const QString& gui : {QStringLiteral("libQt6Gui.so"), QStringLiteral("libQt6Svg.so"), QStringLiteral("libQt6Widgets.so"),
+                                   QStringLiteral("libQt6PrintSupport.so"), QStringLiteral("libfontconfig.so")}) {
+            const bool loadedIt = loaded.contains(QStringLiteral("file=") + gui);
+            if (drawing && gui == QStringLiteral("libQt6Gui.so"))
+                QVERIFY2(loadedIt, qPrintable(gui));
+            else if (!drawing)
+                QVERIFY2(!loadedIt, qPrintable(gui + QStringLiteral(" loaded by ") + arguments.join(u' ')));
+        }
     }
 };
 

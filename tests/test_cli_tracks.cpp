@@ -20,18 +20,15 @@ namespace {
 QByteArray SavedNewLabel(const QString& library, int style, const QList<QPair<int, QString>>& texts, const QString& path)
 {
     AppFixture app;
-    MemoryLabelFields fields;
-    App().Fields = &fields;
     if (!LoadStyleLibrary(library, App().Styles))
         return QByteArray();
     NewDocument();
-    App().Styles.Slots[0] = App().Styles.Slots[static_cast<std::size_t>(style)];
+    CurrentLabel().SetStyle(App().Styles.Slots[static_cast<std::size_t>(style)]);
     for (const auto& [field, text] : texts)
-        SetFieldText(field, text);
-    App().Document.Path = path;
+        CurrentLabel().SetText(field, text);
+    CurrentLabel().SetPath(path);
     if (!SaveLabelFile(true))
         return QByteArray();
-    App().Fields = nullptr;
     return ReadBytes(path);
 }
 

@@ -23,8 +23,6 @@ const QString NotVersion4 = QStringLiteral("Kovrinaのファイルではあり�
 
 struct LabelFixture {
     AppFixture app;
-    MemoryLabelFields fields;
-    LabelFixture() { App().Fields = &fields; }
 };
 
 const QByteArray GoodVersion5 = Stored({"KOVRINAV500", "From file", "", "", "", "", "", "", "",
@@ -42,16 +40,16 @@ QByteArray Version4(const QByteArray& signature)
 void FillWindow(const QString& path, bool saved)
 {
     for (int i = 0; i < LabelFieldCount; ++i)
-        SetFieldText(i, QStringLiteral("before"));
-    LabelStyle& style = App().Styles.Slots[0];
-    style = LabelStyle{};
+        CurrentLabel().SetText(i, QStringLiteral("before"));
+    LabelStyle style;
     for (int i = 0; i < 20; ++i) {
         style.Elements[i].Kind = Kind_LIN;
         style.Elements[i].Values[0] = QStringLiteral("3");
     }
-    App().Document.Path = path;
-    UpdateCaption();
-    App().Document.Saved = ToVbBool(saved);
+    CurrentLabel().SetStyle(style);
+    CurrentLabel().SetPath(path);
+    CurrentLabel().UpdateCaption();
+    CurrentLabel().SetModified(!(saved));
 }
 
 QStringList TextsOf(const QList<MessageCall>& calls)
@@ -76,7 +74,7 @@ const int Cancel = int(MsgAnswer::Cancel);
 // What a label file written from the window now holds.
 QByteArray ExpectedFile()
 {
-    return TextPartBytes(CurrentTexts()) + StylePartBytes(App().Styles.Slots[0]);
+    return TextPartBytes(CurrentLabel().Texts()) + StylePartBytes(CurrentLabel().Style());
 }
 
 }  // namespace
@@ -164,12 +162,12 @@ private slots:
                     QStringLiteral("\r\nファイルではなくフォルダです．");
         }
         QCOMPARE(TextsOf(f.app.Platform.Messages), messages);
-        QCOMPARE(f.fields.FieldText(Field_Title), title);
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), title == QStringLiteral("before") ? 20 : 1);
+        QCOMPARE(CurrentLabel().Text(Field_Title), title);
+        QCOMPARE(CurrentLabel().Style().ElementCount(), title == QStringLiteral("before") ? 20 : 1);
         const QString expectedPath = path == QStringLiteral("<old>") ? oldPath : path.isEmpty() ? QString() : f.app.PathOf(path);
-        QCOMPARE(App().Document.Path, expectedPath);
-        QCOMPARE(f.fields.Caption(), QStringLiteral("Kovrina[") + (caption == QStringLiteral("<old>") ? QStringLiteral("old.KVT") : caption) + u']');
-        QCOMPARE(App().Document.Saved, ToVbBool(savedAfter));
+        QCOMPARE(CurrentLabel().Path(), expectedPath);
+        QCOMPARE(CurrentLabel().Caption(), QStringLiteral("Kovrina[") + (caption == QStringLiteral("<old>") ? QStringLiteral("old.KVT") : caption) + u']');
+        QCOMPARE(CurrentLabel().IsModified(), !savedAfter);
     }
 
     void openQuestionAndDialogSettings()
@@ -204,9 +202,9 @@ private slots:
         f.app.WriteFile("good.KVT", GoodVersion5);
         FillWindow(QString(), true);
         QVERIFY(LoadLabelFile(f.app.PathOf("good.KVT")));
-        QCOMPARE(f.fields.Caption(), QStringLiteral("Kovrina[新規]"));
-        QVERIFY(App().Document.Path.isEmpty());
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(CurrentLabel().Caption(), QStringLiteral("Kovrina[新規]"));
+        QVERIFY(CurrentLabel().Path().isEmpty());
+        QVERIFY(CurrentLabel().IsModified());
     }
 
     void bufferSizes()
@@ -249,9 +247,9 @@ private slots:
         QCOMPARE(int(ComDia().MaxFileSize), start + 2048);
         QCOMPARE(TextsOf(f.app.Platform.Messages), (QStringList{BufferMessage, BufferMessage}));
         QCOMPARE(f.app.Platform.Messages[0].Buttons, MsgButtons::Ok);
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
         if (open)
-            QCOMPARE(f.fields.FieldText(Field_Title), QStringLiteral("From file"));
+            QCOMPARE(CurrentLabel().Text(Field_Title), QStringLiteral("From file"));
         else
             QVERIFY(QFile::exists(f.app.PathOf("new.KVT")));
     }
@@ -281,8 +279,8 @@ private slots:
         QCOMPARE(last.Text, QStringLiteral("予期しないエラーが発生しました（エラー番号 %1）．\r\n終了します．").arg(error));
         const QString log = DecodeCp932(f.app.ReadFile("Error"));
         QVERIFY2(log.contains(QStringLiteral("エラー番号：%1\r\n").arg(error)), qPrintable(log));
-        QCOMPARE(f.fields.FieldText(Field_Title), QStringLiteral("before"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(CurrentLabel().Text(Field_Title), QStringLiteral("before"));
+        QVERIFY(CurrentLabel().IsModified());
         QCOMPARE(QDir(f.app.Platform.Folder).entryList(QDir::Files), QStringList{"Error"});   // nothing saved
     }
 
@@ -347,7 +345,7 @@ private slots:
         f.app.WriteFile("other.kvt", otherBytes);
         const QString beforePath = before.isEmpty() ? QString() : f.app.PathOf(before);
         FillWindow(beforePath, false);
-        const QString captionBefore = f.fields.Caption();
+        const QString captionBefore = CurrentLabel().Caption();
         ComDia().FilterIndex = 3;
         ComDia().MaxFileSize = 999;
         f.app.Platform.Answers = AnswersOf(answers);
@@ -395,9 +393,9 @@ private slots:
             QCOMPARE(f.app.ReadFile("other.kvt"), otherBytes);
         if (!written.isEmpty())
             QCOMPARE(f.app.ReadFile(written), ExpectedFile());
-        QCOMPARE(App().Document.Path, path.isEmpty() ? QString() : f.app.PathOf(path));
-        QCOMPARE(f.fields.Caption(), written.isEmpty() ? captionBefore : QStringLiteral("Kovrina[") + written + u']');
-        QCOMPARE(App().Document.Saved, ToVbBool(saved));
+        QCOMPARE(CurrentLabel().Path(), path.isEmpty() ? QString() : f.app.PathOf(path));
+        QCOMPARE(CurrentLabel().Caption(), written.isEmpty() ? captionBefore : QStringLiteral("Kovrina[") + written + u']');
+        QCOMPARE(CurrentLabel().IsModified(), !saved);
     }
 
     // A save that cannot be completed tells where and why, leaves what was at the path as it
@@ -424,9 +422,9 @@ private slots:
         QCOMPARE(TextsOf(f.app.Platform.Messages),
                  QStringList{QStringLiteral("ファイルを保存できませんでした．\r\n") + path + QStringLiteral("\r\n") + reason});
         QCOMPARE(f.app.Platform.Messages[0].Icon, MsgIcon::Exclamation);
-        QCOMPARE(App().Document.Saved, VbFalse);
-        QCOMPARE(App().Document.Path, path);
-        QCOMPARE(f.fields.Caption(), QStringLiteral("Kovrina[新規]"));
+        QVERIFY(CurrentLabel().IsModified());
+        QCOMPARE(CurrentLabel().Path(), path);
+        QCOMPARE(CurrentLabel().Caption(), QStringLiteral("Kovrina[新規]"));
         QCOMPARE(f.app.ReadFile("afile"), QByteArray("not a folder"));
         QVERIFY(QFileInfo(f.app.PathOf("folder.KVT")).isDir());
         QCOMPARE(QDir(f.app.PathOf("folder.KVT")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
@@ -438,14 +436,15 @@ private slots:
     {
         LabelFixture f;
         FillWindow(QString(), false);
-        LabelStyle& style = App().Styles.Slots[0];
+        LabelStyle style = CurrentLabel().Style();
         for (int i = 0; i < MaxElements; ++i) {
             style.Elements[i].Kind = Kind_TEX;
             style.Elements[i].Values[7] = QStringLiteral("a long text to make the file large ").repeated(4);
         }
+        CurrentLabel().SetStyle(style);
         const QByteArray oldBytes = GoodVersion5;
         f.app.WriteFile("old.KVT", oldBytes);
-        App().Document.Path = f.app.PathOf("old.KVT");
+        CurrentLabel().SetPath(f.app.PathOf("old.KVT"));
 
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -459,14 +458,14 @@ private slots:
 
         QCOMPARE(f.app.Platform.Messages.size(), 1);
         QVERIFY2(f.app.Platform.Messages[0].Text.startsWith(QStringLiteral("ファイルを保存できませんでした．\r\n") +
-                                                             App().Document.Path + QStringLiteral("\r\n")),
+                                                             CurrentLabel().Path() + QStringLiteral("\r\n")),
                  qPrintable(f.app.Platform.Messages[0].Text));
         QCOMPARE(f.app.ReadFile("old.KVT"), oldBytes);
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
         QCOMPARE(QDir(f.app.Platform.Folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.KVT"});
         // Once the limit is gone the same command succeeds.
         OverwriteCommand();
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
         QCOMPARE(f.app.ReadFile("old.KVT"), ExpectedFile());
     }
 
@@ -496,8 +495,10 @@ private slots:
             LabelFixture f;
             f.app.WriteFile("u.KVT", QByteArray("KOVRINAV500\0old bytes", 21));
             FillWindow(f.app.PathOf("u.KVT"), false);
-            SetFieldText(Field_Title, title);
-            App().Styles.Slots[0].Font.Name = fontName;
+            CurrentLabel().SetText(Field_Title, title);
+            LabelStyle style = CurrentLabel().Style();
+            style.Font.Name = fontName;
+            CurrentLabel().SetStyle(style);
             f.app.Platform.Answers << answer;
             OverwriteCommand();
             if (named.isEmpty()) {
@@ -515,11 +516,11 @@ private slots:
             const QByteArray bytes = f.app.ReadFile("u.KVT");
             if (answer == MsgAnswer::Cancel) {
                 QCOMPARE(bytes, QByteArray("KOVRINAV500\0old bytes", 21));
-                QCOMPARE(App().Document.Saved, VbFalse);
+                QVERIFY(CurrentLabel().IsModified());
             } else {
                 QCOMPARE(bytes.mid(12, stored.size() + 1), stored + '\0');
                 QVERIFY(!bytes.contains("\xFC\xFC"));
-                QCOMPARE(App().Document.Saved, VbTrue);
+                QVERIFY(!CurrentLabel().IsModified());
             }
         }
     }
@@ -534,9 +535,9 @@ private slots:
         f.app.WriteFile("u.KVT", QByteArray("KOVRINAV500\0old bytes", 21));
         f.app.WriteFile("bad.KVS", Version4("KOVRINAV500 "));
         FillWindow(QString(), false);
-        QCOMPARE(f.fields.Caption(), QStringLiteral("Kovrina[Untitled]"));
+        QCOMPARE(CurrentLabel().Caption(), QStringLiteral("Kovrina[Untitled]"));
         FillWindow(f.app.PathOf("u.KVT"), false);
-        SetFieldText(Field_Title, QStringLiteral("éÆ"));
+        CurrentLabel().SetText(Field_Title, QStringLiteral("éÆ"));
         f.app.Platform.Answers << MsgAnswer::Cancel << MsgAnswer::Ok;
         OverwriteCommand();
         OpenPathCommand(f.app.PathOf("bad.KVS"));

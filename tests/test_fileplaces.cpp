@@ -6,6 +6,7 @@
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "files/ErrorLog.h"
+#include "platform/BoundedRead.h"
 #include "platform/FilePlaces.h"
 #include "tests/support/AppFixture.h"
 
@@ -237,45 +238,73 @@ private slots:
 
     void styleLibrary_data()
     {
-        QTest::addColumn<bool>("user");         // a library in $XDG_DATA_HOME/kovrina
+        QTest::addColumn<QString>("user");        // what $XDG_DATA_HOME/kovrina/Kovrina.sty is
         QTest::addColumn<QByteArray>("userBytes");
         QTest::addColumn<bool>("program");      // a library beside the program
-        QTest::addColumn<QString>("firstStyle");  // empty: the not-found message
-        QTest::addColumn<QString>("named");       // the path the message names
+        QTest::addColumn<QString>("firstStyle");  // empty: the program ends
+        QTest::addColumn<QStringList>("messages");
 
         const QByteArray mine = "KOVRINA STYLE FILE\r\nSTYLENAME = Mine\r\n";
-        QTest::newRow("the user's library comes first") << true << mine << true << "Mine" << "";
-        QTest::newRow("beside the program when the user has none") << false << QByteArray() << true << "One" << "";
+        const QString notFound = QStringLiteral("スタイル設定ファイル (<program>/Kovrina.sty) が見つかりません．\r\n終了します．");
+        const QString userFailed =
+            QStringLiteral("あなたのスタイル設定ファイル (<user>/Kovrina.sty) を読み込めませんでした．\r\n%1\r\nインストールされているスタイル設定ファイルを使います．");
+        const QString noHeader = QStringLiteral("スタイル定義ファイルではありません（最初の行が「KOVRINA STYLE FILE」ではありません）．");
+        QTest::newRow("the user's library comes first") << "file" << mine << true << "Mine" << QStringList();
+        QTest::newRow("beside the program when the user has none") << "none" << QByteArray() << true << "One" << QStringList();
         QTest::newRow("neither: the message names the place beside the program")
-            << false << QByteArray() << false << "" << "<program>/Kovrina.sty";
-        QTest::newRow("a broken library of the user's is named, not passed over")
-            << true << QByteArray("STYLENAME = Mine\r\n") << true << "" << "<user>/Kovrina.sty";
+            << "none" << QByteArray() << false << "" << QStringList{notFound};
+        QTest::newRow("the user's library with LF line ends is read") << "file" << QByteArray(mine).replace("\r\n", "\n") << true << "Mine"
+                                                                      << QStringList();
+        QTest::newRow("a broken library of the user's is named, then the installed one used")
+            << "file" << QByteArray("STYLENAME = Mine\r\n") << true << "One" << QStringList{userFailed.arg(noHeader)};
+        QTest::newRow("the user's library a link to a text file") << "link to text" << QByteArray("just text\n") << true << "One"
+                                                                  << QStringList{userFailed.arg(noHeader)};
+        QTest::newRow("the user's library a FIFO") << "fifo" << QByteArray() << true << "One"
+                                                   << QStringList{userFailed.arg(QStringLiteral("通常のファイルではありません．"))};
+        QTest::newRow("the user's library a dangling link") << "dangling link" << QByteArray() << true << "One"
+                                                            << QStringList{userFailed.arg(QStringLiteral("リンク先のファイルがありません．"))};
+        QTest::newRow("the user's library a loop of links") << "link loop" << QByteArray() << true << "One"
+                                                            << QStringList{userFailed.arg(QStringLiteral("ファイルを開けませんでした．（シンボリックリンクが多すぎるか，循環しています）"))};
+        QTest::newRow("the user's and the installed library both broken")
+            << "file" << QByteArray("STYLENAME = Mine\r\n") << false << "" << QStringList{userFailed.arg(noHeader), notFound};
     }
     void styleLibrary()
     {
-        QFETCH(bool, user);
+        QFETCH(QString, user);
         QFETCH(QByteArray, userBytes);
         QFETCH(bool, program);
         QFETCH(QString, firstStyle);
-        QFETCH(QString, named);
+        QFETCH(QStringList, messages);
 
         AppFixture app;
-        if (user)
-            WriteBytes(app.UserPath("data/kovrina/Kovrina.sty"), userBytes);
+        const QString own = app.UserPath("data/kovrina/Kovrina.sty");
+        QVERIFY(QDir().mkpath(app.UserPath("data/kovrina")));
+        const QByteArray native = QFile::encodeName(own);
+        if (user == u"file") {
+            WriteBytes(own, userBytes);
+        } else if (user == u"link to text") {
+            WriteBytes(app.UserPath("notes.txt"), userBytes);
+            QVERIFY(QFile::link(app.UserPath("notes.txt"), own));
+        } else if (user == u"fifo") {
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        } else if (user == u"dangling link") {
+            QCOMPARE(::symlink("gone.sty", native.constData()), 0);
+        } else if (user == u"link loop") {
+            QCOMPARE(::symlink("Kovrina.sty", native.constData()), 0);
+        }
         if (program)
             app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
         const bool started = StartUp(QString());
         QCOMPARE(started, !firstStyle.isEmpty());
-        if (started) {
+        if (started)
             QCOMPARE(App().Styles.Slots[1].Name, firstStyle);
-            QCOMPARE(app.Platform.Messages.size(), 0);
-            return;
-        }
-        named.replace(QStringLiteral("<program>"), app.Platform.Folder)
-            .replace(QStringLiteral("<user>"), app.UserPath("data/kovrina"));
-        QCOMPARE(app.Platform.Messages.size(), 1);
-        QCOMPARE(app.Platform.Messages[0].Text,
-                 QStringLiteral("スタイル設定ファイル (") + named + QStringLiteral(") が見つかりません．\r\n終了します．"));
+        QStringList shown;
+        for (const MessageCall& m : app.Platform.Messages)
+            shown << m.Text;
+        for (QString& m : messages)
+            m.replace(QStringLiteral("<program>"), app.Platform.Folder).replace(QStringLiteral("<user>"), app.UserPath("data/kovrina"));
+        QCOMPARE(shown, messages);
+        QCOMPARE(app.Platform.EndProgramCalls, started ? 0 : 1);
     }
 
     // The per-user folders the program makes (for the settings, the error log, the journal
@@ -305,6 +334,26 @@ private slots:
         QCOMPARE(LocateDataFile("Kovrina.sht"), app.PathOf("Kovrina.sht"));
         WriteBytes(app.UserPath("data/kovrina/Kovrina.sht"), "sheets");
         QCOMPARE(LocateDataFile("Kovrina.sht"), app.UserPath("data/kovrina/Kovrina.sht"));
+    }
+
+    // A link of the user's that leads nowhere is the user's file all the same, so that its
+    // reader names it, where passing over it would hide why the user's sheets are not used.
+    void aBrokenLinkOfTheUsersIsTheirFile_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::newRow("dangling") << QByteArray("gone.sht");
+        QTest::newRow("a loop") << QByteArray("Kovrina.sht");
+    }
+    void aBrokenLinkOfTheUsersIsTheirFile()
+    {
+        QFETCH(QByteArray, target);
+        AppFixture app;
+        app.WriteFile("Kovrina.sht", "KOVRINA SHEET FILE\r\n");
+        QVERIFY(QDir().mkpath(app.UserPath("data/kovrina")));
+        const QString own = app.UserPath("data/kovrina/Kovrina.sht");
+        QCOMPARE(::symlink(target.constData(), QFile::encodeName(own).constData()), 0);
+        QCOMPARE(LocateDataFile("Kovrina.sht"), own);
+        QVERIFY(!CheckReadableFile(own, 1024).Ok());
     }
 };
 

@@ -19,8 +19,6 @@ namespace {
 // The program with window-less fields: their change handling marks the document unsaved.
 struct LabelFixture {
     AppFixture app;
-    MemoryLabelFields fields;
-    LabelFixture() { App().Fields = &fields; }
 };
 
 QByteArray Zeros(int n) { return QByteArray(n, '\0'); }
@@ -31,9 +29,8 @@ const QByteArray EmptyTextPart = Stored({"KOVRINAV500", "", "", "", "", "", "", 
 void FillWithOtherLabel()
 {
     for (int i = 0; i < LabelFieldCount; ++i)
-        SetFieldText(i, QStringLiteral("before %1").arg(i));
-    LabelStyle& style = App().Styles.Slots[0];
-    style = LabelStyle{};
+        CurrentLabel().SetText(i, QStringLiteral("before %1").arg(i));
+    LabelStyle style;
     style.Name = QStringLiteral("Before");
     style.Comment = QStringLiteral("kept");
     style.OriginX = 777;
@@ -43,6 +40,7 @@ void FillWithOtherLabel()
     style.Extra1 = 5;
     for (int i = 0; i < 20; ++i)
         SetElement(style, i, Kind_TEX, {"3", "1", "2", "3", "4", "5", "6", "old", "8"});
+    CurrentLabel().SetStyle(style);
 }
 
 }  // namespace
@@ -120,13 +118,13 @@ private slots:
         QFETCH(int, at);
         LabelFixture f;
         for (int i = 0; i < LabelFieldCount; ++i)
-            SetFieldText(i, texts[i]);
-        LabelStyle& slot = App().Styles.Slots[0];
-        slot = LabelStyle{};
+            CurrentLabel().SetText(i, texts[i]);
+        LabelStyle slot;
         setup(slot);
+        CurrentLabel().SetStyle(slot);
         const LabelStyle written = slot;
 
-        App().Document.Path = f.app.PathOf("label.KVT");
+        CurrentLabel().SetPath(f.app.PathOf("label.KVT"));
         const bool saved = SaveLabelFile(true);
         QVERIFY2(f.app.Platform.Messages.isEmpty(), qPrintable(f.app.Platform.Messages.value(0).Text));
         QVERIFY(saved);
@@ -138,36 +136,37 @@ private slots:
             QCOMPARE(bytes.mid(at, expected.size()).toHex(' '), expected.toHex(' '));
 
         FillWithOtherLabel();
-        QVERIFY(LoadLabelFile(App().Document.Path));
+        QVERIFY(LoadLabelFile(CurrentLabel().Path()));
         for (int i = 0; i < LabelFieldCount; ++i) {
             QString text = texts[i];
             text.replace(QChar(0x301C), QChar(0xFF5E));   // comes back as its look-alike
-            QCOMPARE(f.fields.FieldText(i), text);
+            QCOMPARE(CurrentLabel().Text(i), text);
         }
-        QCOMPARE(slot.Name, QStringLiteral("Before"));   // the file keeps neither name nor comment
-        QCOMPARE(slot.Comment, QStringLiteral("kept"));
-        QCOMPARE(slot.OriginX, written.OriginX);
-        QCOMPARE(slot.OriginY, written.OriginY);
-        QCOMPARE(slot.Extra1, written.Extra1);
-        QCOMPARE(slot.Extra2, written.Extra2);
-        QCOMPARE(slot.Font.Name, written.Font.Name);
-        QCOMPARE(slot.Font.Size, written.Font.Size);
-        QCOMPARE(slot.Font.Bold, written.Font.Bold);
-        QCOMPARE(slot.Font.Italic, written.Font.Italic);
+        const LabelStyle& loaded = CurrentLabel().Style();
+        QCOMPARE(loaded.Name, QStringLiteral("Before"));   // the file keeps neither name nor comment
+        QCOMPARE(loaded.Comment, QStringLiteral("kept"));
+        QCOMPARE(loaded.OriginX, written.OriginX);
+        QCOMPARE(loaded.OriginY, written.OriginY);
+        QCOMPARE(loaded.Extra1, written.Extra1);
+        QCOMPARE(loaded.Extra2, written.Extra2);
+        QCOMPARE(loaded.Font.Name, written.Font.Name);
+        QCOMPARE(loaded.Font.Size, written.Font.Size);
+        QCOMPARE(loaded.Font.Bold, written.Font.Bold);
+        QCOMPARE(loaded.Font.Italic, written.Font.Italic);
         const int count = written.ElementCount();
-        QCOMPARE(slot.ElementCount(), count);
+        QCOMPARE(loaded.ElementCount(), count);
         for (int i = 0; i < count; ++i) {
-            QCOMPARE(slot.Elements[i].Kind, written.Elements[i].Kind);
+            QCOMPARE(loaded.Elements[i].Kind, written.Elements[i].Kind);
             for (int v = 0; v < ElementValueCount; ++v)
-                QCOMPARE(slot.Elements[i].Values[v], written.Elements[i].Values[v]);
+                QCOMPARE(loaded.Elements[i].Values[v], written.Elements[i].Values[v]);
         }
         if (count < MaxElements) {
             // The element read behind the last one met the end of the file.
-            QCOMPARE(slot.Elements[count].Kind, std::int16_t(0));
+            QCOMPARE(loaded.Elements[count].Kind, std::int16_t(0));
             for (int v = 0; v < StoredValueCount; ++v)
-                QVERIFY(slot.Elements[count].Values[v].isEmpty());
+                QVERIFY(loaded.Elements[count].Values[v].isEmpty());
         }
-        QCOMPARE(App().Document.Saved, VbFalse);   // the load's text writes; the Open command sets it
+        QVERIFY(CurrentLabel().IsModified());   // the load's text writes; the Open command sets it
     }
 
     void sizeText_data()
@@ -301,7 +300,7 @@ private slots:
         f.app.WriteFile("n.KVT", EmptyTextPart + Stored(stylePart));
         std::int32_t position = EmptyTextPart.size() + 1;
         QVERIFY(ReadStylePart(f.app.PathOf("n.KVT"), position));
-        const LabelStyle& s = App().Styles.Slots[0];
+        const LabelStyle& s = CurrentLabel().Style();
         QCOMPARE(s.OriginX, originX);
         QCOMPARE(s.OriginY, originY);
         QCOMPARE(s.Font.Size, size);
@@ -325,22 +324,22 @@ private slots:
         QFETCH(QByteArray, file);
         LabelFixture f;
         FillWithOtherLabel();
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
         f.app.WriteFile("w.KVT", file);
         QVERIFY(!LoadLabelFile(f.app.PathOf("w.KVT")));
         QVERIFY(f.app.Platform.Messages.isEmpty());
-        QCOMPARE(f.fields.FieldText(Field_Title), QStringLiteral("before 0"));
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 20);
-        QCOMPARE(App().Styles.Slots[0].OriginX, 777);
-        QCOMPARE(App().Document.Saved, VbTrue);
-        QCOMPARE(f.fields.Caption(), QStringLiteral("新規"));
+        QCOMPARE(CurrentLabel().Text(Field_Title), QStringLiteral("before 0"));
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 20);
+        QCOMPARE(CurrentLabel().Style().OriginX, 777);
+        QVERIFY(!CurrentLabel().IsModified());
+        QCOMPARE(CurrentLabel().Caption(), QStringLiteral("新規"));
     }
 
     void unreadableFileIsReportedAndChangesNothing()
     {
         LabelFixture f;
         FillWithOtherLabel();
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
         QDir(f.app.Platform.Folder).mkdir("folder.KVT");
         const QString path = f.app.PathOf("folder.KVT");
         QVERIFY(!LoadLabelFile(path));
@@ -349,17 +348,17 @@ private slots:
         QCOMPARE(m.Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + path + QStringLiteral("\r\nファイルではなくフォルダです．"));
         QCOMPARE(m.Buttons, MsgButtons::Ok);
         QCOMPARE(m.Icon, MsgIcon::Exclamation);
-        QCOMPARE(f.fields.FieldText(Field_Title), QStringLiteral("before 0"));
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 20);
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QCOMPARE(CurrentLabel().Text(Field_Title), QStringLiteral("before 0"));
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 20);
+        QVERIFY(!CurrentLabel().IsModified());
     }
 
     void writeStylePartKeepsTheTextPart()
     {
         LabelFixture f;
-        LabelStyle& s = App().Styles.Slots[0];
-        s = LabelStyle{};
+        LabelStyle s;
         SetElement(s, 0, Kind_BOX, {"3", "0", "0", "10", "10"});
+        CurrentLabel().SetStyle(s);
         const QByteArray textPart = Stored({"KOVRINAV500", "T", "", "", "", "", "", "", ""});
         f.app.WriteFile("p.KVT", textPart + "an older, longer style part that must go");
         QVERIFY(WriteStylePart(f.app.PathOf("p.KVT"), textPart.size()));
@@ -384,7 +383,7 @@ private slots:
         std::int32_t position = 21;
         QVERIFY(!ReadStylePart(f.app.PathOf("none.KVT"), position));
         QCOMPARE(position, 21);
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 20);
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 20);
     }
 
     // Two files read into two values one after the other, while a third label is open: the
@@ -393,12 +392,12 @@ private slots:
     {
         LabelFixture f;
         FillWithOtherLabel();
-        App().Document.Path = f.app.PathOf("open.KVT");
-        App().Document.Saved = VbTrue;
-        UpdateCaption();
-        const LabelTexts textsBefore = CurrentTexts();
-        const LabelStyle slotBefore = App().Styles.Slots[0];
-        const QString captionBefore = f.fields.Caption();
+        CurrentLabel().SetPath(f.app.PathOf("open.KVT"));
+        CurrentLabel().SetModified(false);
+        CurrentLabel().UpdateCaption();
+        const LabelTexts textsBefore = CurrentLabel().Texts();
+        const LabelStyle slotBefore = CurrentLabel().Style();
+        const QString captionBefore = CurrentLabel().Caption();
 
         LabelStyle first;
         first.OriginX = 100;
@@ -440,14 +439,14 @@ private slots:
 
         QVERIFY(f.app.Platform.Messages.isEmpty());
         for (int i = 0; i < LabelFieldCount; ++i)
-            QCOMPARE(f.fields.FieldText(i), textsBefore[i]);
-        const LabelStyle& slot = App().Styles.Slots[0];
+            QCOMPARE(CurrentLabel().Text(i), textsBefore[i]);
+        const LabelStyle& slot = CurrentLabel().Style();
         QCOMPARE(slot.Name, slotBefore.Name);
         QCOMPARE(slot.Comment, slotBefore.Comment);
         QCOMPARE(StylePartBytes(slot), StylePartBytes(slotBefore));
-        QCOMPARE(App().Document.Path, f.app.PathOf("open.KVT"));
-        QCOMPARE(App().Document.Saved, VbTrue);
-        QCOMPARE(f.fields.Caption(), captionBefore);
+        QCOMPARE(CurrentLabel().Path(), f.app.PathOf("open.KVT"));
+        QVERIFY(!CurrentLabel().IsModified());
+        QCOMPARE(CurrentLabel().Caption(), captionBefore);
     }
 
     // The largest label, 256 elements: a save builds its style part once and writes the
@@ -455,16 +454,16 @@ private slots:
     void saveEncodesTheStylePartOnce()
     {
         LabelFixture f;
-        SetFieldText(Field_Title, QStringLiteral("大きいラベル"));
-        LabelStyle& slot = App().Styles.Slots[0];
-        slot = LabelStyle{};
+        CurrentLabel().SetText(Field_Title, QStringLiteral("大きいラベル"));
+        LabelStyle slot;
         for (int i = 0; i < MaxElements; ++i)
             SetElement(slot, i, static_cast<std::int16_t>(1 + i % 4), {"3", QString::number(i), "0", "10", "20"});
-        App().Document.Path = f.app.PathOf("big.KVT");
+        CurrentLabel().SetStyle(slot);
+        CurrentLabel().SetPath(f.app.PathOf("big.KVT"));
         const std::uint64_t before = StylePartEncodings();
         QVERIFY(SaveLabelFile(true));
         QCOMPARE(StylePartEncodings() - before, std::uint64_t{1});
-        QCOMPARE(f.app.ReadFile("big.KVT"), TextPartBytes(CurrentTexts()) + StylePartBytes(slot));
+        QCOMPARE(f.app.ReadFile("big.KVT"), TextPartBytes(CurrentLabel().Texts()) + StylePartBytes(slot));
     }
 };
 

@@ -183,12 +183,12 @@ private slots:
     {
         QFETCH(QString, field);
         Started s;
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
         auto* widget = s.Form->findChild<QWidget*>(field);
         QVERIFY(widget);
         widget->setFocus();
         TypeText(widget, QStringLiteral("曲名あ"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
     }
 
     void typedContentsKeepCrLf()
@@ -197,7 +197,7 @@ private slots:
         TypeText(s.Form->TextBox[0], QStringLiteral("一曲目"));
         QTest::keyClick(s.Form->TextBox[0], Qt::Key_Return);
         TypeText(s.Form->TextBox[0], QStringLiteral("二曲目"));
-        QCOMPARE(CurrentTexts()[Field_Contents1], QStringLiteral("一曲目\r\n二曲目"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Contents1], QStringLiteral("一曲目\r\n二曲目"));
     }
 
     void choosingFromSourceListMarksUnsaved()
@@ -205,23 +205,21 @@ private slots:
         Started s;
         s.Form->Source->setCurrentIndex(3);
         QCOMPARE(s.Form->Source->currentText(), QStringLiteral("TAPE"));
-        QCOMPARE(App().Document.Saved, VbFalse);
-        QCOMPARE(CurrentTexts()[Field_Source], QStringLiteral("TAPE"));
+        QVERIFY(CurrentLabel().IsModified());
+        QCOMPARE(CurrentLabel().Texts()[Field_Source], QStringLiteral("TAPE"));
     }
 
     void newOnSavedDocumentAsksNothing()
     {
         Started s;
         s.Form->Artist->setText(QStringLiteral("歌手"));
-        App().Document.Saved = VbTrue;
-        s.Form->Title->blockSignals(true);
         s.Form->Title->setText(QStringLiteral("x"));
-        s.Form->Title->blockSignals(false);
+        CurrentLabel().SetModified(false);
         s.Form->menu_New->trigger();
         QVERIFY(s.App.Platform.Messages.isEmpty());
         QCOMPARE(s.Form->Title->text(), QString());
         QCOMPARE(s.Form->Artist->text(), QStringLiteral("歌手"));
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
     }
 
     void newOnUnsavedDocument_data()
@@ -250,37 +248,39 @@ private slots:
         QCOMPARE(m.DefaultButton, 2);
         QCOMPARE(m.Icon, MsgIcon::None);
         QCOMPARE(m.Title, QStringLiteral("Kovrina"));
-        const LabelTexts t = CurrentTexts();
+        const LabelTexts t = CurrentLabel().Texts();
         QCOMPARE(t[Field_Artist], QStringLiteral("歌手"));
         if (reset) {
             QCOMPARE(t[Field_Title], QString());
             QCOMPARE(t[Field_Time], QStringLiteral("74:00"));
             QCOMPARE(t[Field_Source], QStringLiteral("CD"));
             QCOMPARE(t[Field_Contents3], QString());
-            QCOMPARE(App().Document.Saved, VbTrue);
+            QVERIFY(!CurrentLabel().IsModified());
         } else {
             QCOMPARE(t[Field_Title], QStringLiteral("題名"));
             QCOMPARE(t[Field_Time], QStringLiteral("60:00"));
             QCOMPARE(t[Field_Source], QStringLiteral("RADIO"));
             QCOMPARE(t[Field_Contents3], QStringLiteral("a\r\nb"));
-            QCOMPARE(App().Document.Saved, VbFalse);
+            QVERIFY(CurrentLabel().IsModified());
         }
     }
 
     void newDocumentGivesAFreshCopyOfStyleOne()
     {
         Started s;
-        App().Styles.Slots[0].Font.Name = QStringLiteral("changed");
+        LabelStyle changed = CurrentLabel().Style();
+        changed.Font.Name = QStringLiteral("changed");
+        CurrentLabel().SetStyle(changed);
         NewDocument();
-        QCOMPARE(App().Styles.Slots[0].Font.Name, QStringLiteral("MS Sans"));
+        QCOMPARE(CurrentLabel().Style().Font.Name, QStringLiteral("MS Sans"));
         QCOMPARE(App().Styles.Slots[1].Font.Name, QStringLiteral("MS Sans"));
     }
 
     void captionFollowsThePath()
     {
         Started s;
-        App().Document.Path = QStringLiteral("/home/a/disc01.kvt");
-        UpdateCaption();
+        CurrentLabel().SetPath(QStringLiteral("/home/a/disc01.kvt"));
+        CurrentLabel().UpdateCaption();
         QCOMPARE(s.Form->windowTitle(), QStringLiteral("Kovrina[disc01.kvt]"));
         NewDocument();
         QCOMPARE(s.Form->windowTitle(), QStringLiteral("Kovrina[新規]"));
@@ -307,7 +307,7 @@ private slots:
         SetPlatform(&real);
         s.Form->activateWindow();
         s.Form->Artist->setText(QStringLiteral("歌手名"));
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
         s.Form->Artist->setFocus();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == s.Form->Artist; }));
         s.Form->Artist->setSelection(0, 2);
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(s.Form->Artist->text(), QStringLiteral("歌手名"));   // not yet: processed after the command
         QCoreApplication::processEvents();
         QCOMPARE(s.Form->Artist->text(), QStringLiteral("名"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
         s.Form->menu_Undo->trigger();
         QCoreApplication::processEvents();
         QCOMPARE(s.Form->Artist->text(), QStringLiteral("歌手名"));

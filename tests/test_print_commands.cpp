@@ -16,8 +16,7 @@ namespace {
 // A small label with every kind of element, each drawn in both modes.
 void MakeWorkingStyle()
 {
-    LabelStyle& style = App().Styles.Slots[0];
-    style = LabelStyle{};
+    LabelStyle style;
     style.OriginX = 100;
     style.OriginY = 200;
     SetElement(style, 0, Kind_BOX, {"3", "0", "0", "3000", "3000"});
@@ -25,6 +24,7 @@ void MakeWorkingStyle()
     SetElement(style, 2, Kind_CIR, {"3", "1500", "2000", "300", "0", "360"});
     SetElement(style, 3, Kind_TEX, {"3", "100", "100", "-1", "12", "0", "0", "{TIT}"});
     SetElement(style, 4, Kind_TEX, {"3", "100", "500", "200", "9", "0", "0", "{LB1}"});
+    CurrentLabel().SetStyle(style);
 }
 
 // The page with every position moved by (dx, dy): what the same label gives at other offsets.
@@ -83,13 +83,11 @@ private slots:
     void init()
     {
         ResetProgramState();
-        fields_ = std::make_unique<MemoryLabelFields>();
-        App().Fields = fields_.get();
-        App().Document.Saved = VbTrue;
-        SetFieldText(Field_Title, QStringLiteral("夏のドライブ"));
-        SetFieldText(Field_Contents1, QStringLiteral("海へ\r\n風の街\r\n夜明け"));
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
+        CurrentLabel().SetText(Field_Title, QStringLiteral("夏のドライブ"));
+        CurrentLabel().SetText(Field_Contents1, QStringLiteral("海へ\r\n風の街\r\n夜明け"));
         MakeWorkingStyle();
+        CurrentLabel().SetModified(false);
         platform_ = std::make_unique<ScriptedPlatform>();
         printer_ = std::make_unique<RecordingPrinter>();
         platform_->PrinterStandIn = printer_.get();
@@ -97,7 +95,6 @@ private slots:
     void cleanup()
     {
         platform_.reset();
-        App().Fields = nullptr;
     }
 
     void dialogIsSetUpForEachCommand_data()
@@ -198,7 +195,7 @@ private slots:
                                                  QStringLiteral("700 2100 夜明け")}));
         }
         QVERIFY(platform_->Messages.isEmpty());
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
     }
 
     void copyCountIsReadOnceAfterTheDialog()
@@ -260,19 +257,21 @@ private slots:
 
     void unsavedEditsArePrintedAndStayUnsaved()
     {
-        SetFieldText(Field_Title, QStringLiteral("未保存の題"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        CurrentLabel().SetText(Field_Title, QStringLiteral("未保存の題"));
+        QVERIFY(CurrentLabel().IsModified());
         platform_->DialogAnswers = {ScriptedPlatform::Accept()};
         PrintOpenLabelOnSticker();
         QCOMPARE(PrintedAt(printer_->Pages[0]).first(), QStringLiteral("200 300 未保存の題"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
     }
 
     // A label that cannot be drawn ends the print where it failed, the document is ended so
     // the printer holds no open job, the user is told which element, and the program goes on.
     void drawFailureIsToldAndPrintingStops()
     {
-        SetElement(App().Styles.Slots[0], 5, Kind_CIR, {"3", "0", "0", "100", "400", "0"});
+        LabelStyle style = CurrentLabel().Style();
+        SetElement(style, 5, Kind_CIR, {"3", "0", "0", "100", "400", "0"});
+        CurrentLabel().SetStyle(style);
         platform_->DialogAnswers = {TypeCopies(3)};
         PrintOpenLabelOnPlainPaper();
         QCOMPARE(printer_->DocumentPages, QList<int>{1});
@@ -304,11 +303,10 @@ private slots:
         QCOMPARE(box.Icon, MsgIcon::Exclamation);
         QCOMPARE(box.Title, QStringLiteral("Kovrina"));
         QCOMPARE(platform_->EndProgramCalls, 0);
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
     }
 
 private:
-    std::unique_ptr<MemoryLabelFields> fields_;
     std::unique_ptr<ScriptedPlatform> platform_;
     std::unique_ptr<RecordingPrinter> printer_;
 };

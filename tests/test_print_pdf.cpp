@@ -102,10 +102,8 @@ private slots:
     {
         QFile::remove(pdf_);
         ResetProgramState();
-        fields_ = std::make_unique<MemoryLabelFields>();
-        App().Fields = fields_.get();
-        SetFieldText(Field_Title, QStringLiteral("夏のドライブ"));
-        LabelStyle& style = App().Styles.Slots[0];
+        CurrentLabel().SetText(Field_Title, QStringLiteral("夏のドライブ"));
+        LabelStyle style;
         style.Elements[0].Kind = Kind_BOX;
         style.Elements[0].Values = {QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("0"),
                                     QStringLiteral("3000"), QStringLiteral("3000")};
@@ -113,8 +111,8 @@ private slots:
         style.Elements[1].Values = {QStringLiteral("3"), QStringLiteral("100"), QStringLiteral("100"),
                                     QStringLiteral("-1"), QStringLiteral("12"), QStringLiteral("0"),
                                     QStringLiteral("0"), QStringLiteral("{TIT}")};
+        CurrentLabel().SetStyle(style);
     }
-    void cleanup() { App().Fields = nullptr; }
 
     // The dialog shows the preset count and offers neither a page range nor a selection; the
     // count the user chose comes back, and the printer itself is left at one copy.
@@ -401,7 +399,6 @@ private:
     UntranslatedTexts untranslated_;
     QTemporaryDir folder_;
     QString pdf_;
-    std::unique_ptr<MemoryLabelFields> fields_;
 };
 
 QTEST_MAIN(TestPrintPdf)

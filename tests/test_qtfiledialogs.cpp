@@ -20,11 +20,9 @@ namespace {
 
 struct RealDialogs {
     AppFixture App;
-    MemoryLabelFields Fields;
     QtPlatform Real;
     RealDialogs()
     {
-        ::App().Fields = &Fields;
         SetPlatform(&Real);
     }
     ~RealDialogs() { SetPlatform(&App.Platform); }
@@ -86,7 +84,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         RealDialogs r;
-        SetFieldText(Field_Title, QStringLiteral("題名"));
+        CurrentLabel().SetText(Field_Title, QStringLiteral("題名"));
         const QString folder = r.App.Platform.Folder;
         WhenDialogShows([&](QFileDialog* dialog) {
             dialog->setDirectory(folder);
@@ -98,7 +96,7 @@ private slots:
         });
         QVERIFY(SaveLabelFile(false));
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
-        QCOMPARE(App().Document.Path, QDir::toNativeSeparators(QDir(folder).filePath(written)));
+        QCOMPARE(CurrentLabel().Path(), QDir::toNativeSeparators(QDir(folder).filePath(written)));
         QVERIFY(r.App.ReadFile(written).startsWith(QByteArray("KOVRINAV500\0", 12)));
     }
 

@@ -25,11 +25,9 @@ const QString OpenQuestion = QStringLiteral("ファイルはまだ保存され�
 
 struct RecentFixture {
     AppFixture app;
-    MemoryLabelFields fields;
     RecentFixture()
     {
-        App().Fields = &fields;
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
     }
 
     // A version-5 label file whose title is the given text.
@@ -174,7 +172,7 @@ private slots:
         const QString gone = f.app.PathOf("gone.KVT");
         NoteRecentFile(gone);
         NoteRecentFile(a);
-        SetFieldText(Field_Title, QStringLiteral("typed"));   // unsaved: still no question for a missing file
+        CurrentLabel().SetText(Field_Title, QStringLiteral("typed"));   // unsaved: still no question for a missing file
         OpenRecentCommand(gone);
         QCOMPARE(f.app.Platform.Messages.size(), 1);
         const MessageCall& m = f.app.Platform.Messages[0];
@@ -183,8 +181,8 @@ private slots:
         QCOMPARE(m.Buttons, MsgButtons::Ok);
         QCOMPARE(m.Icon, MsgIcon::Exclamation);
         QCOMPARE(RecentFiles(), QStringList{a});
-        QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("typed"));
-        QVERIFY(App().Document.Path.isEmpty());
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("typed"));
+        QVERIFY(CurrentLabel().Path().isEmpty());
     }
 
     void choosingGoesThroughTheOpenQuestion_data()
@@ -206,8 +204,8 @@ private slots:
         const QString b = f.Label("b.KVT", "From b");
         NoteRecentFile(a);
         NoteRecentFile(b);
-        SetFieldText(Field_Title, QStringLiteral("typed"));
-        App().Document.Saved = ToVbBool(saved);
+        CurrentLabel().SetText(Field_Title, QStringLiteral("typed"));
+        CurrentLabel().SetModified(!(saved));
         f.app.Platform.Answers = answers;
 
         OpenRecentCommand(a);
@@ -217,10 +215,10 @@ private slots:
             QCOMPARE(f.app.Platform.Messages[0].DefaultButton, 2);
         }
         QCOMPARE(f.app.Platform.Dialogs.size(), 0);   // no Open dialog in between
-        QCOMPARE(CurrentTexts()[Field_Title], opened ? QStringLiteral("From a") : QStringLiteral("typed"));
-        QCOMPARE(App().Document.Path, opened ? a : QString());
-        QCOMPARE(App().Document.Saved, opened ? VbTrue : ToVbBool(saved));
-        QCOMPARE(f.fields.Caption(), opened ? QStringLiteral("Kovrina[a.KVT]") : QStringLiteral("新規"));
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], opened ? QStringLiteral("From a") : QStringLiteral("typed"));
+        QCOMPARE(CurrentLabel().Path(), opened ? a : QString());
+        QCOMPARE(CurrentLabel().IsModified(), opened ? false : !saved);
+        QCOMPARE(CurrentLabel().Caption(), opened ? QStringLiteral("Kovrina[a.KVT]") : QStringLiteral("新規"));
         QCOMPARE(RecentFiles(), opened ? (QStringList{a, b}) : (QStringList{b, a}));
     }
 
@@ -246,11 +244,10 @@ private slots:
         QCOMPARE(entries[1]->text(), QStringLiteral("&2 a&&b.KVT"));
         QCOMPARE(entries[1]->toolTip(), a);
 
-        App().Fields = &form;
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
         entries[1]->trigger();
         QCOMPARE(form.Title->text(), QStringLiteral("From a&b"));
-        QCOMPARE(App().Document.Path, a);
+        QCOMPARE(CurrentLabel().Path(), a);
         emit form.menu_File->aboutToShow();   // filled afresh: the opened file is first now
         QCOMPARE(form.menu_Recent->actions()[0]->toolTip(), a);
     }

@@ -183,7 +183,7 @@ private slots:
         {
             QFile f(other);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(LabelFileBytes(SomeTexts(QStringLiteral("別")), App().Styles.Slots[0]));
+            f.write(LabelFileBytes(SomeTexts(QStringLiteral("別")), CurrentLabel().Style()));
         }
         TypeText(s.Form->Artist, QStringLiteral("歌手"));
         QVERIFY(Eventually([&] { return !RecoveryJournalPath().isEmpty(); }));
@@ -211,7 +211,7 @@ private slots:
             QVERIFY(ConfirmExit());
         }
         if (!how.startsWith("exit"))
-            QCOMPARE(App().Document.Saved, VbTrue);
+            QVERIFY(!CurrentLabel().IsModified());
         QVERIFY(Eventually([&] { return !QFile::exists(journal); }));
         QCOMPARE(StateFiles().isEmpty(), lockGoes);
         QVERIFY(RecoveryJournalPath().isEmpty());
@@ -281,7 +281,7 @@ private slots:
             QTest::mouseClick(chooser->Ok_Key, Qt::LeftButton);
         });
         s.Form->menu_Style->trigger();
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 0);
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 0);
         QVERIFY(Eventually([&] { return ReadLabelFile(journal).Style.ElementCount() == 0; }));
     }
 
@@ -347,10 +347,10 @@ private slots:
         MainForm* form = MainWindow();
         for (int field = 0; field < LabelFieldCount; ++field)
             QCOMPARE(form->FieldText(field), texts[field]);
-        QCOMPARE(App().Styles.Slots[0].OriginX, 321);
-        QCOMPARE(App().Styles.Slots[0].Font.Size, 12.5);
-        QCOMPARE(App().Document.Saved, VbFalse);
-        QCOMPARE(App().Document.Path, documentPath);
+        QCOMPARE(CurrentLabel().Style().OriginX, 321);
+        QCOMPARE(CurrentLabel().Style().Font.Size, 12.5);
+        QVERIFY(CurrentLabel().IsModified());
+        QCOMPARE(CurrentLabel().Path(), documentPath);
         QCOMPARE(form->windowTitle(), caption);
         // The journal is this instance's now: it is not offered again, and it goes when the
         // label is thrown away.
@@ -371,6 +371,9 @@ private slots:
         QTest::newRow("a journal that does not match the typed texts wins") << "journal replaced";
         // The note is rewritten in place: one cut short by a crash is no note at all.
         QTest::newRow("a note cut short leaves the journal's texts and no file") << "note cut";
+        // A note larger than the journal's texts could make was not written by the program:
+        // it is not read (the whole of it once was, up to 256 MB).
+        QTest::newRow("a note grown beyond what its journal needs is not read") << "note grown";
         // A field may hold a text of any length, and so may the note.
         QTest::newRow("a long label's texts as typed") << "long";
     }
@@ -397,6 +400,13 @@ private slots:
             QVERIFY(f.resize(f.size() / 2));
             expected = journalTexts;
             expectedPath.clear();
+        } else if (change == "note grown") {
+            QString lock = left;
+            lock.replace(QStringLiteral(".KVT"), QStringLiteral(".lock"));
+            QFile f(lock);
+            QVERIFY(f.resize(4 * QFileInfo(left).size() + 64 * 1024 + 1));
+            expected = journalTexts;
+            expectedPath.clear();
         } else if (change == "journal replaced") {
             expected = SomeTexts(QStringLiteral("後から"));
             QFile f(left);
@@ -408,8 +418,8 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 1);
         for (int field = 0; field < LabelFieldCount; ++field)
             QCOMPARE(MainWindow()->FieldText(field), expected[field]);
-        QCOMPARE(App().Document.Path, expectedPath);
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(CurrentLabel().Path(), expectedPath);
+        QVERIFY(CurrentLabel().IsModified());
     }
 
     void questionNamesTheLabel_data()
@@ -454,7 +464,7 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text, QuestionAbout(QStringLiteral("消えたラベル")));
         QCOMPARE(MainWindow()->Title->text(), QString());
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Kovrina[新規]"));
         QCOMPARE(QFile::exists(left), kept);
         QCOMPARE(StateFiles().size(), kept ? 2 : 0);
@@ -597,7 +607,7 @@ private slots:
         for (int round = 0; round < 30; ++round)
             RunEventLoop();
         QCOMPARE(s.Form->TextBox[0]->toPlainText(), QStringLiteral("一曲目と二曲目"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
         QVERIFY(s.App.Platform.Messages.isEmpty());
         QVERIFY(RecoveryJournalPath().isEmpty());
         // Once the place can take files, the next edit writes the journal.

@@ -71,14 +71,12 @@ public:
 
 struct Dialog {
     AppFixture Fixture;
-    MemoryLabelFields Fields;
     RecordingPrinter Printer;
     std::unique_ptr<LabelStyle> OpenStyle = std::make_unique<LabelStyle>();
     std::unique_ptr<SheetForm> Form;
 
     Dialog()
     {
-        App().Fields = &Fields;
         Fixture.Platform.PrinterStandIn = &Printer;
         Fixture.WriteFile("a.KVT", Version5File("A", CornerElements));
         Fixture.WriteFile("b.KVT", Version5File("B", CornerElements));

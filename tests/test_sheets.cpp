@@ -414,14 +414,15 @@ void SheetsTest::drawFailureNamesTheLabel()
 void SheetsTest::labelFileReadLeavesOpenDocument()
 {
     AppFixture app;
-    MemoryLabelFields fields;
-    App().Fields = &fields;
-    SetFieldText(Field_Title, QStringLiteral("open label"));
-    App().Document = DocumentState{QStringLiteral("/open.KVT"), VbTrue};
-    App().Styles.Slots[0].Name = QStringLiteral("working");
-    App().Styles.Slots[0].Elements[0].Kind = Kind_BOX;
-    App().Styles.Slots[0].Elements[0].Values[1] = QStringLiteral("77");
-    fields.SetCaption(QStringLiteral("caption"));
+    CurrentLabel().SetText(Field_Title, QStringLiteral("open label"));
+    LabelStyle working;
+    working.Name = QStringLiteral("working");
+    working.Elements[0].Kind = Kind_BOX;
+    working.Elements[0].Values[1] = QStringLiteral("77");
+    CurrentLabel().SetStyle(working);
+    CurrentLabel().SetPath(QStringLiteral("/open.KVT"));
+    CurrentLabel().UpdateCaption();
+    CurrentLabel().SetModified(false);
 
     app.WriteFile(QStringLiteral("list.kvt"),
                   Version5File({"リスト", "Sub", "60:00", "MD", "Artist", "a\r\nb", "", ""},
@@ -436,14 +437,14 @@ void SheetsTest::labelFileReadLeavesOpenDocument()
     QCOMPARE(read.Style.Elements[0].Kind, Kind_LIN);
     QCOMPARE(read.Style.ElementCount(), 1);
 
-    QCOMPARE(App().Fields, &fields);
-    QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("open label"));
-    QCOMPARE(CurrentTexts()[Field_Contents1], QString());
-    QCOMPARE(App().Document.Path, QStringLiteral("/open.KVT"));
-    QCOMPARE(App().Document.Saved, VbTrue);
-    QCOMPARE(fields.Caption(), QStringLiteral("caption"));
-    QCOMPARE(App().Styles.Slots[0].Elements[0].Kind, Kind_BOX);
-    QCOMPARE(App().Styles.Slots[0].Elements[0].Values[1], QStringLiteral("77"));
+    QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("open label"));
+    QCOMPARE(CurrentLabel().Texts()[Field_Contents1], QString());
+    QCOMPARE(CurrentLabel().Path(), QStringLiteral("/open.KVT"));
+    QVERIFY(!CurrentLabel().IsModified());
+    QCOMPARE(CurrentLabel().Caption(), QStringLiteral("Kovrina[open.KVT]"));
+    QCOMPARE(CurrentLabel().Style().Name, QStringLiteral("working"));
+    QCOMPARE(CurrentLabel().Style().Elements[0].Kind, Kind_BOX);
+    QCOMPARE(CurrentLabel().Style().Elements[0].Values[1], QStringLiteral("77"));
     QCOMPARE(&Platform(), &app.Platform);
     QCOMPARE(app.Platform.Messages.size(), 0);
 }
@@ -468,15 +469,13 @@ void SheetsTest::labelFileFailures()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     AppFixture app;
-    MemoryLabelFields fields;
-    App().Fields = &fields;
-    SetFieldText(Field_Title, QStringLiteral("kept"));
+    CurrentLabel().SetText(Field_Title, QStringLiteral("kept"));
     if (!bytes.isEmpty())
         app.WriteFile(name, bytes);
     const SheetLabelFileRead read = ReadSheetLabelFile(app.PathOf(name));
     QVERIFY(!read.Ok);
     QCOMPARE(read.Reason, reason);
-    QCOMPARE(CurrentTexts()[Field_Title], QStringLiteral("kept"));
+    QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("kept"));
     QCOMPARE(app.Platform.Messages.size(), 0);
     QCOMPARE(&Platform(), &app.Platform);
 }

@@ -62,10 +62,10 @@ private slots:
         QCOMPARE(App().Offset.X, 0);
         QCOMPARE(App().Offset.Y, 0);
         QCOMPARE(App().Styles.Count, 2);
-        QCOMPARE(App().Styles.Slots[0].Name, QStringLiteral("One"));
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 2);
-        QCOMPARE(App().Document.Saved, VbTrue);
-        QVERIFY(App().Document.Path.isEmpty());
+        QCOMPARE(CurrentLabel().Style().Name, QStringLiteral("One"));
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 2);
+        QVERIFY(!CurrentLabel().IsModified());
+        QVERIFY(CurrentLabel().Path().isEmpty());
         QCOMPARE(form->windowTitle(), QStringLiteral("Kovrina[新規]"));
         QCOMPARE(form->Time->text(), QStringLiteral("74:00"));
         QVERIFY(app.Platform.Messages.isEmpty());
@@ -139,7 +139,7 @@ private slots:
         AppFixture app;
         app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
         QVERIFY(StartUp(commandLine));
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Kovrina[新規]"));
     }
 
@@ -185,7 +185,7 @@ private slots:
         app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
         QVERIFY(StartUp(QString()));
         MainWindow()->Title->setText(QStringLiteral("題名"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
         app.Platform.Answers = {MsgAnswer(answer)};
         QCOMPARE(ConfirmExit(), mayEnd);
         QCOMPARE(app.Platform.Messages.size(), 1);
@@ -223,7 +223,7 @@ private slots:
             QCOMPARE(app.Platform.Messages[1].Buttons, MsgButtons::Ok);
             QCOMPARE(app.Platform.Messages[1].Icon, MsgIcon::Exclamation);
             QVERIFY(!QFile::exists(app.PathOf(Ini)));
-            QCOMPARE(App().Document.Saved, VbFalse);
+            QVERIFY(CurrentLabel().IsModified());
         } else {
             QCOMPARE(app.Platform.Messages.size(), 1);
             QVERIFY(app.ReadFile("disc01.KVT").startsWith(QByteArray("KOVRINAV500\0", 12) + ToCp932(QStringLiteral("題名")) + '\0'));
@@ -247,10 +247,10 @@ private slots:
         }
         QVERIFY(StartUp(app.PathOf("disc01.kvt")));
         QCOMPARE(MainWindow()->Title->text(), QStringLiteral("題名"));
-        QCOMPARE(CurrentTexts()[Field_Contents1], QStringLiteral("一\r\n二"));
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 2);
-        QVERIFY(App().Document.Path.isEmpty());
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(CurrentLabel().Texts()[Field_Contents1], QStringLiteral("一\r\n二"));
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 2);
+        QVERIFY(CurrentLabel().Path().isEmpty());
+        QVERIFY(CurrentLabel().IsModified());
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("Kovrina[新規]"));
     }
 
@@ -261,7 +261,7 @@ private slots:
         app.WriteFile("bad.KVT", "not a label");
         QVERIFY(StartUp(app.PathOf("bad.KVT")));
         QCOMPARE(MainWindow()->Time->text(), QStringLiteral("74:59"));   // as the window first opened
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 0);
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 0);
         QCOMPARE(MainWindow()->windowTitle(), QStringLiteral("新規"));
     }
 

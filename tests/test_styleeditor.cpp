@@ -213,7 +213,9 @@ void TestStyleEditor::saveWritesTheUserLibrary()
     app.WriteFile(QStringLiteral("Kovrina.sty"), shipped);
     QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
     const int count = App().Styles.Count;
-    App().Styles.Slots[0].Name = QStringLiteral("the open label's style");
+    LabelStyle working = CurrentLabel().Style();
+    working.Name = QStringLiteral("the open label's style");
+    CurrentLabel().SetStyle(working);
 
     StyleEditor* editor = OpenStyleEditor(nullptr, 0, false);
     StyleEditModel& model = editor->Model();
@@ -236,7 +238,7 @@ void TestStyleEditor::saveWritesTheUserLibrary()
                            EncodeCp932(QStringLiteral("テキスト")).Bytes + "|2676x400\r\n"));
     QCOMPARE(App().Styles.Count, count + 1);
     QCOMPARE(App().Styles.Slots[static_cast<std::size_t>(count + 1)].Name, QStringLiteral("私の面ラベル"));
-    QCOMPARE(App().Styles.Slots[0].Name, QStringLiteral("the open label's style"));
+    QCOMPARE(CurrentLabel().Style().Name, QStringLiteral("the open label's style"));
 
     // Saved again after a change, the style replaces its own block.
     model.Select({0});

@@ -69,7 +69,7 @@ QImage Reference(StyleForm* f, const LabelStyle& style, float scale)
 {
     StyleSample* sample = f->StyleSample;
     QImage image = NewPreviewImage(sample->size(), sample->devicePixelRatioF(), sample->Background());
-    const DrawResult r = DrawPreview(image, sample->Foreground(), sample->Background(), CurrentTexts(), scale, style,
+    const DrawResult r = DrawPreview(image, sample->Foreground(), sample->Background(), CurrentLabel().Texts(), scale, style,
                                      sample->LogicalDpi());
     Q_ASSERT(r.Ok);
     return image;
@@ -97,7 +97,6 @@ DialogAnswer PickFont(const QString& name, float size, bool bold, bool italic)
 class TestStyleForm : public QObject {
     Q_OBJECT
 private:
-    MemoryLabelFields fields_;
     QPointer<StyleForm> form_;
 
     StyleForm* Show()
@@ -113,7 +112,6 @@ private slots:
     void init()
     {
         ResetProgramState();
-        App().Fields = &fields_;
         StyleTable& t = App().Styles;
         FillStyle(t.Slots[1], QStringLiteral("MDディスク面ラベル"), QStringLiteral("ＭＳ Ｐゴシック"), 9, "3");
         FillStyle(t.Slots[2], QStringLiteral("背ラベル"), QStringLiteral("ＭＳ Ｐゴシック"), 12, "3");
@@ -126,16 +124,17 @@ private slots:
         NewDocument();
         // The open document's style differs from library style 1, so that a preview of slot 0
         // can be told from one of style 1.
-        App().Styles.Slots[0].Font.SetSize(10.5);
-        App().Styles.Slots[0].Comment = QStringLiteral("文書のスタイル");
-        SetFieldText(Field_Title, QStringLiteral("Kind of Blue"));
-        App().Document.Saved = VbTrue;
+        LabelStyle working = CurrentLabel().Style();
+        working.Font.SetSize(10.5);
+        working.Comment = QStringLiteral("文書のスタイル");
+        CurrentLabel().SetStyle(working);
+        CurrentLabel().SetText(Field_Title, QStringLiteral("Kind of Blue"));
+        CurrentLabel().SetModified(false);
     }
 
     void cleanup()
     {
         delete form_;
-        App().Fields = nullptr;
     }
 
     void layoutAsTabled_data()
@@ -211,7 +210,7 @@ private slots:
         QCOMPARE(f->FontSizeText->text(), QStringLiteral("10.5"));
         QCOMPARE(f->FontNameText->text(), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(f->Comment->toPlainText(), QStringLiteral("文書のスタイル"));
-        QCOMPARE(f->StyleSample->Kept(), Reference(f, App().Styles.Slots[0], 0.8f));
+        QCOMPARE(f->StyleSample->Kept(), Reference(f, CurrentLabel().Style(), 0.8f));
         QVERIFY(f->StyleSample->Kept() != Reference(f, App().Styles.Slots[2], 0.8f));
         // The picture covers the control in device pixels (QT_SCALE_FACTOR=2 doubles them).
         QCOMPARE(f->StyleSample->Kept().devicePixelRatio(), f->StyleSample->devicePixelRatioF());
@@ -224,7 +223,7 @@ private slots:
         ScriptedPlatform platform;
         StyleForm* f = Show();
         QSignalSpy drawn(f, &StyleForm::PreviewDrawn);
-        const LabelStyle& slot0 = App().Styles.Slots[0];
+        const LabelStyle& slot0 = CurrentLabel().Style();
         for (int expected : {90, 100, 110, 120}) {
             ClickUp(f);
             QCOMPARE(f->Magnification(), expected);
@@ -292,7 +291,7 @@ private slots:
     {
         QFETCH(bool, ok);
         ScriptedPlatform platform;
-        const LabelStyle before = App().Styles.Slots[0];
+        const LabelStyle before = CurrentLabel().Style();
         const StyleFont libraryFont = App().Styles.Slots[3].Font;
         StyleForm* f = Show();
         ClickEntry(f, 3);
@@ -326,17 +325,17 @@ private slots:
         QTest::mouseClick(ok ? f->Ok_Key : f->Cancel_Key, Qt::LeftButton);
         QVERIFY(!f->isVisible());
         QVERIFY(SameFont(App().Styles.Slots[3].Font, libraryFont));
-        const LabelStyle& slot0 = App().Styles.Slots[0];
+        const LabelStyle& slot0 = CurrentLabel().Style();
         if (ok) {
             QCOMPARE(slot0.Name, QStringLiteral("インデックスカード"));
             QVERIFY(SameFont(slot0.Font, expected.Font));
             QCOMPARE(slot0.Elements[2].Values[7], QStringLiteral("{TIT}"));
-            QCOMPARE(App().Document.Saved, VbFalse);
+            QVERIFY(CurrentLabel().IsModified());
         } else {
             QCOMPARE(slot0.Name, before.Name);
             QCOMPARE(slot0.Comment, before.Comment);
             QVERIFY(SameFont(slot0.Font, before.Font));
-            QCOMPARE(App().Document.Saved, VbTrue);
+            QVERIFY(!CurrentLabel().IsModified());
         }
 
         // The next showing previews slot 0 as it now is; a click on the entry still shown
@@ -344,7 +343,7 @@ private slots:
         StyleForm* again = Show();
         QCOMPARE(again, f);
         QCOMPARE(f->MakerList->currentRow(), 3);
-        QCOMPARE(f->StyleSample->Kept(), Reference(f, App().Styles.Slots[0], 0.8f));
+        QCOMPARE(f->StyleSample->Kept(), Reference(f, CurrentLabel().Style(), 0.8f));
         QCOMPARE(f->FontSizeText->text(), ok ? QStringLiteral("14.5") : QStringLiteral("10.5"));
         ClickEntry(f, 3);
         QVERIFY(SameFont(f->WorkingCopy().Font, libraryFont));
@@ -371,8 +370,7 @@ private slots:
     void okWithoutChangeMarksUnsavedAndRefreshesTheCaption()
     {
         ScriptedPlatform platform;
-        fields_.SetCaption(QStringLiteral("古い見出し"));
-        const LabelStyle before = App().Styles.Slots[0];
+        const LabelStyle before = CurrentLabel().Style();
         StyleForm* f = Show();
         // Another style and then "<no changed>": the preview is slot 0's again.
         ClickEntry(f, 2);
@@ -381,11 +379,11 @@ private slots:
         QCOMPARE(f->StyleSample->Kept(), Reference(f, before, 0.8f));
         QTest::keyClick(f, Qt::Key_Return);   // Enter is OK
         QVERIFY(!f->isVisible());
-        QCOMPARE(App().Document.Saved, VbFalse);
-        QCOMPARE(fields_.Caption(), QStringLiteral("Kovrina[新規]"));
-        QCOMPARE(App().Styles.Slots[0].Name, before.Name);
-        QCOMPARE(App().Styles.Slots[0].Comment, before.Comment);
-        QVERIFY(SameFont(App().Styles.Slots[0].Font, before.Font));
+        QVERIFY(CurrentLabel().IsModified());
+        QCOMPARE(CurrentLabel().Caption(), QStringLiteral("Kovrina[新規]"));
+        QCOMPARE(CurrentLabel().Style().Name, before.Name);
+        QCOMPARE(CurrentLabel().Style().Comment, before.Comment);
+        QVERIFY(SameFont(CurrentLabel().Style().Font, before.Font));
     }
 
     void fontDialogWithoutChoice_data()
@@ -479,8 +477,8 @@ private slots:
         QCOMPARE(f->MagLabel->text(), QStringLiteral("100 %"));
         QCOMPARE(f->MakerList->currentRow(), 2);
         QVERIFY(f->MakerList->item(2)->isSelected());
-        QCOMPARE(f->WorkingCopy().Name, App().Styles.Slots[0].Name);
-        QCOMPARE(f->StyleSample->Kept(), Reference(f, App().Styles.Slots[0], 1.0f));
+        QCOMPARE(f->WorkingCopy().Name, CurrentLabel().Style().Name);
+        QCOMPARE(f->StyleSample->Kept(), Reference(f, CurrentLabel().Style(), 1.0f));
     }
 
     void closeBoxDestroysAndTheNextShowingStartsAfresh()
@@ -493,7 +491,7 @@ private slots:
         QVERIFY(!f->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(f.isNull());
-        QCOMPARE(App().Styles.Slots[0].Name, QStringLiteral("MDディスク面ラベル"));   // given up as with Cancel
+        QCOMPARE(CurrentLabel().Style().Name, QStringLiteral("MDディスク面ラベル"));   // given up as with Cancel
         StyleForm* again = Show();
         QCOMPARE(again->Magnification(), 80);
         QCOMPARE(again->MagLabel->text(), QStringLiteral("80 %"));
@@ -506,7 +504,7 @@ private slots:
         ScriptedPlatform platform;
         RecordingSurface recording;
         const DrawResult failure =
-            DrawLabel(CurrentTexts(), recording, 0.8f, 500, 1000, App().Styles.Slots[5], Mode_PlainPaper);
+            DrawLabel(CurrentLabel().Texts(), recording, 0.8f, 500, 1000, App().Styles.Slots[5], Mode_PlainPaper);
         QVERIFY(!failure.Ok);
         StyleForm* f = Show();
         ClickEntry(f, 5);

@@ -5,12 +5,14 @@
 #include "app/TrackForm.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
+#include "platform/QtPlatform.h"
 #include "files/LabelFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/EnglishTexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +87,18 @@ QStringList Fields(const MainForm& form)
     return texts;
 }
 
+QWidget* FieldWidget(MainForm& form, int field)
+{
+    switch (field) {
+    case Field_Title: return form.Title;
+    case Field_SubTitle: return form.SubTitle;
+    case Field_Time: return form.Time;
+    case Field_Source: return form.Source;   // it has the focus and passes keys to its line
+    case Field_Artist: return form.Artist;
+    default: return form.TextBox[static_cast<std::size_t>(field - Field_Contents1)];
+    }
+}
+
 QMimeData* FileDrag(const QStringList& paths)
 {
     auto* mime = new QMimeData;
@@ -143,14 +157,15 @@ private slots:
         QVERIFY(!seen.OkEnabled);   // nothing read yet
     }
 
-    void okSetsEachFieldAsAnEditThatUndoBringsBack()
+    void okSetsTheFieldsAsOneEditThatOneUndoTakesBack()
     {
         Started s;
         s.App.WriteFile("disc.cue", JapaneseSheet());
         s.Form->SetFieldText(Field_Title, QStringLiteral("古いタイトル"));
         s.Form->SetFieldText(Field_SubTitle, QStringLiteral("副題"));
         s.Form->SetFieldText(Field_Contents1, QStringLiteral("古い一\r\n古い二"));
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
+        const QStringList before = Fields(*s.Form);
         s.App.Platform.ChooserAnswers = {{s.App.PathOf("disc.cue")}};
         DialogSeen seen;
         Answer(seen, QDialog::Accepted, [](TrackForm& form) {
@@ -170,24 +185,92 @@ private slots:
         QCOMPARE(Fields(*s.Form), QStringList({"夏の終わりに", "副題", "10:00+", "CD", "山田花子",
                                                "01 夜明け 3:00\r\n02 風のうた / 鈴木一郎 4:30",
                                                "03 海 2:30", "04 ｻﾖﾅﾗ"}));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QVERIFY(CurrentLabel().IsModified());
         QVERIFY(s.App.Platform.Messages.isEmpty());
 
-        s.Form->Title->undo();
-        QCOMPARE(s.Form->Title->text(), QStringLiteral("古いタイトル"));
-        s.Form->Time->undo();
-        QCOMPARE(s.Form->Time->text(), QStringLiteral("74:00"));
-        s.Form->TextBox[0]->undo();
-        QCOMPARE(s.Form->FieldText(Field_Contents1), QStringLiteral("古い一\r\n古い二"));
-        s.Form->TextBox[2]->undo();
-        QCOMPARE(s.Form->FieldText(Field_Contents3), QString());
+        // One Ctrl+Z, here in Title, takes back every text the import set, and only once.
+        QTest::keyClick(s.Form->Title, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Fields(*s.Form), before);
+        QCOMPARE(CurrentLabel().Texts()[Field_Contents2], QString());
+        QVERIFY(!CurrentLabel().CanUndoTexts());
+    }
+
+    // Whichever field has the focus, the undo right after an import is the import's: a field
+    // the import did not touch (SubTitle, Source) included, and the Edit menu's entry too.
+    void oneUndoInAnyFieldTakesTheWholeImportBack_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("menu");
+        const char* const names[LabelFieldCount] = {"Title", "SubTitle", "Time", "Source", "Artist",
+                                                    "Contents 1", "Contents 2", "Contents 3"};
+        for (int field = 0; field < LabelFieldCount; ++field)
+            QTest::newRow(qPrintable(QStringLiteral("Ctrl+Z in %1").arg(QLatin1String(names[field])))) << field << false;
+        QTest::newRow("元に戻す with the focus in Contents 2") << int(Field_Contents2) << true;
+        QTest::newRow("元に戻す with the focus in Source") << int(Field_Source) << true;
+    }
+    void oneUndoInAnyFieldTakesTheWholeImportBack()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, menu);
+        Started s;
+        s.App.WriteFile("disc.cue", JapaneseSheet());
+        s.Form->SetFieldText(Field_Title, QStringLiteral("前のアルバム"));
+        s.Form->SetFieldText(Field_Artist, QStringLiteral("前の歌手"));
+        s.Form->SetFieldText(Field_Contents1, QStringLiteral("前の一\r\n前の二"));
+        s.Form->SetFieldText(Field_Contents2, QStringLiteral("前の三"));
+        s.Form->SetFieldText(Field_Contents3, QStringLiteral("前の四"));
+        const QStringList before = Fields(*s.Form);
+        s.App.Platform.ChooserAnswers = {{s.App.PathOf("disc.cue")}};
+        DialogSeen seen;
+        Answer(seen, QDialog::Accepted, [](TrackForm& form) { form.File_Key->click(); });
+        s.Form->menu_ImportTracks->trigger();
+        QCOMPARE(s.Form->FieldText(Field_Title), QStringLiteral("夏の終わりに"));
+        QCOMPARE(s.Form->FieldText(Field_Contents2), QStringLiteral("03 海"));
+
+        QWidget* widget = FieldWidget(*s.Form, field);
+        if (menu) {
+            // The real platform: the entry's keystroke reaches the field with the focus.
+            QtPlatform real;
+            SetPlatform(&real);
+            s.Form->activateWindow();
+            widget->setFocus();
+            QVERIFY(QTest::qWaitFor([&] { return QApplication::focusWidget() == widget; }));
+            s.Form->menu_Undo->trigger();
+            QCoreApplication::processEvents();
+            SetPlatform(&s.App.Platform);
+        } else {
+            QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
+        }
+        QCOMPARE(Fields(*s.Form), before);
+        for (int i = 0; i < LabelFieldCount; ++i)
+            QCOMPARE(CurrentLabel().Text(i), before[i]);
+    }
+
+    // Typing after an import is undone first, in its own field only; the import stays.
+    void typingAfterAnImportKeepsItsOwnUndo()
+    {
+        Started s;
+        s.App.WriteFile("disc.cue", JapaneseSheet());
+        s.Form->SetFieldText(Field_Title, QStringLiteral("前のアルバム"));
+        s.App.Platform.ChooserAnswers = {{s.App.PathOf("disc.cue")}};
+        DialogSeen seen;
+        Answer(seen, QDialog::Accepted, [](TrackForm& form) { form.File_Key->click(); });
+        s.Form->menu_ImportTracks->trigger();
+        const QStringList imported = Fields(*s.Form);
+        s.Form->Artist->setFocus();
+        s.Form->Artist->end(false);
+        QTest::keyClicks(s.Form->Artist, "X");
+        QCOMPARE(s.Form->FieldText(Field_Artist), QStringLiteral("山田花子X"));
+        QTest::keyClick(s.Form->Artist, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Fields(*s.Form), imported);
+        QCOMPARE(CurrentLabel().Text(Field_Title), QStringLiteral("夏の終わりに"));
     }
 
     void cancelChangesNothing()
     {
         Started s;
         s.App.WriteFile("disc.cue", JapaneseSheet());
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
         const QStringList before = Fields(*s.Form);
         DialogSeen seen;
         Answer(seen, QDialog::Rejected);
@@ -195,7 +278,7 @@ private slots:
         QCOMPARE(seen.Shown, 1);
         QCOMPARE(seen.Artist, QStringLiteral("山田花子"));
         QCOMPARE(Fields(*s.Form), before);
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QVERIFY(!CurrentLabel().IsModified());
     }
 
     void filesThatCannotBeReadAreNamedWithTheReason()
@@ -273,6 +356,27 @@ private slots:
         QCOMPARE(app.Platform.Messages.size(), 1);
         QCOMPARE(app.Platform.Messages[0].Text, message.arg(bad, none));
         QCOMPARE(app.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
+    }
+
+    // A failure of hundreds of files still gives a box that fits on the screen: ten names,
+    // then how many more. A name from outside is shown escaped.
+    void manyFailuresListTenNames()
+    {
+        AppFixture app;
+        QStringList paths;
+        for (int i = 0; i < 300; ++i)
+            paths << app.PathOf(QStringLiteral("none%1.cue").arg(i, 3, 10, QLatin1Char('0')));
+        paths.insert(0, app.PathOf(QStringLiteral("a\nb.cue")));
+        TrackForm form(nullptr);
+        app.Platform.ChooserAnswers = {paths};
+        form.File_Key->click();
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QString expected = QStringLiteral("次のファイルを読み込めませんでした．\r\n") + app.PathOf(QStringLiteral("a\\nb.cue")) +
+                           QStringLiteral("：ファイルが見つかりません．");
+        for (int i = 0; i < 9; ++i)
+            expected += QStringLiteral("\r\n%1：ファイルが見つかりません．").arg(paths[i + 1]);
+        expected += QStringLiteral("\r\nほか 291 件");
+        QCOMPARE(app.Platform.Messages[0].Text, expected);
     }
 
     void folderSkipsWhatIsNotAudioAndSaysHowMany()
@@ -390,9 +494,9 @@ private slots:
         s.Form->DropFiles({s.App.PathOf("disc.kvt")});
         QCOMPARE(s.Form->FieldText(Field_Title), QStringLiteral("落としたラベル"));
         QCOMPARE(s.Form->FieldText(Field_Time), QStringLiteral("60:00"));
-        QCOMPARE(App().Document.Path, s.App.PathOf("disc.kvt"));
-        QCOMPARE(App().Document.Saved, VbTrue);
-        QCOMPARE(s.Form->Caption(), QStringLiteral("Kovrina[disc.kvt]"));
+        QCOMPARE(CurrentLabel().Path(), s.App.PathOf("disc.kvt"));
+        QVERIFY(!CurrentLabel().IsModified());
+        QCOMPARE(s.Form->windowTitle(), QStringLiteral("Kovrina[disc.kvt]"));
         QCOMPARE(seen.Shown, 0);
     }
 

@@ -14,8 +14,6 @@ namespace {
 
 struct LabelFixture {
     AppFixture app;
-    MemoryLabelFields fields;
-    LabelFixture() { App().Fields = &fields; }
 };
 
 QByteArray Sjis(const QString& text)
@@ -26,8 +24,7 @@ QByteArray Sjis(const QString& text)
 // A style of 20 text elements, a name, a comment and extras that the import must not touch.
 void FillSlot0()
 {
-    LabelStyle& s = App().Styles.Slots[0];
-    s = LabelStyle{};
+    LabelStyle s;
     s.Name = QStringLiteral("Before");
     s.Comment = QStringLiteral("kept");
     s.Extra1 = 11;
@@ -37,6 +34,7 @@ void FillSlot0()
         for (int v = 0; v < StoredValueCount; ++v)
             s.Elements[i].Values[v] = QStringLiteral("old");
     }
+    CurrentLabel().SetStyle(s);
 }
 
 QStringList ValuesOf(const StyleElement& e)
@@ -106,7 +104,7 @@ private slots:
         FillSlot0();
         f.app.WriteFile("e.KVS", Version4File().Header(0, 0, "F", headerSize).Record(code, numbers, text).End().Bytes);
         QVERIFY(ImportVersion4File(f.app.PathOf("e.KVS")));
-        const LabelStyle& s = App().Styles.Slots[0];
+        const LabelStyle& s = CurrentLabel().Style();
         QCOMPARE(s.ElementCount(), 1);
         QCOMPARE(int(s.Elements[0].Kind), kind);
         QCOMPARE(ValuesOf(s.Elements[0]), values);
@@ -117,7 +115,7 @@ private slots:
     {
         LabelFixture f;
         FillSlot0();
-        App().Document.Path = QStringLiteral("kept.KVT");
+        CurrentLabel().SetPath(QStringLiteral("kept.KVT"));
         const QByteArray contents = Sjis(QStringLiteral("1. 海\r\n2. 空"));
         Version4File file;
         file.Text(12, 128, Sjis(QStringLiteral("  夏の歌")))
@@ -136,8 +134,8 @@ private slots:
         const QStringList expected{QStringLiteral("  夏の歌"), "Sub", "60:00", "MD", QStringLiteral("山田"),
                                    QStringLiteral("1. 海\r\n2. 空"), "", QString(1024, u'z')};
         for (int i = 0; i < LabelFieldCount; ++i)
-            QCOMPARE(f.fields.FieldText(i), expected[i]);
-        const LabelStyle& s = App().Styles.Slots[0];
+            QCOMPARE(CurrentLabel().Text(i), expected[i]);
+        const LabelStyle& s = CurrentLabel().Style();
         QCOMPARE(s.OriginX, -150);
         QCOMPARE(s.OriginY, 2000);
         QCOMPARE(s.Font.Name, QStringLiteral("ＭＳ 明朝"));
@@ -150,20 +148,22 @@ private slots:
         QCOMPARE(s.Extra1, 11);
         QCOMPARE(s.Extra2, -12);
         // Path and the caption belong to the Open command; the text writes marked it unsaved.
-        QCOMPARE(App().Document.Path, QStringLiteral("kept.KVT"));
-        QCOMPARE(f.fields.Caption(), QStringLiteral("新規"));
-        QCOMPARE(App().Document.Saved, VbFalse);
+        QCOMPARE(CurrentLabel().Path(), QStringLiteral("kept.KVT"));
+        QCOMPARE(CurrentLabel().Caption(), QStringLiteral("新規"));
+        QVERIFY(CurrentLabel().IsModified());
     }
 
     void flagsOfZeroAreNotSet()
     {
         LabelFixture f;
-        App().Styles.Slots[0].Font.Bold = true;
-        App().Styles.Slots[0].Font.Italic = true;
+        LabelStyle bold = CurrentLabel().Style();
+        bold.Font.Bold = true;
+        bold.Font.Italic = true;
+        CurrentLabel().SetStyle(bold);
         f.app.WriteFile("z.KVS", Version4File().Header(0, 0, "F", 9, 0, 0).End().Bytes);
         QVERIFY(ImportVersion4File(f.app.PathOf("z.KVS")));
-        QVERIFY(!App().Styles.Slots[0].Font.Bold);
-        QVERIFY(!App().Styles.Slots[0].Font.Italic);
+        QVERIFY(!CurrentLabel().Style().Font.Bold);
+        QVERIFY(!CurrentLabel().Style().Font.Italic);
     }
 
     void elementList_data()
@@ -198,7 +198,7 @@ private slots:
         f.app.WriteFile("l.KVS", file);
         QVERIFY(ImportVersion4File(f.app.PathOf("l.KVS")));
         QVERIFY(f.app.Platform.Messages.isEmpty());
-        const LabelStyle& s = App().Styles.Slots[0];
+        const LabelStyle& s = CurrentLabel().Style();
         QCOMPARE(s.ElementCount(), int(kinds.size()));
         for (int i = 0; i < kinds.size(); ++i)
             QCOMPARE(int(s.Elements[i].Kind), kinds[i]);
@@ -217,7 +217,7 @@ private slots:
         file.chop(Version4ElementSize - 7);
         f.app.WriteFile("c.KVS", file);
         QVERIFY(ImportVersion4File(f.app.PathOf("c.KVS")));
-        QCOMPARE(ValuesOf(App().Styles.Slots[0].Elements[0]), (QStringList{"1", "7", "8", "0", "0", "0", "", "", ""}));
+        QCOMPARE(ValuesOf(CurrentLabel().Style().Elements[0]), (QStringList{"1", "7", "8", "0", "0", "0", "", "", ""}));
     }
 
     // Only 256 elements are taken; the records behind them are not read and nobody is told.
@@ -230,7 +230,7 @@ private slots:
         f.app.WriteFile("m.KVS", file.End().Bytes);
         QVERIFY(ImportVersion4File(f.app.PathOf("m.KVS")));
         QVERIFY(f.app.Platform.Messages.isEmpty());
-        const LabelStyle& s = App().Styles.Slots[0];
+        const LabelStyle& s = CurrentLabel().Style();
         QCOMPARE(s.ElementCount(), 256);
         QCOMPARE(s.Elements[255].Values[1], QStringLiteral("255"));
     }
@@ -243,11 +243,11 @@ private slots:
         file.truncate(140 + 3);   // ends inside the subtitle
         f.app.WriteFile("s.KVS", file);
         QVERIFY(ImportVersion4File(f.app.PathOf("s.KVS")));
-        QCOMPARE(f.fields.FieldText(Field_Title), QStringLiteral("Title"));
-        QCOMPARE(f.fields.FieldText(Field_SubTitle), QStringLiteral("Sub"));
-        QCOMPARE(f.fields.FieldText(Field_Time), QString());
-        QCOMPARE(f.fields.FieldText(Field_Contents3), QString());
-        const LabelStyle& s = App().Styles.Slots[0];
+        QCOMPARE(CurrentLabel().Text(Field_Title), QStringLiteral("Title"));
+        QCOMPARE(CurrentLabel().Text(Field_SubTitle), QStringLiteral("Sub"));
+        QCOMPARE(CurrentLabel().Text(Field_Time), QString());
+        QCOMPARE(CurrentLabel().Text(Field_Contents3), QString());
+        const LabelStyle& s = CurrentLabel().Style();
         QCOMPARE(s.OriginX, 0);
         QCOMPARE(s.Font.Name, QString());
         QCOMPARE(s.Font.Size, 0.0);
@@ -273,7 +273,7 @@ private slots:
         QFETCH(bool, accepted);
         LabelFixture f;
         FillSlot0();
-        App().Document.Saved = VbTrue;
+        CurrentLabel().SetModified(false);
         QByteArray file;
         if (!signature.isEmpty()) {
             file = Version4File().Text(12, 128, "New title").Header(1, 2, "F", 9).Record("LIN", {1, 2, 3, 4, 5}).End().Bytes;
@@ -283,8 +283,8 @@ private slots:
         QCOMPARE(ImportVersion4File(f.app.PathOf("g.KVS")), accepted);
         if (accepted) {
             QVERIFY(f.app.Platform.Messages.isEmpty());
-            QCOMPARE(f.fields.FieldText(Field_Title), QStringLiteral("New title"));
-            QCOMPARE(App().Styles.Slots[0].ElementCount(), 1);
+            QCOMPARE(CurrentLabel().Text(Field_Title), QStringLiteral("New title"));
+            QCOMPARE(CurrentLabel().Style().ElementCount(), 1);
             return;
         }
         QCOMPARE(f.app.Platform.Messages.size(), 1);
@@ -292,9 +292,9 @@ private slots:
         QCOMPARE(m.Text, QStringLiteral("Kovrinaのファイルではありません．"));
         QCOMPARE(m.Buttons, MsgButtons::Ok);
         QCOMPARE(m.Title, QStringLiteral("Kovrina"));
-        QCOMPARE(f.fields.FieldText(Field_Title), QString());
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 20);
-        QCOMPARE(App().Document.Saved, VbTrue);
+        QCOMPARE(CurrentLabel().Text(Field_Title), QString());
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 20);
+        QVERIFY(!CurrentLabel().IsModified());
     }
 
     // Start-up puts library style 1 into slot 0; the import sets only what the records give,
@@ -326,7 +326,7 @@ private slots:
         NewDocument();
         f.app.WriteFile("old.KVS", file);
         QVERIFY(ImportVersion4File(f.app.PathOf("old.KVS")));
-        App().Document.Path = f.app.PathOf("new.KVT");
+        CurrentLabel().SetPath(f.app.PathOf("new.KVT"));
         QVERIFY(SaveLabelFile(true));
         QByteArray expected;
         for (const QByteArray& s : QList<QByteArray>{"-5", "6", "F", "9", "True", "False", "0", "0"} + elements)
@@ -344,7 +344,7 @@ private slots:
         QCOMPARE(f.app.Platform.Messages.size(), 1);
         QCOMPARE(f.app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n") + f.app.PathOf("folder.KVS") +
                                                       QStringLiteral("\r\nファイルではなくフォルダです．"));
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 20);
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 20);
     }
 
     void stylePartAlone()
@@ -353,12 +353,12 @@ private slots:
         FillSlot0();
         f.app.WriteFile("p.KVS", Version4File().Header(3, 4, "G", 11).Record("BOX", {1, 1, 2, 2, 0}).End().Bytes);
         ReadVersion4StylePart(f.app.PathOf("p.KVS"));
-        QCOMPARE(App().Styles.Slots[0].OriginX, 3);
-        QCOMPARE(App().Styles.Slots[0].Font.Name, QStringLiteral("G"));
-        QCOMPARE(App().Styles.Slots[0].ElementCount(), 1);
-        QCOMPARE(f.fields.FieldText(Field_Time), QStringLiteral("74:59"));   // the record is not read
+        QCOMPARE(CurrentLabel().Style().OriginX, 3);
+        QCOMPARE(CurrentLabel().Style().Font.Name, QStringLiteral("G"));
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 1);
+        QCOMPARE(CurrentLabel().Text(Field_Time), QStringLiteral("74:59"));   // the record is not read
         ReadVersion4StylePart(f.app.PathOf("missing.KVS"));
-        QCOMPARE(App().Styles.Slots[0].OriginX, 3);
+        QCOMPARE(CurrentLabel().Style().OriginX, 3);
     }
 };
 

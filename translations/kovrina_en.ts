@@ -380,6 +380,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>標準出力に書き込めませんでした．</source>
         <translation>Could not write to standard output.</translation>
     </message>
+    <message>
+        <source>表示の仕組み (%1) を始められませんでした．QT_QPA_PLATFORM を外すか offscreen にして下さい．</source>
+        <translation>The display platform (%1) could not be started. Unset QT_QPA_PLATFORM or set it to offscreen.</translation>
+    </message>
 </context>
 <context>
     <name>CliModules</name>
@@ -826,6 +830,13 @@ Save them as &quot;?&quot; instead?</translation>
         <translation>The file cannot be found.<byte value="xd"/>
 %1<byte value="xd"/>
 It was removed from the list of recent files.</translation>
+    </message>
+</context>
+<context>
+    <name>FileNames</name>
+    <message>
+        <source>ほか %1 件</source>
+        <translation>and %1 more</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1453,14 @@ To open them, rename them first.</translation>
         <translation>The style file (%1) was not found.<byte value="xd"/>
 Kovrina will now close.</translation>
     </message>
+    <message>
+        <source>あなたのスタイル設定ファイル (%1) を読み込めませんでした．<byte value="xd"/>
+%2<byte value="xd"/>
+インストールされているスタイル設定ファイルを使います．</source>
+        <translation>Your style file (%1) could not be read.<byte value="xd"/>
+%2<byte value="xd"/>
+The installed style file is used instead.</translation>
+    </message>
 </context>
 <context>
     <name>StyleEditModel</name>
@@ -1680,6 +1699,13 @@ Kovrina will now close.</translation>
     <message>
         <source>フォントを選べませんでした（エラー番号 %1）．</source>
         <translation>The font could not be chosen (error number %1).</translation>
+    </message>
+</context>
+<context>
+    <name>StyleLibrary</name>
+    <message>
+        <source>スタイル定義ファイルではありません（最初の行が「%1」ではありません）．</source>
+        <translation>This is not a style definition file (its first line is not &quot;%1&quot;).</translation>
     </message>
 </context>
 <context>

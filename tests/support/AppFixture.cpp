@@ -27,7 +27,6 @@ AppFixture::AppFixture()
 AppFixture::~AppFixture()
 {
     DestroyMainWindow();
-    App().Fields = nullptr;
     ResetProgramState();
     ForgetUnwritableReports();
     for (const auto& [variable, value] : savedEnvironment_) {

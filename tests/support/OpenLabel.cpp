@@ -5,10 +5,10 @@
 
 void PrintOpenLabelOnPlainPaper()
 {
-    PlainPaperPrintCommand(CurrentTexts(), App().Styles.Slots[0]);
+    PlainPaperPrintCommand(CurrentLabel().Texts(), CurrentLabel().Style());
 }
 
 void PrintOpenLabelOnSticker()
 {
-    StickerPrintCommand(CurrentTexts(), App().Styles.Slots[0], App().Offset);
+    StickerPrintCommand(CurrentLabel().Texts(), CurrentLabel().Style(), App().Offset);
 }

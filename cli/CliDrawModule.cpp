@@ -1,0 +1,31 @@
+// The entry of the drawing module: render, sheet and print, the commands that draw or measure
+// text. Fonts and painting need a GUI application, which the tool itself never starts, so that
+// every command that draws nothing starts without Qt's GUI and SVG libraries.
+#include "cli/CliModules.h"
+#include "cli/CliSession.h"
+#include "cli/CliToolMain.h"
+#include "core/PainterSurface.h"
+
+#include <QGuiApplication>
+#include <QtGlobal>
+
+namespace {
+
+int RunDrawing(CliSession& session)
+{
+    switch (session.Options.Command) {
+    case CliCommand::Render: return RunRender(session);
+    case CliCommand::Sheet: return RunSheet(session);
+    default: return RunFromModule(session);
+    }
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT int KovrinaCliDrawMain(int argc, char* argv[])
+{
+    const QStringList arguments = ToolArguments(argc, argv);
+    QGuiApplication application(argc, argv);
+    InstallFontSubstitutions();
+    return RunTool(arguments, RunDrawing);
+}
