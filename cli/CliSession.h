@@ -47,8 +47,8 @@ bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead&
 // One line "kovrina-cli: FILE: 要素 N の文字が枠に収まらず，短くしました．" for each text the
 // drawing shortened or left lines of.
 void WarnCutTexts(CliSession& session, const QString& file, const DrawResult& result);
-// The label drawn where nothing is kept, its texts measured as on a rendered PDF page: for a
-// command that writes a label without drawing it.
+// The label drawn where nothing is kept, its texts measured as on a rendered PDF page. In the
+// drawing module only: measuring texts takes Qt's GUI library.
 DrawResult DrawMeasuredAsPdf(const LabelTexts& texts, const LabelStyle& style, PrintMode mode);
 
 int RunDump(CliSession& session);

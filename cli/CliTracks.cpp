@@ -157,9 +157,5 @@ int RunNew(CliSession& session)
         if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
             label->Texts[field] = *text;
     }
-    if (!WriteLabel(session, options.Output, *label))
-        return Exit_FileFailed;
-    // As the label will print on plain paper.
-    WarnCutTexts(session, options.Output, DrawMeasuredAsPdf(label->Texts, label->Style, Mode_PlainPaper));
-    return Exit_Success;
+    return WriteLabel(session, options.Output, *label) ? Exit_Success : Exit_FileFailed;
 }

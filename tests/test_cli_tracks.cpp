@@ -169,21 +169,6 @@ private slots:
         QVERIFY2(run.ErrText().contains(message), qPrintable(run.ErrText()));
     }
 
-    // new draws the label it writes as a render would, and tells each text that would print
-    // shortened; the label is written all the same.
-    void newTellsTheTextsThatWouldPrintShortened()
-    {
-        WriteBytes(Path("small.sty"), QByteArray("KOVRINA STYLE FILE\r\nSTYLENAME = small\r\nFONTNAME = \x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e\r\n"
-                                                 "TEX = 3|0|0|-1|12|1|0|{TIT}|1200x480w\r\n"
-                                                 "TEX = 3|0|600|200|0|0|0|{LB1}|2000x2000t\r\n"));
-        const QString cue = QStringLiteral(KV_SOURCE_DIR "/tests/data/albums/carnival.cue");
-        const CliRun run = RunInProcess({"new", cue, "--durations", "--library", Path("small.sty"), "-o", Path("carnival.KVT")});
-        QCOMPARE(run.Status, Exit_Success);
-        QCOMPARE(QString::fromUtf8(run.Err), u"kovrina-cli: "_qs + QDir::toNativeSeparators(Path("carnival.KVT")) +
-                                                 u": 要素 0 の文字が枠に収まらず，短くしました．\n"_qs);
-        QVERIFY(QFileInfo(Path("carnival.KVT")).size() > 0);
-    }
-
     void newWritesWhatSaveWritesForANewLabel()
     {
         const QString folder = AlbumFolder();

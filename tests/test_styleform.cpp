@@ -446,7 +446,7 @@ private slots:
         QFETCH(QString, note);
         ScriptedPlatform platform;
         App().Styles.Slots[1].Elements[2].Values[8] = QStringLiteral("2000x200w");
-        SetFieldText(Field_Title, title);
+        CurrentLabel().SetText(Field_Title, title);
         StyleForm* f = Show();
         ClickEntry(f, 1);
         QCOMPARE(f->CutNote->text(), note);
