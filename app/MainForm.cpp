@@ -208,7 +208,7 @@ void MainForm::BuildMenus()
 
     menu(menu_Prints, "menu_Prints", tr("印刷(&P)"));
     entry(menu_Prints, menu_Style, "menu_Style", tr("ラベルスタイル(&Y)"), [this] {
-              ShowStyleForm(this);
+              ShowStyleForm(this, *label_);
           },
           QKeySequence(Qt::CTRL | Qt::Key_Y));
     border(menu_Prints, menu_Border7, "menu_Border7");
@@ -221,7 +221,7 @@ void MainForm::BuildMenus()
     entry(menu_Prints, menu_PrintPreview, "menu_PrintPreview", tr("印刷プレビュー"), [this] { menu_PrintPreview_Click(); });
     entry(menu_Prints, menu_SheetPrint, "menu_SheetPrint", tr("シートに印刷(&T)"), [this] { menu_SheetPrint_Click(); });
     border(menu_Prints, menu_BorderEditor, "menu_BorderEditor");
-    entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", tr("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this); });
+    entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", tr("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this, *label_); });
 
     menu(menu_Help, "menu_Help", tr("ヘルプ(&H)"));
     // The entry shares its Japanese caption with its menu; in English it is "Kovrina Help" in
@@ -387,17 +387,17 @@ void MainForm::menu_LabelPrint_Click()
 
 void MainForm::menu_PrintPreview_Click()
 {
-    ShowPrintPreview(this, Texts(), label_->Style(), App().Offset);
+    ShowPrintPreview(this, *label_, App().Offset);
 }
 
 // The sheet dialog gets the open label as it stands, unsaved edits included.
 void MainForm::menu_SheetPrint_Click()
 {
     SheetFormInputs inputs;
-    const QString title = FieldText(Field_Title);
-    inputs.OpenName = title.isEmpty() ? tr("（開いているラベル）") : tr("（開いているラベル）%1").arg(title);
+    inputs.OpenName = OpenLabelName(label_->Text(Field_Title));
     inputs.OpenTexts = Texts();
     inputs.OpenStyle = &label_->Style();
+    inputs.Open = label_;
     inputs.Offset = App().Offset;
     inputs.Library = &App().Styles;
     inputs.SettingsFile = SettingsFilePath();

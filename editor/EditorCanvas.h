@@ -19,6 +19,7 @@ public:
     void SetMode(PrintMode mode);
     void SetSnap(bool on) { snap_ = on; }
     void SetTexts(const LabelTexts& texts);
+    const LabelTexts& Texts() const { return texts_; }
 
     // Twips of the style at a point of the widget, and back.
     QPointF ToTwips(QPointF widget) const;

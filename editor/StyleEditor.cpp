@@ -2,6 +2,7 @@
 
 #include "core/Document.h"
 #include "core/LabelDocument.h"
+#include "core/LibraryChanges.h"
 #include "editor/EditorCanvas.h"
 #include "editor/EditorPanel.h"
 #include "editor/StyleEditModel.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-// What the canvas shows where the open label's texts are empty.
-LabelTexts PreviewTexts()
+// What the canvas shows where the label's texts are empty.
+LabelTexts PreviewTexts(const LabelDocument& label)
 {
     // Not kept in a static: the texts follow the language the catalogue was loaded for.
     const QStringList samples = {
@@ -39,7 +40,7 @@ LabelTexts PreviewTexts()
         QCoreApplication::translate("StyleEditor", "01 一曲目\r\n02 二曲目\r\n03 三曲目"),
         QCoreApplication::translate("StyleEditor", "04 四曲目\r\n05 五曲目"),
         QCoreApplication::translate("StyleEditor", "06 六曲目")};
-    LabelTexts texts = CurrentLabel().Texts();
+    LabelTexts texts = label.Texts();
     for (int i = 0; i < LabelFieldCount; ++i)
         if (texts[i].isEmpty())
             texts[i] = samples[i];
@@ -56,13 +57,16 @@ QAction* Command(QToolBar* bar, const QString& caption, const QString& name, con
 
 }  // namespace
 
-StyleEditor::StyleEditor(const LabelStyle& style, int index, QWidget* parent)
+StyleEditor::StyleEditor(const LabelStyle& style, int index, const LabelDocument& label, QWidget* parent)
     : QMainWindow(parent), model_(new StyleEditModel(style, this)), index_(index), asOpened_(style)
 {
     setObjectName(QStringLiteral("StyleEditor"));
     setAttribute(Qt::WA_DeleteOnClose);
     canvas_ = new EditorCanvas(*model_, this);
-    canvas_->SetTexts(PreviewTexts());
+    canvas_->SetTexts(PreviewTexts(label));
+    // Typing in the main window reaches the canvas at once.
+    connect(&label, &LabelDocument::TextChanged, this, [this, &label] { canvas_->SetTexts(PreviewTexts(label)); });
+    connect(&StyleLibraryChanges(), &LibraryChanges::Changed, this, &StyleEditor::FollowLibrary);
     panel_ = new EditorPanel(*model_, this);
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(canvas_);
@@ -171,6 +175,14 @@ void StyleEditor::UpdateCaption()
     setWindowTitle(tr("スタイルの編集 - %1%2").arg(name, model_->Modified() ? QStringLiteral(" *") : QString()));
 }
 
+void StyleEditor::FollowLibrary()
+{
+    // A new style stays new; a library style is found where it stands now, or, gone from the
+    // library, is saved as a new one rather than over whatever took its number.
+    if (index_ >= 1)
+        index_ = WhereStyleStands(App().Styles, index_, asOpened_);
+}
+
 bool StyleEditor::Save()
 {
     int written = 0;
@@ -232,7 +244,7 @@ void StyleEditor::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew)
+StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew, const LabelDocument& label)
 {
     const StyleTable& styles = App().Styles;
     auto style = std::make_unique<LabelStyle>();
@@ -240,13 +252,13 @@ StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew)
         *style = styles.Slots[static_cast<std::size_t>(index)];
     if (asNew && index >= 1)
         style->Name = QCoreApplication::translate("StyleEditor", "%1 のコピー").arg(style->Name);
-    auto* editor = new StyleEditor(*style, asNew ? 0 : index, owner);
+    auto* editor = new StyleEditor(*style, asNew ? 0 : index, label, owner);
     editor->setWindowFlag(Qt::Window);
     editor->show();
     return editor;
 }
 
-void StyleEditorCommand(QWidget* owner)
+void StyleEditorCommand(QWidget* owner, const LabelDocument& label)
 {
     QDialog chooser(owner);
     chooser.setWindowTitle(QCoreApplication::translate("StyleEditor", "スタイルの編集"));
@@ -268,7 +280,7 @@ void StyleEditorCommand(QWidget* owner)
     layout->addWidget(buttons);
     if (chooser.exec() != QDialog::Accepted)
         return;
-    OpenStyleEditor(owner, list->currentRow(), copy->isChecked());
+    OpenStyleEditor(owner, list->currentRow(), copy->isChecked(), label);
 }
 
 bool ConfirmCloseStyleEditors()

@@ -7,6 +7,7 @@
 
 class EditorCanvas;
 class EditorPanel;
+class LabelDocument;
 class QComboBox;
 class StyleEditModel;
 
@@ -14,11 +15,13 @@ class StyleEditor : public QMainWindow {
     Q_OBJECT
 public:
     // index: the library style edited (1-based), or 0 for a new style, which is added on save.
-    StyleEditor(const LabelStyle& style, int index, QWidget* parent = nullptr);
+    // The canvas shows the label's texts (samples where a text is empty) as they change.
+    StyleEditor(const LabelStyle& style, int index, const LabelDocument& label, QWidget* parent = nullptr);
     ~StyleEditor() override;
 
     StyleEditModel& Model() { return *model_; }
-    EditorCanvas& Canvas() { return *canvas_; }
+    // Where the style stands in the library: it follows the library's changes, so that a
+    // style deleted above it moves it up and one deleted elsewhere makes it a new style.
     int Index() const { return index_; }
 
     bool Save();
@@ -33,6 +36,7 @@ protected:
 private:
     void BuildActions();
     void UpdateCaption();
+    void FollowLibrary();
 
     StyleEditModel* model_;
     EditorCanvas* canvas_;
@@ -46,11 +50,12 @@ private:
 };
 
 // The style library's style `index` (1 to Count) in the editor, or a new style: empty when
-// index is 0, else a copy of that style added as a new one on save.
-StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew);
+// index is 0, else a copy of that style added as a new one on save. The canvas shows label's
+// texts.
+StyleEditor* OpenStyleEditor(QWidget* owner, int index, bool asNew, const LabelDocument& label);
 
 // The menu command: asks which style to edit, then opens the editor on it.
-void StyleEditorCommand(QWidget* owner);
+void StyleEditorCommand(QWidget* owner, const LabelDocument& label);
 
 // Before the program ends: every open editor asks about its unsaved changes, as its own close
 // does. False when one of them is to stay open (Cancel, or a save that failed).

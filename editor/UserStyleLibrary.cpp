@@ -1,8 +1,10 @@
 #include "editor/UserStyleLibrary.h"
 
 #include "core/Document.h"
+#include "core/LibraryChanges.h"
 #include "files/FileBytes.h"
 #include "files/FileCommands.h"
+#include "platform/FileNames.h"
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
@@ -19,6 +21,8 @@ void Tell(const QString& text) { Platform().MessageBox(text, MsgButtons::Ok, 1, 
 
 // Where the style stands in the library now: at index when it is still there, else the first
 // slot that holds it as it was; 0 when it is nowhere.
+}  // namespace
+
 int WhereStyleStands(const StyleTable& table, int index, const LabelStyle& asOpened)
 {
     const auto holds = [&](int i) { return SameStoredStyle(table.Slots[static_cast<std::size_t>(i)], asOpened); };
@@ -29,8 +33,6 @@ int WhereStyleStands(const StyleTable& table, int index, const LabelStyle& asOpe
             return i;
     return 0;
 }
-
-}  // namespace
 
 QString UserStyleLibraryPath()
 {
@@ -51,7 +53,7 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
     }
     const auto table = std::make_unique<StyleTable>();
     if (!ReadStyleLibrary(bytes, *table)) {
-        Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルではありません．\r\n%1").arg(source));
+        Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルではありません．\r\n%1").arg(ShownPath(source)));
         return false;
     }
     if (asOpened && index >= 1) {
@@ -86,10 +88,10 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
     }
     const QString target = UserStyleLibraryPath();
     if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !ReplaceWholeFile(target, bytes, &reason)) {
-        Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルを保存できませんでした．\r\n%1\r\n%2").arg(target, reason));
+        Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルを保存できませんでした．\r\n%1\r\n%2").arg(ShownPath(target), reason));
         return false;
     }
-    // The chooser shows the change at once; the open label keeps its own style in slot 0.
+    // The chooser and the editors show the change at once; the open label keeps its own style.
     const auto reread = std::make_unique<StyleTable>();
     ReadStyleLibrary(bytes, *reread);
     StyleTable& styles = App().Styles;
@@ -98,5 +100,6 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
     styles.Count = reread->Count;
     if (written)
         *written = at;
+    NoteStyleLibraryChanged();
     return true;
 }

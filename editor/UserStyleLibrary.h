@@ -5,19 +5,24 @@
 #include <QString>
 
 struct LabelStyle;
+struct StyleTable;
 
 QString UserStyleLibraryPath();
 
 enum class LibraryChange { Write, Remove };
 
 // Writes the style as library style `index` (1-based; one past the last adds it), or removes
-// that style, then reads the library again into slots 1 to 99 of App().Styles; slot 0, the
-// open label's style, is left alone. Asks before characters code page 932 cannot hold become
+// that style, then reads the library again into slots 1 to 99 of App().Styles and says so
+// (NoteStyleLibraryChanged); the open label's style is left alone. Asks before characters code page 932 cannot hold become
 // "?". False, after telling the user why, when nothing was written; *written gets the index
 // the style now has.
 // asOpened: the library style as the editor took it. The library may have changed since (a
 // style deleted in another editor window or another instance, or this one edited there):
 // the style is looked for where it stands now, and when it is nowhere as it was, a write adds
 // it as a new style and a removal leaves the library alone, so no other style is replaced.
+// Where a style the editor took as asOpened stands in the table now: at index when it is still
+// there, else the first slot that holds it as it was; 0 when it is nowhere.
+int WhereStyleStands(const StyleTable& table, int index, const LabelStyle& asOpened);
+
 bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change, int* written = nullptr,
                        const LabelStyle* asOpened = nullptr);

@@ -1,5 +1,6 @@
 #include "printing/PrintPreviewForm.h"
 
+#include "core/LabelDocument.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/PagePicture.h"
@@ -67,6 +68,19 @@ PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& st
     OptionClick();
 }
 
+PrintPreviewForm::PrintPreviewForm(const LabelDocument& label, PrintOffset offset, QWidget* owner)
+    : PrintPreviewForm(label.Texts(), label.Style(), offset, owner)
+{
+    connect(&label, &LabelDocument::TextChanged, this, [this, &label] {
+        texts_ = label.Texts();
+        OptionClick();
+    });
+    connect(&label, &LabelDocument::StyleChanged, this, [this, &label] {
+        style_ = label.Style();
+        OptionClick();
+    });
+}
+
 PageDrawing PrintPreviewForm::CurrentPage() const
 {
     if (Sticker_Option->isChecked())
@@ -99,9 +113,9 @@ void PrintPreviewForm::PrintKeyClick()
     accept();
 }
 
-void ShowPrintPreview(QWidget* owner, const LabelTexts& texts, const LabelStyle& style, PrintOffset offset)
+void ShowPrintPreview(QWidget* owner, const LabelDocument& label, PrintOffset offset)
 {
     // The dialog holds a copy of the style, too large for the stack.
-    auto form = std::make_unique<PrintPreviewForm>(texts, style, offset, owner);
+    auto form = std::make_unique<PrintPreviewForm>(label, offset, owner);
     form->exec();
 }

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class LabelDocument;
 class PagePicture;
 class QLabel;
 class QPushButton;
@@ -16,6 +17,8 @@ class PrintPreviewForm : public QDialog {
 public:
     // The label as it stands when the preview opens: texts, working style, calibration.
     PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, QWidget* owner = nullptr);
+    // The label itself: the page follows its texts and style while the preview is open.
+    PrintPreviewForm(const LabelDocument& label, PrintOffset offset, QWidget* owner = nullptr);
 
     // The page of the command chosen now.
     PageDrawing CurrentPage() const;
@@ -39,5 +42,5 @@ private:
     DrawResult drawn_;
 };
 
-// The command of the Print menu: the preview, modally, of the label as it stands now.
-void ShowPrintPreview(QWidget* owner, const LabelTexts& texts, const LabelStyle& style, PrintOffset offset);
+// The command of the Print menu: the preview, modally, of the label as it stands.
+void ShowPrintPreview(QWidget* owner, const LabelDocument& label, PrintOffset offset);

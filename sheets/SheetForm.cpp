@@ -1,5 +1,6 @@
 #include "sheets/SheetForm.h"
 
+#include "core/LabelDocument.h"
 #include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
@@ -75,6 +76,10 @@ SheetForm::SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& she
         open.Label.Style = *inputs_.OpenStyle;
     entries_.push_back(std::move(open));
     FillList(0);
+    if (inputs_.Open) {
+        connect(inputs_.Open, &LabelDocument::TextChanged, this, &SheetForm::FollowOpenLabel);
+        connect(inputs_.Open, &LabelDocument::StyleChanged, this, &SheetForm::FollowOpenLabel);
+    }
 
     for (const SheetStock& sheet : sheets_)
         SheetList->addItem(sheet.Name);
@@ -168,6 +173,26 @@ void SheetForm::BuildControls()
     connect(NextPage_Key, &QPushButton::clicked, this, [this] { PageKeyClick(1); });
     connect(Print_Key, &QPushButton::clicked, this, &SheetForm::PrintKeyClick);
     connect(Close_Key, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString OpenLabelName(const QString& title)
+{
+    // The main window's texts: they were its own before the list followed the label.
+    return title.isEmpty() ? QCoreApplication::translate("MainForm", "（開いているラベル）")
+                           : QCoreApplication::translate("MainForm", "（開いているラベル）%1").arg(title);
+}
+
+void SheetForm::FollowOpenLabel()
+{
+    for (Entry& entry : entries_) {
+        if (!entry.Path.isEmpty())
+            continue;
+        entry.Label.Name = OpenLabelName(inputs_.Open->Text(Field_Title));
+        entry.Label.Texts = inputs_.Open->Texts();
+        entry.Label.Style = inputs_.Open->Style();
+    }
+    FillList(LabelList->currentRow());
+    Refresh();
 }
 
 void SheetForm::FillList(int selected)

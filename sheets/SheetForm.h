@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <vector>
 
+class LabelDocument;
 class PagePicture;
 class QCheckBox;
 class QComboBox;
@@ -27,7 +28,13 @@ struct SheetFormInputs {
     PrintOffset Offset;
     const StyleTable* Library = nullptr;
     QString SettingsFile;
+    // When given, the open label's row follows this label's texts and style while the dialog
+    // is open (OpenName, OpenTexts and OpenStyle are then where it starts).
+    const LabelDocument* Open = nullptr;
 };
+
+// How the list names the open label: by its title when it has one.
+QString OpenLabelName(const QString& title);
 
 class SheetForm : public QDialog {
     Q_OBJECT
@@ -85,6 +92,7 @@ private:
     void BuildControls();
     void FillList(int selected);
     void Refresh();
+    void FollowOpenLabel();
     bool ReadListAgain();
 
     SheetFormInputs inputs_;

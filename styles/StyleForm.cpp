@@ -3,6 +3,7 @@
 #include "core/CutMarks.h"
 #include "core/Document.h"
 #include "core/LabelDocument.h"
+#include "core/LibraryChanges.h"
 #include "core/DrawLabel.h"
 #include "core/Preview.h"
 #include "core/Spaces.h"
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 
@@ -47,7 +50,7 @@ void MakeGrey(QWidget* w)
 
 }  // namespace
 
-StyleForm::StyleForm(QWidget* owner) : QDialog(owner)
+StyleForm::StyleForm(LabelDocument& label, QWidget* owner) : QDialog(owner), label_(label)
 {
     setObjectName(QStringLiteral("StyleForm"));
     setWindowTitle(tr("スタイル"));
@@ -57,6 +60,11 @@ StyleForm::StyleForm(QWidget* owner) : QDialog(owner)
     setFixedSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
     BuildControls();
     Load();
+    connect(&StyleLibraryChanges(), &LibraryChanges::Changed, this, &StyleForm::FillList);
+    connect(&label_, &LabelDocument::TextChanged, this, [this] {
+        if (isVisible())
+            DrawPreview();
+    });
 }
 
 void StyleForm::BuildControls()
@@ -170,15 +178,39 @@ void StyleForm::BuildControls()
 void StyleForm::Load()
 {
     CentreOnScreen(this, FormWidth, FormHeight);
+    FillList();
+}
+
+// Row n is library style n, as the library is now. A style chosen before a change stays
+// chosen where its name stands now; when it is gone, nothing is chosen and the preview goes
+// back to the label's own style.
+void StyleForm::FillList()
+{
+    const int row = MakerList->currentRow();
+    const QString chosen = row > 0 && MakerList->currentItem()->isSelected() ? MakerList->currentItem()->text() : QString();
+    const QSignalBlocker quiet(MakerList);
+    MakerList->clear();
     const StyleTable& styles = App().Styles;
     MakerList->addItem(tr("<no changed>"));
     for (int i = 1; i <= styles.Count && i < StyleSlotCount; ++i)
         MakerList->addItem(styles.Slots[static_cast<std::size_t>(i)].Name);
+    if (row <= 0)
+        return;
+    const QList<QListWidgetItem*> same = MakerList->findItems(chosen, Qt::MatchExactly);
+    const auto at = std::find_if(same.begin(), same.end(), [this](QListWidgetItem* item) { return MakerList->row(item) > 0; });
+    if (!chosen.isEmpty() && at != same.end()) {
+        MakerList->setCurrentItem(*at);
+        work_ = styles.Slots[static_cast<std::size_t>(MakerList->row(*at))];
+    } else {
+        work_ = label_.Style();
+    }
+    if (isVisible())
+        DrawPreview();
 }
 
 void StyleForm::Activate()
 {
-    work_ = CurrentLabel().Style();
+    work_ = label_.Style();
     DrawPreview();
 }
 
@@ -192,7 +224,7 @@ void StyleForm::MakerListClick(int index)
     if (index < 0 || index > App().Styles.Count || index >= StyleSlotCount)
         return;
     // The first entry, "<no changed>", is the label's own style.
-    work_ = index == 0 ? CurrentLabel().Style() : App().Styles.Slots[static_cast<std::size_t>(index)];
+    work_ = index == 0 ? label_.Style() : App().Styles.Slots[static_cast<std::size_t>(index)];
     DrawPreview();
 }
 
@@ -230,9 +262,8 @@ void StyleForm::FontChangeKeyClick()
 
 void StyleForm::accept()
 {
-    LabelDocument& label = CurrentLabel();
-    label.SetStyle(work_);   // a new working style is an edit of the label
-    label.UpdateCaption();
+    label_.SetStyle(work_);   // a new working style is an edit of the label
+    label_.UpdateCaption();
     QDialog::accept();
 }
 
@@ -264,7 +295,7 @@ void StyleForm::DrawPreview()
     // Cleared, then drawn as on plain paper at offsets 500 and 1000 with the texts as the
     // fields show them now.
     const DrawResult result = ::DrawPreview(StyleSample->Picture(), StyleSample->Foreground(),
-                                            StyleSample->Background(), CurrentLabel().Texts(), scale, work_,
+                                            StyleSample->Background(), label_.Texts(), scale, work_,
                                             StyleSample->LogicalDpi());
     StyleSample->update();
     CutNote->setText(CutTextsMessage(result));
@@ -279,16 +310,16 @@ void StyleForm::DrawPreview()
         Platform().MessageBox(DrawFailureMessage(result), MsgButtons::Ok, 1, MsgIcon::Exclamation);
 }
 
-StyleForm* PrepareStyleForm(QWidget* owner)
+StyleForm* PrepareStyleForm(QWidget* owner, LabelDocument& label)
 {
     if (!shownForm)
-        shownForm = new StyleForm(owner);
+        shownForm = new StyleForm(label, owner);
     shownForm->Activate();
     return shownForm;
 }
 
-void ShowStyleForm(QWidget* owner)
+void ShowStyleForm(QWidget* owner, LabelDocument& label)
 {
-    StyleForm* form = PrepareStyleForm(owner);
+    StyleForm* form = PrepareStyleForm(owner, label);
     form->exec();
 }

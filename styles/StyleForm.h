@@ -1,12 +1,14 @@
 #pragma once
 // The style chooser: gives the open label another library style, previews it with the
 // label's texts at 40 to 120 %, and changes the style's font. It works on a copy of a style;
-// only OK puts that copy into slot 0.
+// only OK makes that copy the label's style. The list follows the style library as it changes,
+// and the preview the label's texts.
 #include "core/LabelModel.h"
 
 #include <QDialog>
 #include <array>
 
+class LabelDocument;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -20,9 +22,10 @@ class StyleForm : public QDialog {
     Q_OBJECT
 public:
     // Creation: centred on the screen, the list built with no entry selected, 80 %.
-    explicit StyleForm(QWidget* owner = nullptr);
+    explicit StyleForm(LabelDocument& label, QWidget* owner = nullptr);
 
-    // Each showing: the working copy starts afresh from slot 0 and the preview is drawn.
+    // Each showing: the working copy starts afresh from the label's style and the preview is
+    // drawn.
     void Activate();
 
     // The magnification in percent, 40 to 120.
@@ -63,8 +66,10 @@ protected:
 private:
     void BuildControls();
     void Load();
+    void FillList();
     void DrawPreview();
 
+    LabelDocument& label_;
     LabelStyle work_;
     bool selectionJustChanged_ = false;
 };
@@ -72,8 +77,8 @@ private:
 // The dialog as the next showing uses it: the one already built, or a new one (after the
 // first showing and after the close box). Runs Activate. Tests use this in place of the
 // modal showing.
-StyleForm* PrepareStyleForm(QWidget* owner);
+StyleForm* PrepareStyleForm(QWidget* owner, LabelDocument& label);
 
 // The style command of the main window: shows the chooser modally and returns when it is
 // hidden or closed.
-void ShowStyleForm(QWidget* owner);
+void ShowStyleForm(QWidget* owner, LabelDocument& label);

@@ -6,6 +6,7 @@
 #include "core/Document.h"
 #include "platform/Profile.h"
 #include "printing/PagePicture.h"
+#include "core/LabelDocument.h"
 #include "printing/PrintPreviewForm.h"
 #include "sheets/SheetForm.h"
 #include "sheets/SheetPicture.h"
@@ -461,6 +462,55 @@ private slots:
         QCOMPARE(form.result(), int(QDialog::Accepted));
         // The picture shows that page on white paper.
         QVERIFY(!form.Page->Kept().isNull());
+    }
+
+    // Open on the label itself, the preview follows its texts and style while it is open.
+    void previewFollowsTheLabel()
+    {
+        Dialog d;
+        LabelStyle style;
+        style.Elements[0].Kind = Kind_TEX;
+        style.Elements[0].Values = {"3", "10", "20", "-1", "9", "0", "0", "{TIT}"};
+        CurrentLabel().SetStyle(style);
+        CurrentLabel().SetText(Field_Title, QStringLiteral("前"));
+        PrintPreviewForm form(CurrentLabel(), PrintOffset{});
+        QVERIFY(PageLines(form.CurrentPage()).contains(QStringLiteral("PrintLine \"前\"")));
+        CurrentLabel().SetText(Field_Title, QStringLiteral("後の題"));
+        QStringList shown = PageLines(form.CurrentPage());
+        QVERIFY(shown.contains(QStringLiteral("PrintLine \"後の題\"")));
+        QVERIFY(!shown.contains(QStringLiteral("PrintLine \"前\"")));
+        style.Elements[0].Values[1] = QStringLiteral("700");
+        CurrentLabel().SetStyle(style);
+        shown = PageLines(form.CurrentPage());
+        QVERIFY(shown.contains(QStringLiteral("CurrentX 1200")));
+        QVERIFY(form.LastDrawn().Ok);
+    }
+
+    // Given the label, the sheet dialog's row of the open label follows it: its name, and what
+    // the pages draw for it.
+    void openLabelRowFollowsTheLabel()
+    {
+        Dialog d;
+        CurrentLabel().SetStyle(*d.OpenStyle);
+        CurrentLabel().SetText(Field_Title, QStringLiteral("Open"));
+        SheetFormInputs inputs;
+        inputs.OpenName = OpenLabelName(CurrentLabel().Text(Field_Title));
+        inputs.OpenTexts = CurrentLabel().Texts();
+        inputs.OpenStyle = &CurrentLabel().Style();
+        inputs.Open = &CurrentLabel();
+        inputs.Library = &App().Styles;
+        inputs.SettingsFile = d.Settings();
+        d.Form = std::make_unique<SheetForm>(inputs, Sheets());
+        QCOMPARE(d.ListTexts(), QStringList{"（開いているラベル）Open × 1"});
+        LabelStyle titled;
+        titled.Elements[0].Kind = Kind_TEX;
+        titled.Elements[0].Values = {"3", "10", "20", "-1", "9", "0", "0", "{TIT}"};
+        CurrentLabel().SetStyle(titled);
+        CurrentLabel().SetText(Field_Title, QStringLiteral("新しい題"));
+        QCOMPARE(d.ListTexts(), QStringList{"（開いているラベル）新しい題 × 1"});
+        QVERIFY(PageLines(d.Form->PageDrawingOf(0)).contains(QStringLiteral("PrintLine \"新しい題\"")));
+        CurrentLabel().SetText(Field_Title, QString());
+        QCOMPARE(d.ListTexts(), QStringList{"（開いているラベル） × 1"});
     }
 
     // The preview shows the page where the printer used now puts it: the header band begins

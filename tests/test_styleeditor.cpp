@@ -11,11 +11,14 @@
 #include "editor/StyleEditModel.h"
 #include "editor/StyleEditor.h"
 #include "editor/UserStyleLibrary.h"
+#include "styles/StyleForm.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/EnglishTexts.h"
 
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -83,6 +86,9 @@ private slots:
     void fontFromThePlatformsDialog();
     void speaksEnglishWithTheEnglishCatalogue();
     void renameAsksThroughThePlatform();
+    void canvasFollowsTheTextsTypedInTheMainWindow();
+    void chooserFollowsTheLibrary_data();
+    void chooserFollowsTheLibrary();
 };
 
 void TestStyleEditor::moveKeepsWhatIsNoNumber()
@@ -217,7 +223,7 @@ void TestStyleEditor::saveWritesTheUserLibrary()
     working.Name = QStringLiteral("the open label's style");
     CurrentLabel().SetStyle(working);
 
-    StyleEditor* editor = OpenStyleEditor(nullptr, 0, false);
+    StyleEditor* editor = OpenStyleEditor(nullptr, 0, false, CurrentLabel());
     StyleEditModel& model = editor->Model();
     auto named = std::make_unique<LabelStyle>(model.Style());
     named->Name = QStringLiteral("私の面ラベル");
@@ -281,7 +287,7 @@ void TestStyleEditor::saveFindsItsStyleWhereverTheLibraryMovedIt()
     AppFixture app;
     app.WriteFile(QStringLiteral("Kovrina.sty"), ThreeStyles);
     QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
-    const std::unique_ptr<StyleEditor> editor(OpenStyleEditor(nullptr, 2, false));
+    const std::unique_ptr<StyleEditor> editor(OpenStyleEditor(nullptr, 2, false, CurrentLabel()));
     app.WriteFile(QStringLiteral("Kovrina.sty"), changed);
 
     editor->Model().Select({0});
@@ -312,7 +318,7 @@ void TestStyleEditor::deleteRemovesItsOwnStyleOfAChangedLibrary()
     AppFixture app;
     app.WriteFile(QStringLiteral("Kovrina.sty"), ThreeStyles);
     QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
-    QPointer<StyleEditor> editor = OpenStyleEditor(nullptr, 2, false);
+    QPointer<StyleEditor> editor = OpenStyleEditor(nullptr, 2, false, CurrentLabel());
     // Style One deleted elsewhere: Two is now style 1, Three style 2.
     app.WriteFile(QStringLiteral("Kovrina.sty"), "KOVRINA STYLE FILE\r\n"
                                                  "STYLENAME = Two\r\nBOX = 3|0|0|500|500\r\n"
@@ -331,7 +337,7 @@ void TestStyleEditor::deleteRemovesItsOwnStyleOfAChangedLibrary()
 void TestStyleEditor::unsavedQuestion()
 {
     AppFixture app;
-    auto* editor = new StyleEditor(*FourElements(), 0);
+    auto* editor = new StyleEditor(*FourElements(), 0, CurrentLabel());
     editor->show();
     editor->Model().Select({0});
     editor->Model().MoveSelection(10, 0);
@@ -353,7 +359,7 @@ void TestStyleEditor::unsavedQuestion()
 void TestStyleEditor::undoCaptionStaysSoNoCommandHides()
 {
     AppFixture app;
-    auto* editor = new StyleEditor(*FourElements(), 0);
+    auto* editor = new StyleEditor(*FourElements(), 0, CurrentLabel());
     editor->show();
     QVERIFY(QTest::qWaitForWindowExposed(editor));
     auto* tools = editor->findChild<QToolBar*>(QStringLiteral("EditorTools"));
@@ -393,7 +399,7 @@ void TestStyleEditor::programsEndAsksAboutAnOpenEditorFirst()
     AppFixture app;
     app.WriteFile(QStringLiteral("Kovrina.sty"), Shipped());
     QVERIFY(StartUp(QString()));
-    QPointer<StyleEditor> editor = OpenStyleEditor(MainWindow(), 2, false);
+    QPointer<StyleEditor> editor = OpenStyleEditor(MainWindow(), 2, false, CurrentLabel());
     // Unchanged, it asks nothing.
     QVERIFY(ConfirmExit());
     QVERIFY(app.Platform.Messages.isEmpty());
@@ -423,7 +429,7 @@ void TestStyleEditor::programsEndAsksAboutAnOpenEditorFirst()
 void TestStyleEditor::panelRefusesWithTheRenderersMessage()
 {
     AppFixture app;
-    StyleEditor editor(*FourElements(), 0);
+    StyleEditor editor(*FourElements(), 0, CurrentLabel());
     editor.Model().Select({2});
     auto* start = editor.findChild<QSpinBox*>(QStringLiteral("StartAngle"));
     QVERIFY(start);
@@ -441,7 +447,7 @@ void TestStyleEditor::panelRefusesWithTheRenderersMessage()
 void TestStyleEditor::fontFromThePlatformsDialog()
 {
     AppFixture app;
-    StyleEditor editor(*FourElements(), 0);
+    StyleEditor editor(*FourElements(), 0, CurrentLabel());
     auto* choose = editor.findChild<QPushButton*>(QStringLiteral("ChooseFont"));
     QVERIFY(choose);
     app.Platform.DialogAnswers = {[](CommonDialog& d, DialogKind) {
@@ -470,7 +476,7 @@ void TestStyleEditor::renameAsksThroughThePlatform()
     AppFixture app;
     app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
     QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
-    StyleEditor editor(*FourElements(), 0);
+    StyleEditor editor(*FourElements(), 0, CurrentLabel());
     auto* rename = editor.findChild<QAction*>(QStringLiteral("RenameStyle"));
     QVERIFY(rename);
 
@@ -491,6 +497,83 @@ void TestStyleEditor::renameAsksThroughThePlatform()
     QCOMPARE(app.Platform.Unscripted, 0);
 }
 
+// The canvas draws the label's texts as they are typed, and the sample text where a field is
+// emptied again.
+void TestStyleEditor::canvasFollowsTheTextsTypedInTheMainWindow()
+{
+    AppFixture app;
+    app.WriteFile(QStringLiteral("Kovrina.sty"), Shipped());
+    QVERIFY(StartUp(QString()));
+    MainForm* form = MainWindow();
+    QPointer<StyleEditor> editor = OpenStyleEditor(form, 1, false, form->Document());
+    auto* canvas = editor->findChild<EditorCanvas*>();
+    QVERIFY(canvas);
+    QCOMPARE(canvas->Texts()[Field_Title], QStringLiteral("アルバムのタイトル"));
+    const QImage before = canvas->grab().toImage();
+
+    TypeText(form->Title, QStringLiteral("夏の歌"));
+    TypeText(form->TextBox[1], QStringLiteral("07 海"));
+    QCOMPARE(canvas->Texts()[Field_Title], QStringLiteral("夏の歌"));
+    QCOMPARE(canvas->Texts()[Field_Contents2], QStringLiteral("07 海"));
+    QVERIFY(canvas->grab().toImage() != before);
+
+    form->Title->clear();
+    QCOMPARE(canvas->Texts()[Field_Title], QStringLiteral("アルバムのタイトル"));
+    delete editor;
+}
+
+// After the editor adds, renames or deletes a style, the chooser lists the library as it is:
+// each row gives the style it names, and the style chosen before stays chosen.
+void TestStyleEditor::chooserFollowsTheLibrary_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("names");   // rows 1 to Count afterwards
+    QTest::newRow("a style added") << "add" << QStringList{"One", "Two", "Three", "Four"};
+    QTest::newRow("a style renamed") << "rename" << QStringList{"One", "Deux", "Three"};
+    QTest::newRow("a style deleted above the chosen one") << "delete" << QStringList{"Two", "Three"};
+}
+
+void TestStyleEditor::chooserFollowsTheLibrary()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, names);
+    AppFixture app;
+    app.WriteFile(QStringLiteral("Kovrina.sty"), ThreeStyles);
+    QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
+    QPointer<StyleForm> chooser = PrepareStyleForm(nullptr, CurrentLabel());
+    chooser->show();
+    chooser->MakerList->setCurrentRow(3);
+    QCOMPARE(chooser->WorkingCopy().Name, QStringLiteral("Three"));
+
+    if (change == QLatin1String("add")) {
+        QPointer<StyleEditor> editor = OpenStyleEditor(nullptr, 0, false, CurrentLabel());
+        QVERIFY(editor->Rename(QStringLiteral("Four")));
+        delete editor;
+    } else if (change == QLatin1String("rename")) {
+        QPointer<StyleEditor> editor = OpenStyleEditor(nullptr, 2, false, CurrentLabel());
+        QVERIFY(editor->Rename(QStringLiteral("Deux")));
+        delete editor;
+    } else {
+        QPointer<StyleEditor> editor = OpenStyleEditor(nullptr, 1, false, CurrentLabel());
+        app.Platform.Answers = {MsgAnswer::Ok};
+        QVERIFY(editor->DeleteStyle());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList listed;
+    for (int row = 1; row < chooser->MakerList->count(); ++row)
+        listed << chooser->MakerList->item(row)->text();
+    QCOMPARE(listed, names);
+    QCOMPARE(chooser->MakerList->currentItem()->text(), QStringLiteral("Three"));
+    QCOMPARE(chooser->WorkingCopy().Name, QStringLiteral("Three"));
+    for (int row = 1; row < chooser->MakerList->count(); ++row) {
+        chooser->MakerList->setCurrentRow(row);
+        QCOMPARE(chooser->WorkingCopy().Name, names[row - 1]);
+    }
+    QCOMPARE(app.Platform.Messages.size(), change == QLatin1String("delete") ? 1 : 0);
+    delete chooser;
+}
+
 QTEST_MAIN(TestStyleEditor)
 #include "test_styleeditor.moc"
 
@@ -501,7 +584,7 @@ void TestStyleEditor::speaksEnglishWithTheEnglishCatalogue()
     QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
     const EnglishTexts english;
     QVERIFY(english.Loaded);
-    StyleEditor editor(*FourElements(), 0);
+    StyleEditor editor(*FourElements(), 0, CurrentLabel());
     QCOMPARE(editor.windowTitle(), QStringLiteral("Edit Style - four"));
     const auto* save = editor.findChild<QAction*>(QStringLiteral("SaveStyle"));
     QVERIFY(save);
@@ -516,7 +599,7 @@ void TestStyleEditor::speaksEnglishWithTheEnglishCatalogue()
     QCOMPARE(app.Platform.Messages[0].Buttons, MsgButtons::YesNoCancel);
     QCOMPARE(app.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
     // A copy made from a library style is named in the language it was made in.
-    QPointer<StyleEditor> copy = OpenStyleEditor(nullptr, 1, true);
+    QPointer<StyleEditor> copy = OpenStyleEditor(nullptr, 1, true, CurrentLabel());
     QCOMPARE(copy->windowTitle(), QStringLiteral("Edit Style - Copy of One"));
     QVERIFY(copy->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -101,7 +101,7 @@ private:
 
     StyleForm* Show()
     {
-        form_ = PrepareStyleForm(nullptr);
+        form_ = PrepareStyleForm(nullptr, CurrentLabel());
         form_->show();
         return form_;
     }
