@@ -9,9 +9,11 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 case "$mode" in run|test|build|package) ;; *) echo "usage: $0 [run|test|build|package]" >&2; exit 2;; esac
 
-# qt6-l10n-tools: lrelease builds the English catalogue, lupdate keeps its source.
+# qt6-l10n-tools: lrelease builds the English catalogue, lupdate keeps its source. libdiscid-dev:
+# the disc IDs of MusicBrainz and freedb from a disc's lengths (Qt Network, for the look-ups, is
+# part of qt6-base-dev).
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
-          libcue-dev libtag1-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
+          libcue-dev libtag1-dev libdiscid-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev)
   # The print tests start a print system of their own, with a queue without margins and a

@@ -1,6 +1,7 @@
 #include "app/TrackForm.h"
 
 #include "app/MainForm.h"
+#include "online/OnlineForm.h"
 #include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
@@ -16,7 +17,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -76,6 +79,9 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     // Enter is OK wherever the focus is, also right after a file was chosen.
     File_Key->setAutoDefault(false);
     Folder_Key->setAutoDefault(false);
+    Online_Key = new QPushButton(tr("オンラインで検索…"), source);
+    Online_Key->setObjectName(QStringLiteral("Online_Key"));
+    Online_Key->setAutoDefault(false);
     Source_Text = new QLabel(source);
     Source_Text->setObjectName(QStringLiteral("Source_Text"));
     Source_Text->setWordWrap(true);
@@ -92,6 +98,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     auto* keys = new QHBoxLayout;
     keys->addWidget(File_Key);
     keys->addWidget(Folder_Key);
+    keys->addWidget(Online_Key);
     keys->addStretch();
     sourceLayout->addLayout(keys, 0, 0);
     sourceLayout->addWidget(Source_Text, 1, 0);
@@ -114,6 +121,12 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     Title_Text = line("Title_Text", tr("Title"), 0);
     Artist_Text = line("Artist_Text", tr("Artist"), 1);
     Time_Text = line("Time_Text", tr("Time"), 2);
+    Cover_Picture = new QLabel(fill);
+    Cover_Picture->setObjectName(QStringLiteral("Cover_Picture"));
+    Cover_Picture->setFixedSize(TwipsToPixelsX(1200), TwipsToPixelsY(1200));
+    Cover_Picture->setAlignment(Qt::AlignCenter);
+    Cover_Picture->hide();
+    fillLayout->addWidget(Cover_Picture, 0, 4, 3, 1);
     fillLayout->addWidget(new QLabel(tr("Contents"), fill), 3, 0, Qt::AlignTop);
     for (int i = 0; i < 3; ++i) {
         auto* box = new QPlainTextEdit(fill);
@@ -166,6 +179,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
 
     connect(File_Key, &QPushButton::clicked, this, &TrackForm::File_Key_Click);
     connect(Folder_Key, &QPushButton::clicked, this, &TrackForm::Folder_Key_Click);
+    connect(Online_Key, &QPushButton::clicked, this, &TrackForm::Online_Key_Click);
     connect(PasteBox, &QPlainTextEdit::textChanged, this, &TrackForm::PasteChanged);
     connect(Durations_Check, &QCheckBox::toggled, this, &TrackForm::Refresh);
     connect(FillColumns_Check, &QCheckBox::toggled, this, [this](bool on) {
@@ -204,6 +218,8 @@ void TrackForm::ReadSources(const QStringList& paths)
     if (paths.isEmpty())
         return;
     reading_ = ReadTrackSources(paths);
+    fromFiles_ = true;
+    cover_.clear();
     // The list read from files replaces what was typed.
     settingPaste_ = true;
     PasteBox->clear();
@@ -230,11 +246,29 @@ void TrackForm::Folder_Key_Click()
         ReadSources({folder});
 }
 
+void TrackForm::Online_Key_Click()
+{
+    // The disc read from files can be looked up by its identity; a typed list cannot.
+    const std::optional<OnlineChoice> choice = AskOnline(this, fromFiles_ ? TocFromTracks(reading_.List) : std::nullopt);
+    if (!choice)
+        return;
+    reading_ = TrackReading{choice->List, {}, {}};
+    fromFiles_ = false;
+    cover_ = choice->Cover;
+    settingPaste_ = true;
+    PasteBox->clear();
+    settingPaste_ = false;
+    Source_Text->setText(choice->Source);
+    Refresh();
+}
+
 void TrackForm::PasteChanged()
 {
     if (settingPaste_)
         return;
     reading_ = ReadPastedText(PasteBox->toPlainText());
+    fromFiles_ = false;
+    cover_.clear();
     Source_Text->setText(PasteBox->toPlainText().trimmed().isEmpty() ? QString() : tr("貼り付けた曲目"));
     Refresh();
 }
@@ -268,6 +302,9 @@ void TrackForm::Refresh()
     const auto& tracks = reading_.List.Tracks;
     MarkUnknown_Check->setEnabled(std::any_of(tracks.begin(), tracks.end(), [](const TrackEntry& t) { return !t.Seconds; }) &&
                                   std::any_of(tracks.begin(), tracks.end(), [](const TrackEntry& t) { return t.Seconds.has_value(); }));
+    const QPixmap cover = cover_.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(cover_));
+    Cover_Picture->setPixmap(cover.isNull() ? QPixmap() : cover.scaled(Cover_Picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Cover_Picture->setVisible(!cover.isNull());
     Ok_Key->setEnabled(!reading_.List.Tracks.empty());
 }
 

@@ -24,6 +24,8 @@ public:
     // Controls, named as the dialog's table names them.
     QPushButton* File_Key = nullptr;
     QPushButton* Folder_Key = nullptr;
+    QPushButton* Online_Key = nullptr;    // "オンラインで検索…"
+    QLabel* Cover_Picture = nullptr;      // the front cover a look-up brought
     QLabel* Source_Text = nullptr;        // the files read, or the typed list
     QPlainTextEdit* PasteBox = nullptr;   // a list typed or pasted here is the source
     QLabel* Message_Text = nullptr;       // skipped files
@@ -43,10 +45,13 @@ public:
     void ReadSources(const QStringList& paths);
     void File_Key_Click();
     void Folder_Key_Click();
+    void Online_Key_Click();
 
     // What OK sets, field by field; nothing where a field keeps its text.
     ImportedTexts Texts() const;
     int TrackCount() const { return static_cast<int>(reading_.List.Tracks.size()); }
+    // The front cover an online look-up brought, for the label's picture; empty for none.
+    const QByteArray& Cover() const { return cover_; }
 
     // Stands in for the modal loop when set: tests answer the dialog through it.
     static std::function<int(TrackForm&)> ModalStandIn;
@@ -58,6 +63,8 @@ private:
 
     TrackReading reading_;
     bool settingPaste_ = false;
+    bool fromFiles_ = false;   // the lengths are the files' own, exact enough for a disc's identity
+    QByteArray cover_;
 };
 
 // The command of the File menu and of a drop on the window: the dialog over the main window,

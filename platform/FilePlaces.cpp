@@ -33,6 +33,7 @@ bool reportedErrorLog = false;
 QString UserConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", QStringLiteral(".config")); }
 QString UserStateFolder() { return XdgFolder("XDG_STATE_HOME", QStringLiteral(".local/state")); }
 QString UserDataFolder() { return XdgFolder("XDG_DATA_HOME", QStringLiteral(".local/share")); }
+QString UserCacheFolder() { return XdgFolder("XDG_CACHE_HOME", QStringLiteral(".cache")); }
 
 bool MakeOwnFolder(const QString& folder)
 {

@@ -6,13 +6,14 @@
 // library, the sheet file) are looked for in the user's data folder first.
 #include <QString>
 
-// The user's folders of the program, from $XDG_CONFIG_HOME, $XDG_STATE_HOME and
-// $XDG_DATA_HOME, each followed by "/kovrina". A variable that is unset, empty or not an
+// The user's folders of the program, from $XDG_CONFIG_HOME, $XDG_STATE_HOME, $XDG_DATA_HOME
+// and $XDG_CACHE_HOME, each followed by "/kovrina". A variable that is unset, empty or not an
 // absolute path stands for its default under the home folder: ~/.config, ~/.local/state,
-// ~/.local/share. Nothing is made here.
+// ~/.local/share, ~/.cache. Nothing is made here.
 QString UserConfigFolder();
 QString UserStateFolder();
 QString UserDataFolder();
+QString UserCacheFolder();
 
 // True when a file can be made in the folder now: tried with a real file, since permission
 // bits say nothing for root and nothing about a read-only mount. With make, missing folders

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AlbumLookup</name>
+    <message>
+        <source>曲の長さからディスクを特定できませんでした．</source>
+        <translation>The disc could not be identified from the track lengths.</translation>
+    </message>
+</context>
+<context>
     <name>AudioFiles</name>
     <message>
         <source>ファイルが見つかりません．</source>
@@ -45,6 +52,17 @@
     <message>
         <source>読み込み中にエラーが起きました．</source>
         <translation>An error occurred while reading.</translation>
+    </message>
+</context>
+<context>
+    <name>CddbReply</name>
+    <message>
+        <source>gnudb が断りました：%1</source>
+        <translation>gnudb refused: %1</translation>
+    </message>
+    <message>
+        <source>gnudb の返事を読めませんでした．</source>
+        <translation>The reply of gnudb could not be read.</translation>
     </message>
 </context>
 <context>
@@ -1104,6 +1122,194 @@ Kovrina will be in Japanese the next time it starts.</source>
     </message>
 </context>
 <context>
+    <name>MusicBrainzReply</name>
+    <message>
+        <source>サーバーの返事を読めませんでした．</source>
+        <translation>The reply of the server could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineClient</name>
+    <message>
+        <source>見つかりませんでした．</source>
+        <translation>Nothing was found.</translation>
+    </message>
+    <message>
+        <source>サーバーに接続できませんでした．ネットワークの接続を確かめて下さい．</source>
+        <translation>Could not connect to the server. Check the network connection.</translation>
+    </message>
+    <message>
+        <source>サーバーが時間内に応えませんでした．しばらくしてからもう一度お試し下さい．</source>
+        <translation>The server did not answer in time. Please try again later.</translation>
+    </message>
+    <message>
+        <source>サーバーが混み合っていて断られました．%1 秒ほど待ってからもう一度お試し下さい．</source>
+        <translation>The server is busy and refused the request. Please wait about %1 seconds and try again.</translation>
+    </message>
+    <message>
+        <source>サーバーが混み合っていて断られました．しばらくしてからもう一度お試し下さい．</source>
+        <translation>The server is busy and refused the request. Please try again later.</translation>
+    </message>
+    <message>
+        <source>サーバーが要求を断りました（HTTP %1）．</source>
+        <translation>The server refused the request (HTTP %1).</translation>
+    </message>
+    <message>
+        <source>サーバーの返事が大きすぎるため，読むのをやめました．</source>
+        <translation>The reply of the server was too large and was not read.</translation>
+    </message>
+    <message>
+        <source>サーバーの返事が途中で切れました．もう一度お試し下さい．</source>
+        <translation>The reply of the server was cut short. Please try again.</translation>
+    </message>
+    <message>
+        <source>中止しました．</source>
+        <translation>Stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineForm</name>
+    <message>
+        <source>オンラインで検索</source>
+        <translation>Look Up Online</translation>
+    </message>
+    <message>
+        <source>アルバム名，または MusicBrainz のリリース ID か URL</source>
+        <translation>Album title, or a MusicBrainz release ID or URL</translation>
+    </message>
+    <message>
+        <source>アーティスト(&amp;A)：</source>
+        <translation>&amp;Artist:</translation>
+    </message>
+    <message>
+        <source>アルバム(&amp;B)：</source>
+        <translation>Al&amp;bum:</translation>
+    </message>
+    <message>
+        <source>検索(&amp;S)</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>ディスク ID で検索(&amp;I)</source>
+        <translation>By disc &amp;ID</translation>
+    </message>
+    <message>
+        <source>中止(&amp;T)</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>タイトル</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>アーティスト</source>
+        <translation>Artist</translation>
+    </message>
+    <message>
+        <source>年</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>国</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>形式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>曲数</source>
+        <translation>Tracks</translation>
+    </message>
+    <message>
+        <source>出典</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>ディスク(&amp;M)：</source>
+        <translation>&amp;Medium:</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>曲の長さが全部わかる CUE シートかディスクを読み込むと使えます．</source>
+        <translation>Available once a CUE sheet or disc with every track length known has been read.</translation>
+    </message>
+    <message>
+        <source>ディスク ID：%1</source>
+        <translation>Disc ID: %1</translation>
+    </message>
+    <message>
+        <source>アーティストかアルバムを入力して下さい．</source>
+        <translation>Please enter an artist or an album.</translation>
+    </message>
+    <message>
+        <source>検索しています…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>ディスク ID %1 を検索しています…</source>
+        <translation>Looking up disc ID %1…</translation>
+    </message>
+    <message>
+        <source>中止しました．</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>オンラインで検索できませんでした．</source>
+        <translation>The online look-up failed.</translation>
+    </message>
+    <message>
+        <source>見つかりませんでした．</source>
+        <translation>Nothing was found.</translation>
+    </message>
+    <message>
+        <source>%1 件見つかりました．選んで下さい．</source>
+        <translation>%1 found. Please choose one.</translation>
+    </message>
+    <message>
+        <source>曲目を読み込んでいます…</source>
+        <translation>Loading the track list…</translation>
+    </message>
+    <message>
+        <source>ディスク %1（%2，%3 曲）</source>
+        <translation>Disc %1 (%2, %3 tracks)</translation>
+    </message>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>すべてのディスク</source>
+        <translation>All discs</translation>
+    </message>
+    <message>
+        <source>「%1」：ディスクを選んで OK を押して下さい．</source>
+        <translation>“%1”: choose the disc and press OK.</translation>
+    </message>
+    <message>
+        <source>「%1」：OK を押すと曲目の読み込みに入ります．</source>
+        <translation>“%1”: press OK to take it into the track import.</translation>
+    </message>
+    <message>
+        <source>ジャケットなし</source>
+        <translation>No cover</translation>
+    </message>
+    <message>
+        <source>ジャケットを読めませんでした</source>
+        <translation>The cover could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineRelease</name>
+    <message>
+        <source>不明</source>
+        <translation>unknown</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>予期しないエラーが発生しました（エラー番号 %1）．<byte value="xd"/>
@@ -1962,6 +2168,10 @@ The installed style file is used instead.</translation>
     <message>
         <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
         <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
+    </message>
+    <message>
+        <source>オンラインで検索…</source>
+        <translation>Look up online…</translation>
     </message>
 </context>
 <context>

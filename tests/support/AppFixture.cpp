@@ -9,7 +9,7 @@
 #include <QtTest>
 
 namespace {
-const char* const UserVariables[] = {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "HOME"};
+const char* const UserVariables[] = {"XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "HOME"};
 }
 
 AppFixture::AppFixture()
@@ -22,6 +22,7 @@ AppFixture::AppFixture()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(UserPath("config")));
     qputenv("XDG_STATE_HOME", QFile::encodeName(UserPath("state")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(UserPath("data")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(UserPath("cache")));
 }
 
 AppFixture::~AppFixture()

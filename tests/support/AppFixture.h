@@ -13,7 +13,7 @@ struct AppFixture {
     ~AppFixture();
 
     ScriptedPlatform Platform;
-    // The user's own folders ($XDG_CONFIG_HOME, $XDG_STATE_HOME, $XDG_DATA_HOME) point into a
+    // The user's own folders ($XDG_CONFIG_HOME, $XDG_STATE_HOME, $XDG_DATA_HOME, $XDG_CACHE_HOME) point into a
     // fresh folder of the test's, so nothing of the real user's files is read or written;
     // the variables are put back afterwards.
     QTemporaryDir UserHome;
