@@ -224,6 +224,10 @@
         <translation>Use --settings together with --printer.</translation>
     </message>
     <message>
+        <source>%1 の値「%2」は使えません（auto，headings，subtitle，none のどれか）．</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be used (auto, headings, subtitle or none).</translation>
+    </message>
+    <message>
         <source>使い方：
   kovrina-cli dump ラベルファイル
   kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]
@@ -238,8 +242,10 @@
   kovrina-cli sheet ラベルファイル... --sheet 番号 --printer プリンタ名 [--start 位置]
               [--copies 枚数] [--outline] [--settings 設定ファイル] [--scale-x 倍率] [--scale-y 倍率]
   kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]
+              [--netmd] [--groups auto|headings|subtitle|none]
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
-              [--durations] [--columns even|fill] [--per-column 曲数]
+              [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]
+              [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]
   kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]
               [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]
               [--scale-x 倍率] [--scale-y 倍率]
@@ -264,8 +270,9 @@
            PDF と SVG は 1 シート 1 ページ（SVG はページを縦に並べます），PNG は
            1 ページ目です．
   tracks   CUE シート（.cue），音声ファイルやそのフォルダ，曲目のテキスト（.txt，- は
-           標準入力）から曲目を読み込み，ラベルに入るテキストと曲の一覧を JSON で
-           出力します（null の欄は変わりません）．
+           標準入力），MD のタイトルの CSV，netmdcli と himdcli の一覧，Hi-MD の
+           ディスクのフォルダから曲目を読み込み，ラベルに入るテキストと曲の一覧を
+           JSON で出力します（null の欄は変わりません）．
   new      同じように曲目を読み込み，新規作成のラベルに入れて .KVT に保存します．
            スタイルはスタイルファイル（既定はプログラムの Kovrina.sty）の番号のもの
            （既定 1）です．
@@ -303,6 +310,15 @@ tracks と new のオプション：
   --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます
                 （既定 even）．
   --per-column  fill のときの 1 列の曲数（既定 20）．
+  --netmd       USB でつないだ MD デッキのディスクを読み込みます（ほかの読み込み元の前）．
+  --groups      MD のグループを headings は曲目の見出し行に，subtitle は SubTitle に，
+                none は使わず，auto は全曲で 1 つなら SubTitle，ほかは見出し（既定 auto）．
+
+new のオプション：
+  --title, --subtitle, --artist, --source, --time
+                曲目の読み込み元からの文字の代わりに，その欄に入れる文字．音声ファイルから
+                作るラベルの Source は，指定しなければ空です（CUE シートと曲目のテキスト
+                では CD）．
 
 共通のオプション：
   --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の
@@ -325,8 +341,10 @@ tracks と new のオプション：
   kovrina-cli sheet LABEL-FILE... --sheet NUMBER --printer PRINTER [--start POSITION]
               [--copies COUNT] [--outline] [--settings SETTINGS-FILE] [--scale-x FACTOR] [--scale-y FACTOR]
   kovrina-cli tracks SOURCE... [--durations] [--columns even|fill] [--per-column TRACKS]
+              [--netmd] [--groups auto|headings|subtitle|none]
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
-              [--durations] [--columns even|fill] [--per-column TRACKS]
+              [--durations] [--columns even|fill] [--per-column TRACKS] [--netmd] [--groups ...]
+              [--title TEXT] [--subtitle TEXT] [--artist TEXT] [--source TEXT] [--time TEXT]
   kovrina-cli print LABEL-FILE [--library STYLE-FILE [--style NUMBER]]
               [--mode 1|2] [--copies COPIES] [--printer PRINTER] [--settings SETTINGS-FILE]
               [--scale-x FACTOR] [--scale-y FACTOR]
@@ -350,9 +368,10 @@ Commands:
   sheet    Places labels on the positions of a sheet in the order given and draws them as
            the sticker print does. A PDF or an SVG has one page per sheet (an SVG stacks
            its pages top to bottom); a PNG is the first page.
-  tracks   Reads a track list from CUE sheets (.cue), audio files or their folders, or
-           track list texts (.txt, - for standard input), and writes the texts for the
-           label and the list of tracks as JSON (a null field stays as it is).
+  tracks   Reads a track list from CUE sheets (.cue), audio files or their folders,
+           track list texts (.txt, - for standard input), MiniDisc title CSV files,
+           netmdcli and himdcli listings, or the folder of a Hi-MD disc, and writes the
+           texts for the label and the list of tracks as JSON (a null field stays as it is).
   new      Reads a track list the same way, puts it into a new label and saves it as a
            .KVT. The style is the numbered one of a style file (by default the program&apos;s
            Kovrina.sty; number 1 unless given).
@@ -392,6 +411,17 @@ Options of tracks and new:
   --columns     even shares the tracks out evenly over Contents 1 to 3, fill fills
                 them from column 1 on (default even).
   --per-column  Tracks per column with fill (default 20).
+  --netmd       Reads the disc in the MiniDisc deck connected over USB (before any other
+                source).
+  --groups      What MiniDisc groups become: headings are lines in the track columns,
+                subtitle the SubTitle, none nothing; auto is the SubTitle for one group
+                over every track and headings otherwise (default auto).
+
+Options of new:
+  --title, --subtitle, --artist, --source, --time
+                The text for that field, in place of what the track list gives. A label
+                made from audio files has an empty Source unless one is given (CUE sheets
+                and typed lists give CD).
 
 Options of every command:
   --lang en|ja  Language of the messages and of this text. By default the value of
@@ -491,7 +521,7 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
     <message>
         <source>スタイルがシートに合わないので，スタイル %1「%2」で描きます．</source>
-        <translation>The style does not fit the sheet: drawn with style %1 "%2".</translation>
+        <translation>The style does not fit the sheet: drawn with style %1 &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +560,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>スタイル %1 はありません（スタイルは %2 個です）．</source>
         <translation>There is no style %1 (there are %2 styles).</translation>
+    </message>
+    <message>
+        <source>MDデッキ</source>
+        <translation>MiniDisc deck</translation>
     </message>
 </context>
 <context>
@@ -592,6 +626,70 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>プリンタ「%1」を使えませんでした（%2）．</source>
         <translation>Could not use the printer &quot;%1&quot; (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>DeckImport</name>
+    <message>
+        <source>MDデッキ</source>
+        <translation>MiniDisc deck</translation>
+    </message>
+</context>
+<context>
+    <name>DeckProgressForm</name>
+    <message>
+        <source>MDデッキから読み込み</source>
+        <translation>Reading from the MiniDisc deck</translation>
+    </message>
+    <message>
+        <source>MDデッキのディスクを読んでいます…</source>
+        <translation>Reading the disc in the MiniDisc deck…</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>MDデッキのディスクを読んでいます… %1 / %2 曲</source>
+        <translation>Reading the disc in the MiniDisc deck… track %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiscFiles</name>
+    <message>
+        <source>Hi-MD のディスクを読むには himdcli が要ります（Debian のパッケージ minidisc-utils）．</source>
+        <translation>Reading a Hi-MD disc needs himdcli (the Debian package minidisc-utils).</translation>
+    </message>
+    <message>
+        <source>himdcli を起動できませんでした．</source>
+        <translation>himdcli could not be started.</translation>
+    </message>
+    <message>
+        <source>himdcli が時間内に終わりませんでした．</source>
+        <translation>himdcli did not finish in time.</translation>
+    </message>
+    <message>
+        <source>himdcli がディスクを読めませんでした（%1）．</source>
+        <translation>himdcli could not read the disc (%1).</translation>
+    </message>
+    <message>
+        <source>曲が見つかりませんでした．</source>
+        <translation>No tracks were found.</translation>
+    </message>
+    <message>
+        <source>タイトルの CSV の見出し行（INDEX，NAME…）がありません．</source>
+        <translation>The title CSV file has no header line (INDEX, NAME…).</translation>
+    </message>
+</context>
+<context>
+    <name>DiscTracks</name>
+    <message>
+        <source>ディスクに曲がありません．</source>
+        <translation>The disc holds no tracks.</translation>
     </message>
 </context>
 <context>
@@ -662,6 +760,18 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>値 %1 (&quot;%2&quot;) は画像の位置です．-1，0，1 のどれかを書いてください．</source>
         <translation>Value %1 (&quot;%2&quot;) is the alignment of the picture: write -1, 0 or 1.</translation>
+    </message>
+    <message>
+        <source>%1 か所の文字が枠に収まっていません</source>
+        <translation>Texts that do not fit their boxes: %1</translation>
+    </message>
+    <message>
+        <source>要素 %1 の文字が枠に収まらず，短くしました．</source>
+        <translation>The text of element %1 does not fit its box and was shortened.</translation>
+    </message>
+    <message>
+        <source>…ほか %1 曲</source>
+        <translation>…and %1 more</translation>
     </message>
 </context>
 <context>
@@ -971,6 +1081,40 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+<<<<<<< HEAD
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 ヘルプ</source>
+        <translation>%1 Help</translation>
+=======
+    <name>ImportNotes</name>
+    <message>
+        <source>長さの分からない曲が %1 曲あります</source>
+        <translation>Tracks without a known length: %1</translation>
+    </message>
+    <message>
+        <source>時間の「+」は，その曲の長さが足されていないことを示します．</source>
+        <translation>The &quot;+&quot; of the time says that their lengths are not counted in it.</translation>
+    </message>
+    <message>
+        <source>時間はその曲の長さを足さずに数えた値です．</source>
+        <translation>The time is counted without their lengths.</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP2 なら入ります）</source>
+        <translation>Does not fit a %1-minute MD (fits in LP2)</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP4 なら入ります）</source>
+        <translation>Does not fit a %1-minute MD (fits in LP4)</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP4 でも入りません）</source>
+        <translation>Does not fit a %1-minute MD (not even in LP4)</translation>
+>>>>>>> main
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -1173,10 +1317,6 @@ Kovrina will be in Japanese the next time it starts.</source>
         <translation>Printer Set&amp;up...</translation>
     </message>
     <message>
-        <source>印刷プレビュー</source>
-        <translation>Print Pre&amp;view...</translation>
-    </message>
-    <message>
         <source>シートに印刷(&amp;T)</source>
         <translation>Print on Shee&amp;t...</translation>
     </message>
@@ -1208,12 +1348,59 @@ Kovrina will be in Japanese the next time it starts.</source>
         <source>ファイルはまだ保存されていません．よろしいですか？</source>
         <translation>The file has not been saved yet. Discard the changes?</translation>
     </message>
+    <message>
+        <source>印刷プレビュー(&amp;V)...</source>
+        <translation>Print Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>ヘルプをこのプログラムの中で開く(&amp;W)</source>
+        <translation>Open Help in a Kovrina &amp;Window</translation>
+    </message>
 </context>
 <context>
     <name>MusicBrainzReply</name>
     <message>
         <source>サーバーの返事を読めませんでした．</source>
         <translation>The reply of the server could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>NetmdReader</name>
+    <message>
+        <source>MDデッキが応答しません．USB の接続を確かめ，デッキの電源を入れ直してからもう一度お試しください．</source>
+        <translation>The MiniDisc deck does not answer. Check the USB connection, switch the deck off and on again, and try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキとの接続が切れました．USB で接続し直してからもう一度お試しください．</source>
+        <translation>The connection to the MiniDisc deck was lost. Connect it over USB again and try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキの応答が途中で切れていました．もう一度お試しください．</source>
+        <translation>An answer of the MiniDisc deck was cut short. Try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキにディスクが入っていません．ディスクを入れてからもう一度お試しください．</source>
+        <translation>There is no disc in the MiniDisc deck. Insert a disc and try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキとのやり取りに失敗しました（%1）．</source>
+        <translation>Talking to the MiniDisc deck failed (%1).</translation>
+    </message>
+    <message>
+        <source>MDデッキが見つかりません．USB で接続して電源を入れてください．</source>
+        <translation>No MiniDisc deck was found. Connect it over USB and switch it on.</translation>
+    </message>
+    <message>
+        <source>MDデッキ（%1）を開く権限がありません．Kovrina のパッケージを入れると，ログインしている利用者がデッキを使えるようになります（udev の規則 60-kovrina-netmd.rules）．規則を入れたら，デッキを USB から抜いて挿し直してください．</source>
+        <translation>You may not open the MiniDisc deck (%1). Installing the Kovrina package lets the logged-in user use the deck (the udev rule 60-kovrina-netmd.rules). Once the rule is installed, unplug the deck from USB and plug it in again.</translation>
+    </message>
+    <message>
+        <source>MDデッキ（%1）は他のプログラムが使っています．そのプログラムを終えてからもう一度お試しください．</source>
+        <translation>Another program is using the MiniDisc deck (%1). End that program and try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキ（%1）を開けませんでした（%2）．</source>
+        <translation>The MiniDisc deck (%1) could not be opened (%2).</translation>
     </message>
 </context>
 <context>
@@ -1648,7 +1835,7 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>LABELS の 9 番目の値「%1」はラベルの種類（FACE，SPINE，CARD）ではありません．</source>
-        <translation>Value 9 of LABELS, "%1", is not a kind of label (FACE, SPINE, CARD).</translation>
+        <translation>Value 9 of LABELS, &quot;%1&quot;, is not a kind of label (FACE, SPINE, CARD).</translation>
     </message>
     <message>
         <source>LABELS の切り取り線の長さは 0 から %1 にして下さい．</source>
@@ -1753,6 +1940,10 @@ To open them, rename them first.</translation>
         <source>シート定義ファイル (%1) にシートがありません．</source>
         <translation>The sheet file (%1) holds no sheets.</translation>
     </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>  </translation>
+    </message>
 </context>
 <context>
     <name>SheetLabelFile</name>
@@ -1771,20 +1962,20 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>「%1」は印刷できません．%2</source>
-        <translation>"%1" cannot be printed. %2</translation>
+        <translation>&quot;%1&quot; cannot be printed. %2</translation>
     </message>
     <message>
         <source>「%1」のスタイルはこのシートに合わないため，スタイル「%2」で印刷します．</source>
-        <translation>The style of "%1" does not fit this sheet: it is printed with the style "%2".</translation>
+        <translation>The style of &quot;%1&quot; does not fit this sheet: it is printed with the style &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>「%1」：%2．</source>
-        <translation>"%1": %2.</translation>
+        <translation>&quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>ラベル「%1」はこのシートに印刷できません．何も印刷していません．<byte value="xd"/>
 %2</source>
-        <translation>The label "%1" cannot go on this sheet. Nothing was printed.<byte value="xd"/>
+        <translation>The label &quot;%1&quot; cannot go on this sheet. Nothing was printed.<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -1796,15 +1987,15 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>スタイル「%1」：%2．</source>
-        <translation>Style "%1": %2.</translation>
+        <translation>Style &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>スタイル「%1」の%2は，このシートの%2のシールと縦横が逆です．縦横の合うスタイルを選んで下さい．</source>
-        <translation>The %2 of the style "%1" is turned against the %2 stickers of this sheet. Choose a style of their shape.</translation>
+        <translation>The %2 of the style &quot;%1&quot; is turned against the %2 stickers of this sheet. Choose a style of their shape.</translation>
     </message>
     <message>
         <source>スタイル「%1」には，このシートのシール（%2）に印刷するものがありません．</source>
-        <translation>The style "%1" has nothing to print on the stickers of this sheet (%2).</translation>
+        <translation>The style &quot;%1&quot; has nothing to print on the stickers of this sheet (%2).</translation>
     </message>
 </context>
 <context>
@@ -2324,6 +2515,46 @@ The installed style file is used instead.</translation>
     <message>
         <source>オンラインで検索…</source>
         <translation>Look up online…</translation>
+    </message>
+    <message>
+        <source>MDデッキから(&amp;M)</source>
+        <translation>From &amp;MiniDisc deck</translation>
+    </message>
+    <message>
+        <source>SubTitle</source>
+        <translation>SubTitle</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>見出し行</source>
+        <translation>Heading lines</translation>
+    </message>
+    <message>
+        <source>サブタイトル</source>
+        <translation>SubTitle</translation>
+    </message>
+    <message>
+        <source>使わない</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>グループ(&amp;G)：</source>
+        <translation>&amp;Groups:</translation>
+    </message>
+    <message>
+        <source>MDデッキのディスク</source>
+        <translation>The disc in the MiniDisc deck</translation>
+    </message>
+    <message>
+        <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
+        <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
     </message>
 </context>
 <context>
