@@ -491,7 +491,9 @@ private slots:
         QVERIFY(StartUp(QString()));
         OpenPathCommand(Path("old.KVS"));
         QCOMPARE(CurrentLabel().Style().ElementCount(), 2);
-        QCOMPARE(CurrentLabel().Style().Elements[1].Values[8], QStringLiteral("2676x300"));   // style 1's box
+        // The title's box is library style 1's: the old format has none.
+        QVERIFY(!App().Styles.Slots[1].Elements[1].Values[8].isEmpty());
+        QCOMPARE(CurrentLabel().Style().Elements[1].Values[8], App().Styles.Slots[1].Elements[1].Values[8]);
         RecordingSurface window;
         QVERIFY(DrawLabel(CurrentLabel().Texts(), window, 1.0f, 500, 1000, CurrentLabel().Style(), Mode_PlainPaper).Ok);
         QCOMPARE(tool, window.Lines());
