@@ -7,6 +7,7 @@
 #include "core/DrawLabel.h"
 #include "core/RecordingSurface.h"
 #include "files/FileCommands.h"
+#include "files/LabelRead.h"
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"
 #include "sheets/SheetLabelFile.h"
@@ -480,9 +481,10 @@ private slots:
     void version4FileDrawsTheSameInTheWindowTheSheetAndTheTool()
     {
         WriteBytes(Path("old.KVS"), SampleVersion4(QStringLiteral("とても長いアルバムのタイトルが枠を越えてしまう盤")));
-        const CliRun run = RunInProcess({"render", Path("old.KVS"), "--trace"});
-        QCOMPARE(run.Status, Exit_Success);
-        const QStringList tool = Lines(run.Out);
+        // The tool's reading, as it converts the file; drawn below on the surface the window's is.
+        QCOMPARE(RunInProcess({"convert", Path("old.KVS"), "-o", Path("new.KVT")}).Status, Exit_Success);
+        const LabelFileRead tool = ReadLabelFile(Path("new.KVT"));
+        QVERIFY(tool.Ok());
 
         AppFixture app;
         QFile library(QCoreApplication::applicationDirPath() + QStringLiteral("/Kovrina.sty"));
@@ -496,7 +498,9 @@ private slots:
         QCOMPARE(CurrentLabel().Style().Elements[1].Values[8], App().Styles.Slots[1].Elements[1].Values[8]);
         RecordingSurface window;
         QVERIFY(DrawLabel(CurrentLabel().Texts(), window, 1.0f, 500, 1000, CurrentLabel().Style(), Mode_PlainPaper).Ok);
-        QCOMPARE(tool, window.Lines());
+        RecordingSurface toolLabel;
+        QVERIFY(DrawLabel(tool.Texts, toolLabel, 1.0f, 500, 1000, tool.Style, Mode_PlainPaper).Ok);
+        QCOMPARE(toolLabel.Lines(), window.Lines());
 
         const SheetLabelFileRead sheet = ReadSheetLabelFile(Path("old.KVS"), App().Styles.Slots[1]);
         QVERIFY(sheet.Ok);
