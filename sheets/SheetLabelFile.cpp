@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-SheetLabelFileRead ReadSheetLabelFile(const QString& path)
+SheetLabelFileRead ReadSheetLabelFile(const QString& path, const LabelStyle& newLabelStyle)
 {
     LabelFileRead file = ReadAnyLabelFile(path);
     SheetLabelFileRead read;
@@ -14,7 +14,7 @@ SheetLabelFileRead ReadSheetLabelFile(const QString& path)
         return read;
     }
     read.Texts = std::move(file.Texts);
-    read.Style = std::move(file.Style);
+    read.Style = file.Kind == LabelFileKind::Version4 ? StyleReadOver(file, newLabelStyle) : std::move(file.Style);
     read.Picture = std::move(file.Picture);
     return read;
 }
