@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet, Tracks, New, Print };
+enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet, Tracks, New, Print, Lookup };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
@@ -32,6 +32,9 @@ struct CliOptions {
     bool Durations = false;           // --durations
     bool FillColumns = false;         // --columns fill
     int PerColumn = 20;               // --per-column
+    bool Lookup = false;              // tracks --lookup: the disc's identity looked up online
+    QString Release;                  // new --release: a MusicBrainz release ID
+    int Medium = 1;                   // --medium, from 1; 0 for all of them
     // print
     QString Printer;                  // --printer; the system's default queue unless given
     QString Settings;                 // --settings; the program's own settings file unless given

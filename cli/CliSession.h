@@ -53,3 +53,4 @@ int RunSheets(CliSession& session);
 int RunSheet(CliSession& session);
 int RunTracks(CliSession& session);
 int RunNew(CliSession& session);
+int RunLookup(CliSession& session);
