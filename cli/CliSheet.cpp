@@ -68,14 +68,19 @@ int Trace(CliSession& session, const SheetJob& job, const SheetRun& run)
 }
 
 // The one library style drawn for every label, when a library is given: read into a table of
-// its own, which lives as long as the job.
+// its own, which lives as long as the job. Without one, the program's library is read, quietly,
+// for the style that fits a sheet where a label's own does not; a program without a library
+// draws each label's own style as it is.
 bool ChooseLibraryStyle(CliSession& session, std::unique_ptr<StyleTable>& library, const LabelStyle** style)
 {
     const CliOptions& options = session.Options;
     *style = nullptr;
-    if (options.Library.isEmpty())
-        return true;
     library = std::make_unique<StyleTable>();
+    if (options.Library.isEmpty()) {
+        if (!LoadStyleLibrary(ProgramFolderPath(QStringLiteral("Kovrina.sty")), *library))
+            library.reset();
+        return true;
+    }
     if (!session.ReadLibrary(options.Library, *library))
         return false;
     if (options.Style > library->Count) {
@@ -122,10 +127,26 @@ int RunSheet(CliSession& session)
     std::unique_ptr<StyleTable> library;
     if (!ChooseLibraryStyle(session, library, &job.StyleForAll))
         return Exit_FileFailed;
+    job.Library = library.get();
     job.Start = options.Start;
     job.Offset = options.Offset.value_or(PrintOffset{});
     job.Outline = options.Outline;
     const SheetRun run = LayoutSheetJob(job);
+    // A label drawn with another style, or one that runs over its positions, is told and still
+    // printed; one that cannot go on the sheet stops the command, its trace too.
+    if (run.Plans) {
+        for (std::size_t i = 0; i < run.Plans->Labels.size(); ++i) {
+            const SheetLabelPlan& plan = run.Plans->Labels[i];
+            if (!plan.Refusal.isEmpty()) {
+                session.Fail(job.Labels[i].Name, OneLine(plan.Refusal));
+                return Exit_FileFailed;
+            }
+            if (plan.Substitute > 0)
+                session.Fail(job.Labels[i].Name, QCoreApplication::translate("CliSheet", "スタイルがシートに合わないので，スタイル %1「%2」で描きます．").arg(plan.Substitute).arg(OneLine(plan.StyleName)));
+            else if (plan.Overflows)
+                session.Fail(job.Labels[i].Name, OverflowWarning() + QStringLiteral("．"));
+        }
+    }
 
     if (options.Trace)
         return Trace(session, job, run);

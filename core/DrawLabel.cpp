@@ -1,5 +1,7 @@
 #include "core/DrawLabel.h"
 
+#include "core/DrawPicture.h"
+#include "core/ElementColour.h"
 #include "core/Numbers.h"
 #include "core/TextBox.h"
 #include "core/Version.h"
@@ -221,10 +223,13 @@ bool DrawLineOrBox(const StyleElement& element, ValueReader& in, DrawingSurface&
     if (!x2) return false;
     const auto y2 = in.Placed(4, scale, o.Y);
     if (!y2) return false;
-    if (element.Kind == Kind_LIN)
+    if (element.Kind == Kind_LIN) {
         surface.DrawLine(*x1, *y1, *x2, *y2);
-    else
+    } else {
+        if (const std::optional<Rgb> fill = FillColourOf(element))
+            surface.FillBox(static_cast<float>(*x1), static_cast<float>(*y1), static_cast<float>(*x2), static_cast<float>(*y2), *fill);
         surface.DrawBox(*x1, *y1, *x2, *y2);
+    }
     return true;
 }
 
@@ -306,7 +311,7 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
     QStringList lines = CutLines(output);
     // Without a box in value 8 the text is printed as it comes, however far it runs.
     double pitchShare = 1.0;
-    if (const std::optional<TextBox> box = ReadTextBox(in.Text(8))) {
+    if (const std::optional<TextBox> box = ReadTextBox(TextBoxPart(in.Text(8)))) {
         const TextFont font{style.Font.Name, 0.0f, isBold, isItalic};
         FittedText fitted = FitTextBox(lines, points, font, scale, *pitch, *box, surface);
         points = fitted.Points;
@@ -351,7 +356,7 @@ DrawResult Failed(int element, const ValueReader& in) { return DrawResult{false,
 }  // namespace
 
 DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float scale, std::int32_t offsetX,
-                     std::int32_t offsetY, const LabelStyle& style, PrintMode mode)
+                     std::int32_t offsetY, const LabelStyle& style, PrintMode mode, const LabelPictures& pictures)
 {
     if ((mode & 1) == 1)
         DrawPageHeader(surface, scale);
@@ -371,9 +376,14 @@ DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float sca
     const Origin origin{*ox, *oy};
 
     PlaceholderScanner scanner;
+    ElementColours colours(surface);
+    bool inPictures = false;
     for (int i = 0; i < MaxElements; ++i) {
         const StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
-        if (!IsDrawingKind(element.Kind))
+        // The pictures follow the other elements; a line or text after them would be lost to
+        // every reader that stops at the first picture, so it ends the list here too.
+        inPictures = inPictures || IsPictureKind(element.Kind);
+        if (!(inPictures ? IsPictureKind(element.Kind) : IsDrawingKind(element.Kind)))
             break;
         ValueReader in(element);
         // A mask that is no number cannot say whether the element belongs to this mode:
@@ -383,6 +393,13 @@ DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float sca
             return Failed(i, in);
         if ((static_cast<std::int32_t>(mode) & ~*mask) != 0)
             continue;
+        if (inPictures) {
+            const ElementOutcome drawn = DrawPictureElement(element, surface, scale, origin.X, origin.Y, pictures);
+            if (!drawn.Ok)
+                return DrawResult{false, i, drawn.Reason, drawn.ShownReason};
+            continue;
+        }
+        colours.Use(LineColourOf(element));
         bool ok = false;
         switch (element.Kind) {
         case Kind_LIN:

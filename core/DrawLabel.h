@@ -2,6 +2,7 @@
 // The one renderer: a style filled with the label's texts, onto any surface.
 #include "core/DrawingSurface.h"
 #include "core/LabelModel.h"
+#include "core/Picture.h"
 
 struct DrawResult {
     bool Ok = true;
@@ -10,9 +11,11 @@ struct DrawResult {
     QString ShownReason;  // the same in the user's language, for messages
 };
 
+// pictures: the label's own picture and the folder of the style's picture files; without
+// them the picture elements draw nothing.
 DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float scale,
                      std::int32_t offsetX, std::int32_t offsetY, const LabelStyle& style,
-                     PrintMode mode);
+                     PrintMode mode, const LabelPictures& pictures = {});
 
 // The message box text that tells the user which element could not be drawn and why.
 // Both the print commands and the preview show it.

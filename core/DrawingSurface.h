@@ -2,7 +2,11 @@
 // What the renderer draws on: a printer page, the preview picture, a recording for tests.
 // Positions and lengths are twips (1440 an inch); font sizes are points.
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
+
+class Picture;
 
 struct Rgb {
     int Red = 0;
@@ -24,6 +28,20 @@ struct TextFont {
 struct TextExtent {
     double Width = 0.0;
     double Height = 0.0;
+};
+
+enum class PictureFit : std::int16_t {
+    Cover = 0,     // fills the box; what reaches beyond it is cut off
+    Contain = 1,   // the whole picture, as large as the box lets it be
+};
+
+// Where a picture goes, in twips of the surface. Box: the element's rectangle, which nothing of
+// the picture leaves. Frame: the rectangle the whole picture is scaled to, aligned in the box;
+// for a cover it reaches beyond the box on two sides.
+struct PicturePlacement {
+    std::array<std::int32_t, 4> Box{};     // X1 Y1 X2 Y2, X1 <= X2 and Y1 <= Y2
+    std::array<std::int32_t, 4> Frame{};
+    PictureFit Fit = PictureFit::Cover;
 };
 
 // A stand-in for a surface without fonts: a full em for every character but the half-width
@@ -57,6 +75,14 @@ public:
     // The text as PrintLine would set it in this font, with the face and size the surface
     // would really use. Measuring leaves the current font and position alone.
     virtual TextExtent MeasureText(const TextFont& font, const QString& text) const = 0;
+    // Until EndTurn, everything drawn is turned a quarter turn clockwise about (x, y), texts
+    // included: a spine laid out along its length goes so on a position that stands upright.
+    virtual void BeginTurn(std::int32_t x, std::int32_t y) = 0;
+    virtual void EndTurn() = 0;
+    // The colour of the lines, outlines and texts drawn afterwards; none gives back the
+    // surface's own foreground (black on paper, the window's text colour in a preview).
+    virtual void SetColour(std::optional<Rgb> colour) = 0;
+    virtual void DrawImage(const PicturePlacement& at, const Picture& picture) = 0;
 };
 
 // A surface that draws nothing: where drawing goes when there is nowhere to draw, so a caller
@@ -79,6 +105,10 @@ public:
     {
         return FixedPitchExtent(font, text);
     }
+    void BeginTurn(std::int32_t, std::int32_t) override {}
+    void EndTurn() override {}
+    void SetColour(std::optional<Rgb>) override {}
+    void DrawImage(const PicturePlacement&, const Picture&) override {}
 
 private:
     float size_ = 0;

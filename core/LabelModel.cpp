@@ -36,3 +36,11 @@ int LabelStyle::ElementCount() const
         ++n;
     return n;
 }
+
+int LabelStyle::ElementCountWithPictures() const
+{
+    int n = ElementCount();
+    while (n < MaxElements && IsPictureKind(Elements[static_cast<std::size_t>(n)].Kind))
+        ++n;
+    return n;
+}

@@ -1,5 +1,7 @@
 #pragma once
 // The records of one label: its texts, its style and the style table.
+#include "core/LabelParts.h"
+
 #include <QString>
 #include <array>
 #include <cstddef>
@@ -38,6 +40,9 @@ enum ElementKind : std::int16_t {
     Kind_BOX = 2,
     Kind_CIR = 3,
     Kind_TEX = 4,
+    // A picture. Pictures come after every element of kinds 1 to 4, so a reader that knows only
+    // those kinds ends the list at the first picture and draws everything else.
+    Kind_PIC = 5,
 };
 
 constexpr int ElementValueCount = 11;   // values 0 to 10; only 0 to 8 are ever set
@@ -47,6 +52,7 @@ constexpr int StyleSlotCount = 100;      // slot 0 is the working style, 1 to 99
 constexpr int MaxLibraryStyles = 99;
 
 inline bool IsDrawingKind(int kind) { return kind >= Kind_LIN && kind <= Kind_TEX; }
+inline bool IsPictureKind(int kind) { return kind == Kind_PIC; }
 
 struct StyleElement {
     std::int16_t Kind = Kind_None;
@@ -121,9 +127,15 @@ struct LabelStyle {
     std::int32_t Extra2 = 0;
     StyleFont Font;
     StyleElements Elements;
+    // Where each kind of label lies in the style, from the library's PART lines. Label files
+    // do not keep them: a label's own style finds its parts again in the library style it is
+    // a copy of, and one without parts is one whole label.
+    QList<StylePart> Parts;
 
     // Elements 0, 1, 2 ... up to, not including, the first whose kind is not 1 to 4; at most 256.
     int ElementCount() const;
+    // ElementCount and the pictures right after those elements: everything Kovrina draws.
+    int ElementCountWithPictures() const;
 };
 
 struct StyleTable {

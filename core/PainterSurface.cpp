@@ -1,5 +1,7 @@
 #include "core/PainterSurface.h"
 
+#include "core/Picture.h"
+
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -124,6 +126,7 @@ PainterSurface::PainterSurface(QPainter& painter, double dpi, const QColor& fore
     const QPaintEngine* engine = painter_.paintEngine();
     raster_ = engine && engine->type() == QPaintEngine::Raster;
     painter_.setBackgroundMode(Qt::TransparentMode);
+    foreground_ = foreground;
     pen_ = QPen(foreground, lineTwips, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen_.setCosmetic(lineTwips <= 0.0);
     painter_.setPen(pen_);
@@ -132,6 +135,30 @@ PainterSurface::PainterSurface(QPainter& painter, double dpi, const QColor& fore
 }
 
 PainterSurface::~PainterSurface() { painter_.restore(); }
+
+// Both transforms turn: the twips one for lines and boxes, the device one for texts.
+void PainterSurface::BeginTurn(std::int32_t x, std::int32_t y)
+{
+    if (turned_)
+        EndTurn();
+    unturnedBase_ = base_;
+    unturnedTwips_ = twips_;
+    const auto turn = [](double px, double py) { return QTransform().translate(px, py).rotate(90.0).translate(-px, -py); };
+    twips_ = turn(x, y) * twips_;
+    base_ = turn(x * pixelsPerTwip_, y * pixelsPerTwip_) * base_;
+    painter_.setWorldTransform(twips_);
+    turned_ = true;
+}
+
+void PainterSurface::EndTurn()
+{
+    if (!turned_)
+        return;
+    base_ = unturnedBase_;
+    twips_ = unturnedTwips_;
+    painter_.setWorldTransform(twips_);
+    turned_ = false;
+}
 
 void PainterSurface::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
@@ -239,6 +266,59 @@ void PainterSurface::PrintLine(const QString& text)
     }
     x_ = 0.0;
     y_ += lineSpacing_;
+}
+
+void PainterSurface::SetColour(std::optional<Rgb> colour)
+{
+    pen_.setColor(colour ? QColor(colour->Red, colour->Green, colour->Blue) : foreground_);
+    painter_.setPen(pen_);
+}
+
+// Paper and PDF get the picture's own pixels up to 600 dpi at the size it is printed: more
+// than the eye or any label printer resolves, and a 3000-pixel cover on a 3 cm face would
+// otherwise make every page tens of megabytes. A screen or image gets exactly its pixels,
+// scaled once and kept by the picture, so a redraw only copies them.
+void PainterSurface::DrawImage(const PicturePlacement& at, const Picture& picture)
+{
+    constexpr double PrintedDpi = 600.0;
+    const QSize pixels = picture.Pixels();
+    const QRectF box = Corners(at.Box[0], at.Box[1], at.Box[2], at.Box[3]);
+    const QRectF frame = Corners(at.Frame[0], at.Frame[1], at.Frame[2], at.Frame[3]);
+    if (pixels.isEmpty() || frame.isEmpty())
+        return;
+    const QRectF visible = box.intersected(frame);
+    if (visible.isEmpty())
+        return;
+    const double perTwipX = pixels.width() / frame.width();
+    const double perTwipY = pixels.height() / frame.height();
+    const QRect source = QRectF((visible.left() - frame.left()) * perTwipX, (visible.top() - frame.top()) * perTwipY,
+                                visible.width() * perTwipX, visible.height() * perTwipY)
+                             .toRect()
+                             .intersected(QRect(QPoint(0, 0), pixels));
+    if (source.isEmpty())
+        return;
+    if (raster_) {
+        const double ratio = painter_.device() ? painter_.device()->devicePixelRatio() : 1.0;
+        const QRectF device(visible.left() * pixelsPerTwip_, visible.top() * pixelsPerTwip_,
+                            visible.width() * pixelsPerTwip_, visible.height() * pixelsPerTwip_);
+        const QSize size(std::max(1, static_cast<int>(std::lround(device.width() * ratio))),
+                         std::max(1, static_cast<int>(std::lround(device.height() * ratio))));
+        QImage image = picture.Scaled(source, size);
+        if (image.isNull())
+            return;
+        image.setDevicePixelRatio(ratio);
+        painter_.setWorldTransform(base_);
+        painter_.drawImage(device.topLeft(), image);
+        painter_.setWorldTransform(twips_);
+        return;
+    }
+    const double most = std::min({1.0, visible.width() / TwipsPerInch * PrintedDpi / source.width(),
+                                  visible.height() / TwipsPerInch * PrintedDpi / source.height()});
+    const QSize size(std::max(1, static_cast<int>(std::lround(source.width() * most))),
+                     std::max(1, static_cast<int>(std::lround(source.height() * most))));
+    const QImage image = picture.Scaled(source, size);
+    if (!image.isNull())
+        painter_.drawImage(visible, image);
 }
 
 void InstallFontSubstitutions()

@@ -55,6 +55,10 @@ public:
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
+    void BeginTurn(std::int32_t x, std::int32_t y) override;
+    void EndTurn() override;
+    void SetColour(std::optional<Rgb> colour) override;
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override;
 
 private:
     void FontChanged() { metricsValid_ = false; }
@@ -67,7 +71,12 @@ private:
     bool raster_ = false;
     QTransform base_;
     QTransform twips_;
+    // The transforms before the turn, put back by EndTurn.
+    QTransform unturnedBase_;
+    QTransform unturnedTwips_;
+    bool turned_ = false;
     QPen pen_;
+    QColor foreground_;
     QFont font_;
     float points_ = 9.0f;
     mutable bool metricsValid_ = false;

@@ -1,5 +1,7 @@
 #include "core/RecordingSurface.h"
 
+#include "core/Picture.h"
+
 #include <charconv>
 
 namespace {
@@ -70,6 +72,16 @@ QString CallLine(const SurfaceCall& c)
     case SurfaceOp::FontBold: return QStringLiteral("FontBold ") + (c.On ? u'1' : u'0');
     case SurfaceOp::FontItalic: return QStringLiteral("FontItalic ") + (c.On ? u'1' : u'0');
     case SurfaceOp::PrintLine: return QStringLiteral("PrintLine ") + JsonString(c.Text);
+    case SurfaceOp::Turn: return QStringLiteral("Turn") + Numbers({Shortest(i[0]), Shortest(i[1])});
+    case SurfaceOp::EndTurn: return QStringLiteral("EndTurn");
+    case SurfaceOp::Colour:
+        if (!c.On)
+            return QStringLiteral("Colour default");
+        return QStringLiteral("Colour") + Numbers({Shortest(c.Colour.Red), Shortest(c.Colour.Green), Shortest(c.Colour.Blue)});
+    case SurfaceOp::DrawImage:
+        return QStringLiteral("DrawImage") +
+               Numbers({Shortest(i[0]), Shortest(i[1]), Shortest(i[2]), Shortest(i[3]),
+                        c.On ? QStringLiteral("contain") : QStringLiteral("cover"), c.Text});
     }
     return QString();
 }
@@ -81,6 +93,21 @@ QStringList RecordingSurface::Lines() const
     for (const SurfaceCall& c : Calls)
         lines.append(CallLine(c));
     return lines;
+}
+
+void RecordingSurface::BeginTurn(std::int32_t x, std::int32_t y)
+{
+    SurfaceCall c;
+    c.Op = SurfaceOp::Turn;
+    c.Int = {x, y, 0, 0};
+    Calls.append(c);
+}
+
+void RecordingSurface::EndTurn()
+{
+    SurfaceCall c;
+    c.Op = SurfaceOp::EndTurn;
+    Calls.append(c);
 }
 
 void RecordingSurface::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -183,4 +210,24 @@ void RecordingSurface::PrintLine(const QString& text)
 TextExtent RecordingSurface::MeasureText(const TextFont& font, const QString& text) const
 {
     return MeasureRule ? MeasureRule(font, text) : FixedPitchExtent(font, text);
+}
+
+void RecordingSurface::SetColour(std::optional<Rgb> colour)
+{
+    SurfaceCall c;
+    c.Op = SurfaceOp::Colour;
+    c.On = colour.has_value();
+    c.Colour = colour.value_or(Rgb{});
+    Calls.append(c);
+}
+
+void RecordingSurface::DrawImage(const PicturePlacement& at, const Picture& picture)
+{
+    SurfaceCall c;
+    c.Op = SurfaceOp::DrawImage;
+    c.Int = at.Frame;
+    c.Box = at.Box;
+    c.On = at.Fit == PictureFit::Contain;
+    c.Text = picture.Sha256();
+    Calls.append(c);
 }

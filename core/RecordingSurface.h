@@ -20,16 +20,23 @@ enum class SurfaceOp {
     FontBold,
     FontItalic,
     PrintLine,
+    Turn,
+    EndTurn,
+    Colour,
+    DrawImage,
 };
 
 // One call. Which fields hold its arguments depends on the operation:
 // DrawLine, DrawBox: Int 0..3 = X1 Y1 X2 Y2. DrawArc: Int 0..2 = X Y radius, Real 0..1 = start
 // and end angle. FillBox: Real 0..3 = X1 Y1 X2 Y2 and Colour. CurrentX, CurrentY: Position.
-// FontSize: Real 0. FontBold, FontItalic: On. FontName, PrintLine: Text.
+// FontSize: Real 0. FontBold, FontItalic: On. FontName, PrintLine: Text. Colour: On (a colour
+// is set) and Colour. DrawImage: Int 0..3 = the frame, Box = the box, On = contain, Text = the
+// picture's SHA-256. Turn: Int 0..1 = X Y.
 struct SurfaceCall {
     SurfaceOp Op = SurfaceOp::DrawLine;
     std::array<std::int32_t, 4> Int{};
     std::array<float, 4> Real{};
+    std::array<std::int32_t, 4> Box{};
     double Position = 0.0;
     Rgb Colour;
     bool On = false;
@@ -70,6 +77,10 @@ public:
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
+    void BeginTurn(std::int32_t x, std::int32_t y) override;
+    void EndTurn() override;
+    void SetColour(std::optional<Rgb> colour) override;
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override;
 
 private:
     float size_ = 9.0f;

@@ -4,6 +4,7 @@
 #include "core/Document.h"
 #include "core/Numbers.h"
 #include "files/FileBytes.h"
+#include "files/LabelPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,14 @@ QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, QStr
     // In file order, so the characters that cannot be stored are named in that order too.
     QByteArray bytes = TextPartBytes(texts, unstorable);
     bytes += StylePartBytes(style, unstorable);
+    return bytes;
+}
+
+QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture,
+                          QString* unstorable)
+{
+    QByteArray bytes = LabelFileBytes(texts, style, unstorable);
+    bytes += PictureElementBytes(picture);
     return bytes;
 }
 

@@ -40,6 +40,9 @@ QByteArray StylePartBytes(const LabelStyle& style, QString* unstorable = nullptr
 
 // The whole file: the text part, then the style part, each encoded once.
 QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, QString* unstorable = nullptr);
+// The same with the label's own picture (no picture when empty) after the style's elements.
+QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture,
+                          QString* unstorable = nullptr);
 
 // How many style parts StylePartBytes has encoded in this process: a save encodes its style once.
 std::uint64_t StylePartEncodings();

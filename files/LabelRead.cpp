@@ -3,6 +3,7 @@
 #include "core/LabelDocument.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
+#include "files/LabelPicture.h"
 
 #include <QCoreApplication>
 
@@ -29,6 +30,7 @@ LabelFileRead ReadLabelFileBytes(QByteArrayView bytes)
     for (int field = 0; field < LabelFieldCount; ++field)
         read.Texts[field] = ReadTerminatedString(bytes, position);
     read.ElementsRead = ReadStylePart(bytes, position, read.Style);
+    TakeLabelPicture(read, bytes, position);
     read.Status = LabelReadStatus::Read;
     return read;
 }
@@ -110,6 +112,9 @@ int Version4ValuesSet(std::int16_t kind)
 void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
 {
     const LabelStyle& style = read.Style;
+    // The parts told where the elements of the style before lay; a file brings elements of its
+    // own, and the sheets find their parts again from the library.
+    slot.Parts = style.Parts;
     slot.OriginX = style.OriginX;
     slot.OriginY = style.OriginY;
     slot.Font = style.Font;

@@ -4,6 +4,7 @@
 // calls them decides what to show and which state to change.
 #include "core/LabelModel.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -27,6 +28,8 @@ struct LabelFileRead {
     LabelStyle Style;
     // The elements the read wrote, the one that ends the list included.
     int ElementsRead = 0;
+    // The label's own picture, as the bytes it came as; empty when it has none.
+    QByteArray Picture;
     // On failure, what the user reads; empty when the file was read.
     QString Reason;
 

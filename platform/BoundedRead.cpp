@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +124,39 @@ FileRead CheckReadableFile(const QString& path, qint64 limit)
     if (path.isEmpty())
         return Missing();
     return LookUp(NativePath(path), limit, BeyondLimit::Refuse);
+}
+
+QString FolderListingFailure(const QString& path)
+{
+    const QByteArray native = NativePath(path);
+    DIR* dir = ::opendir(native.constData());
+    int error = dir ? 0 : errno;
+    if (dir)
+        ::closedir(dir);
+    // Listing takes read permission, reaching the files search permission.
+    struct stat info {};
+    if (error == 0 && ::stat((native + "/.").constData(), &info) != 0)
+        error = errno;
+    if (error == 0)
+        return QString();
+    return WithSystemReason(QCoreApplication::translate("BoundedRead", "フォルダを読めません．"), error);
+}
+
+FileRead CheckOpenableFile(const QString& path)
+{
+    if (path.isEmpty())
+        return Missing();
+    const QByteArray native = NativePath(path);
+    constexpr qint64 AnySize = std::numeric_limits<qint64>::max();
+    FileRead verdict = LookUp(native, AnySize, BeyondLimit::KeepStart);
+    if (!verdict.Ok())
+        return verdict;
+    const Descriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.Get() < 0) {
+        const int error = errno;
+        return error == ENOENT ? Missing() : Failed(CannotOpen(error));
+    }
+    return verdict;
 }
 
 FileRead ReadBoundedFile(const QString& path, qint64 limit, BeyondLimit beyond)

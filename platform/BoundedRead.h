@@ -12,8 +12,9 @@ enum class ReadOutcome { Read, Missing, Failed };
 struct FileRead {
     ReadOutcome Outcome = ReadOutcome::Missing;
     QByteArray Bytes;
-    // Why it was not read, in Japanese, for Missing ("ファイルが見つかりません．") and Failed
-    // ("通常のファイルではありません．", "ファイルが大きすぎます．", "ファイルを開けませんでした．（…）").
+    // Why it was not read, in the user's language, for Missing ("ファイルが見つかりません．")
+    // and Failed ("通常のファイルではありません．", "ファイルが大きすぎます．",
+    // "ファイルを開けませんでした．（…）").
     QString Reason;
     // True once the name passed the checks CheckReadableFile makes: a failure then came from
     // opening or reading the file, not from what the name is.
@@ -34,3 +35,13 @@ FileRead ReadBoundedFile(const QString& path, qint64 limit, BeyondLimit beyond =
 
 // The same checks, without reading: Read when ReadBoundedFile would start reading.
 FileRead CheckReadableFile(const QString& path, qint64 limit);
+
+// The same checks, and the file opened and closed again: Read when it can be read, or why
+// not (a file its user may not read: "ファイルを開けませんでした．（アクセスが許可されていません）").
+// No size limit: for a file that another library reads.
+FileRead CheckOpenableFile(const QString& path);
+
+// Whether the folder's names can be listed and its files reached by this process (as its
+// effective user, where QFileInfo asks for the real one): empty, or why not
+// ("フォルダを読めません．（アクセスが許可されていません）").
+QString FolderListingFailure(const QString& path);

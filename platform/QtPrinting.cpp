@@ -51,6 +51,10 @@ public:
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
+    void BeginTurn(std::int32_t x, std::int32_t y) override;
+    void EndTurn() override;
+    void SetColour(std::optional<Rgb> colour) override;
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override;
 
 private:
     QtPrinter& owner_;
@@ -243,6 +247,10 @@ void PageGate::SetFontItalic(bool on) { owner_.Page().SetFontItalic(on); }
 void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
 // A text is measured on the page it is printed on, which begins that page if nothing did yet.
 TextExtent PageGate::MeasureText(const TextFont& font, const QString& text) const { return owner_.Page().MeasureText(font, text); }
+void PageGate::BeginTurn(std::int32_t x, std::int32_t y) { owner_.Page().BeginTurn(x, y); }
+void PageGate::EndTurn() { owner_.Page().EndTurn(); }
+void PageGate::SetColour(std::optional<Rgb> colour) { owner_.Page().SetColour(colour); }
+void PageGate::DrawImage(const PicturePlacement& at, const Picture& picture) { owner_.Page().DrawImage(at, picture); }
 
 QtPrinter& ProcessPrinter()
 {

@@ -2,6 +2,8 @@
 // The sheet file: the sticker stock that labels are printed on, several labels a sheet. A
 // text file of the same form as the style library (KEY = v0|v1|..., read by the same rules),
 // in code page 932 or UTF-8, lines ending in CR LF or LF, first line "KOVRINA SHEET FILE". Every length is twips measured on the paper.
+#include "core/LabelParts.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,6 +22,10 @@ struct SheetPosition {
     std::int32_t Top = 0;
     std::int32_t Width = 0;
     std::int32_t Height = 0;
+    // The kind of label the position takes; Any for a grid that names none.
+    LabelKind Kind = LabelKind::Any;
+    // The length of the cut marks printed beside the position's corners, 0 for none.
+    std::int32_t Marks = 0;
     bool operator==(const SheetPosition&) const = default;
 };
 
@@ -37,14 +43,18 @@ struct SheetStock {
     QString Comment;
     std::int32_t PaperWidth = A4WidthTwips;
     std::int32_t PaperHeight = A4HeightTwips;
-    // Numbered from 1 in this order: row by row within a grid, grids in the order of their lines.
+    // Numbered from 1 in this order: as the sheet is read, by rows from the top of the paper,
+    // each row from the left; positions of one height on the paper form a row, whichever grid
+    // they come from, and positions in one place keep the order of their lines.
     QList<SheetPosition> Positions;
+    // The kinds the positions take, each once, in the order of their first positions.
+    QList<LabelKind> Kinds() const;
 };
 
 // What the reader found wrong in one line; the rest of the file is still read.
 struct SheetFileProblem {
     int Line = 0;     // 1-based line number in the file
-    QString Text;     // what is wrong, in Japanese
+    QString Text;     // what is wrong, in the user's language
 };
 
 struct SheetFileRead {

@@ -6,6 +6,7 @@
 #include "platform/BoundedRead.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <algorithm>
 #include <array>
 
@@ -41,6 +42,10 @@ struct Reader {
     // Set by a STYLENAME line beyond the 99th style: there is no slot for that style, so it
     // and every line after it are passed over rather than written into style 99.
     bool tableFull = false;
+    // The current style's pictures, added behind its other elements when the style ends: a
+    // reader that knows no pictures skips their lines, and every other element then stands
+    // where it stands for that reader too.
+    QList<StyleElement> pictures = {};
 
     LabelStyle& Current() { return table.Slots[static_cast<std::size_t>(styleCount)]; }
 
@@ -50,6 +55,7 @@ struct Reader {
             return;
         const QString& key = file.Key();
         if (key == u"STYLENAME") {
+            EndStyle();
             if (styleCount >= MaxLibraryStyles) {
                 tableFull = true;
                 return;
@@ -75,7 +81,47 @@ struct Reader {
             AddElement(Kind_CIR);
         } else if (key == u"TEX") {
             AddElement(Kind_TEX);
+        } else if (key == u"PART") {
+            AddPart();
+        } else if (key == u"PIC") {
+            StyleElement picture;
+            picture.Kind = Kind_PIC;
+            for (int i = 0; i < StoredValueCount; ++i)
+                picture.Values[static_cast<std::size_t>(i)] = file.Value(i);
+            pictures.append(picture);
         }
+    }
+
+    // The pictures that still find room behind the style's other elements.
+    void EndStyle()
+    {
+        for (const StyleElement& picture : pictures) {
+            if (elementCounter >= MaxElements)
+                break;
+            Current().Elements[static_cast<std::size_t>(elementCounter)] = picture;
+            ++elementCounter;
+        }
+        pictures.clear();
+    }
+
+    // PART = kind|X1|Y1|X2|Y2: where the style draws that kind of label. A line that names no
+    // kind or holds a value that is no whole number is passed over, as any line the library
+    // cannot use; the style then draws as a whole.
+    void AddPart()
+    {
+        const std::optional<LabelKind> kind = KindFromKey(file.Value(0));
+        if (!kind)
+            return;
+        std::array<std::int32_t, 4> n{};
+        for (std::size_t i = 0; i < n.size(); ++i) {
+            const std::optional<double> v = StrictNumber(file.Value(static_cast<int>(i) + 1));
+            const std::optional<std::int32_t> whole = v ? RoundToInt32(*v) : std::nullopt;
+            if (!whole)
+                return;
+            n[i] = *whole;
+        }
+        SetPart(Current().Parts, StylePart{*kind, std::min(n[0], n[2]), std::min(n[1], n[3]), std::max(n[0], n[2]),
+                                           std::max(n[1], n[3])});
     }
 
     // Element lines beyond the 256th of a style are passed over; the style's other keys
@@ -124,6 +170,7 @@ bool ReadStyleLibrary(const QByteArray& bytes, StyleTable& table)
     Reader reader{table, file};
     while (file.NextDataLine())
         reader.Apply();
+    reader.EndStyle();
     table.Count = static_cast<std::int16_t>(reader.styleCount);
     return true;
 }

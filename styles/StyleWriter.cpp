@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const KeyOfKind[] = {"", "LIN", "BOX", "CIR", "TEX"};
+const char* const KeyOfKind[] = {"", "LIN", "BOX", "CIR", "TEX", "PIC"};
 
 struct LineWriter {
     StyleBlockText& out;
@@ -82,12 +82,15 @@ QByteArray Trimmed(QByteArrayView text)
 int UsedValueCount(int kind)
 {
     switch (kind) {
+    // The colours stand behind the values of the shapes: a line's in value 5, a box's in 5
+    // and 6, a circle's in 6, a text's in 8 after its box.
     case Kind_LIN:
-    case Kind_BOX:
-        return 5;
-    case Kind_CIR:
         return 6;
+    case Kind_BOX:
+    case Kind_CIR:
+        return 7;
     case Kind_TEX:
+    case Kind_PIC:
         return 9;
     default:
         return 0;
@@ -99,8 +102,8 @@ bool SameDrawnStyle(const LabelStyle& a, const LabelStyle& b)
     if (a.Name != b.Name || a.Comment != b.Comment || a.Font.Name != b.Font.Name || a.Font.Size != b.Font.Size ||
         a.Font.Bold != b.Font.Bold || a.Font.Italic != b.Font.Italic)
         return false;
-    const int count = a.ElementCount();
-    if (count != b.ElementCount())
+    const int count = a.ElementCountWithPictures();
+    if (count != b.ElementCountWithPictures())
         return false;
     for (int i = 0; i < count; ++i) {
         const StyleElement& x = a.Elements[static_cast<std::size_t>(i)];
@@ -116,9 +119,9 @@ bool SameDrawnStyle(const LabelStyle& a, const LabelStyle& b)
 
 bool SameStoredStyle(const LabelStyle& a, const LabelStyle& b)
 {
-    if (!SameDrawnStyle(a, b))
+    if (!SameDrawnStyle(a, b) || a.Parts != b.Parts)
         return false;
-    for (int i = 0; i < a.ElementCount(); ++i) {
+    for (int i = 0; i < a.ElementCountWithPictures(); ++i) {
         const auto& x = a.Elements[static_cast<std::size_t>(i)].Values;
         const auto& y = b.Elements[static_cast<std::size_t>(i)].Values;
         if (!std::equal(x.begin(), x.begin() + StoredValueCount, y.begin()))
@@ -148,7 +151,12 @@ StyleBlockText StyleBlockLines(const LabelStyle& style)
     writer.Line("FONTSIZE", {SizeText(style.Font.Size)});
     writer.Line("FONTBOLD", {SwitchText(style.Font.Bold)});
     writer.Line("FONTITALIC", {SwitchText(style.Font.Italic)});
-    const int count = style.ElementCount();
+    // Before the elements: a PART line sets values 0 to 4 only, and every element line after
+    // it gives all of its own.
+    for (const StylePart& part : style.Parts)
+        writer.Line("PART", {KindKey(part.Kind), QString::number(part.X1), QString::number(part.Y1),
+                             QString::number(part.X2), QString::number(part.Y2)});
+    const int count = style.ElementCountWithPictures();
     for (int i = 0; i < count; ++i) {
         const StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
         // Every value the element stores, the ones its kind never draws with too: then the line

@@ -165,6 +165,51 @@ private slots:
                               "DrawLine 0 1200 10 1200"}));
     }
 
+    // The shipped sheets and library: a label's own style that does not fit is drawn with the
+    // library style that does and told; a chosen style that runs over is told and drawn; one
+    // that cannot go on the sheet at all stops the command.
+    void sheetAndStyleRule_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("traced");   // a line the trace holds, or empty
+        const QString lib = QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty");
+        QTest::newRow("a landscape face on J8667 takes the portrait style, spine turned")
+            << QStringList{"--sheet", "7"} << int(Exit_Success)
+            << "kovrina-cli: face.KVT: スタイルがシートに合わないので，スタイル 8「縦長ディスク面＋背」で描きます．"
+            << "Turn 524 765";
+        QTest::newRow("the same face on a face sheet is its own")
+            << QStringList{"--sheet", "1"} << int(Exit_Success) << QString() << "DrawBox 1 27 2977 2125";
+        QTest::newRow("a chosen style larger than the sticker is told and drawn")
+            << QStringList{"--sheet", "7", "--library", lib, "--style", "3"} << int(Exit_Success)
+            << "kovrina-cli: face.KVT: このスタイルはシールより大きく，隣のシールにはみ出します．" << "Turn 524 765";
+        QTest::newRow("a chosen landscape face on portrait stickers is refused")
+            << QStringList{"--sheet", "7", "--library", lib, "--style", "2"} << int(Exit_FileFailed)
+            << "縦横が逆です" << QString();
+    }
+
+    void sheetAndStyleRule()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QString, told);
+        QFETCH(QString, traced);
+        // The shipped face label's frame and title, in a label file, which keeps no parts.
+        Write("face.KVT", SheetLabelBytes("Face", {"2", "3", "0", "0", "2976", "2098", "", "", "", "",
+                                                    "4", "3", "150", "130", "-1", "12", "1", "0", "{TIT}", "2676x300"}));
+        const CliRun run = RunInProcess(QStringList{"sheet", Path("face.KVT"), "--sheets", QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht")} +
+                                        options + QStringList{"--trace"});
+        QCOMPARE(run.Status, status);
+        const QString err = run.ErrText().replace(Path(QString()) + u'/', QString());
+        if (told.isEmpty())
+            QCOMPARE(err, QString());
+        else
+            QVERIFY2(err.contains(told), qPrintable(err));
+        if (!traced.isEmpty())
+            QVERIFY2(run.OutLines().contains(traced), qPrintable(run.OutLines().join(u'\n')));
+    }
+
     void oneLibraryStyleForAll()
     {
         Write("lib.sty", "KOVRINA STYLE FILE\r\nSTYLENAME = S\r\nBOX = 2|0|0|50|60\r\n");

@@ -182,8 +182,9 @@ void TestDrawLabel::figures_data()
     QTest::newRow("list ends at the first kind 0")
         << QStringList{"LIN 3|0|0|1|1", "NONE 3|0|0|2|2", "LIN 3|0|0|3|3"} << 1.0f << QPoint(0, 0) << 2
         << QStringList{"DrawLine 0 0 1 1"};
-    QTest::newRow("list ends at a kind above 4, even with garbage after it")
-        << QStringList{"BOX 3|0|0|1|1", "5 3|0|0|2|2", "LIN x|x|x|x|x"} << 1.0f << QPoint(0, 0) << 2
+    // Kind 5 is a picture of Kovrina's own (test_drawpicture); the next kind is unknown.
+    QTest::newRow("list ends at a kind above 5, even with garbage after it")
+        << QStringList{"BOX 3|0|0|1|1", "6 3|0|0|2|2", "LIN x|x|x|x|x"} << 1.0f << QPoint(0, 0) << 2
         << QStringList{"DrawBox 0 0 1 1"};
 }
 

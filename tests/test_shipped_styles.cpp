@@ -55,6 +55,9 @@ public:
         Circles.append(Circle{QPointF(cx, cy), static_cast<double>(radius)});
         inner_.DrawArc(cx, cy, radius, start, end);
     }
+    // Library styles are drawn unturned; a turn is for sheets only.
+    void BeginTurn(std::int32_t x, std::int32_t y) override { inner_.BeginTurn(x, y); }
+    void EndTurn() override { inner_.EndTurn(); }
     void SetCurrentX(double x) override { x_ = x; inner_.SetCurrentX(x); }
     void SetCurrentY(double y) override { y_ = y; inner_.SetCurrentY(y); }
     void SetFontName(const QString& name) override { font_.Name = name; inner_.SetFontName(name); }
@@ -74,6 +77,13 @@ public:
     {
         return inner_.MeasureText(font, text);
     }
+    void SetColour(std::optional<Rgb> colour) override { inner_.SetColour(colour); }
+    void DrawImage(const PicturePlacement& at, const Picture& picture) override
+    {
+        Pictures.append(QRectF(QPointF(at.Box[0], at.Box[1]), QPointF(at.Box[2], at.Box[3])));
+        inner_.DrawImage(at, picture);
+    }
+    QList<QRectF> Pictures;
 
 private:
     DrawingSurface& inner_;

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <unistd.h>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(std::optional<double>)
@@ -44,7 +46,7 @@ TrackList ListOf(int count, std::optional<double> seconds = std::nullopt)
 {
     TrackList list;
     for (int i = 1; i <= count; ++i)
-        list.Tracks.push_back(TrackEntry{QStringLiteral("曲%1").arg(i), QString(), seconds});
+        list.Tracks.push_back(TrackEntry{QStringLiteral("曲%1").arg(i), QString(), seconds, 0});
     return list;
 }
 
@@ -270,7 +272,7 @@ private slots:
     void unknownLengthsMarkTheTotalAndNoneLeaveTheTime()
     {
         TrackList some = ListOf(2, 61.0);
-        some.Tracks.push_back(TrackEntry{QStringLiteral("長さ不明"), QString(), std::nullopt});
+        some.Tracks.push_back(TrackEntry{QStringLiteral("長さ不明"), QString(), std::nullopt, 0});
         FillOptions durations;
         durations.Durations = true;
         const ImportedTexts texts = FillTexts(some, durations);
@@ -530,6 +532,106 @@ private slots:
         QCOMPARE(Titles(named.List), QStringList({"real"}));
         QCOMPARE(named.Skipped, QStringList({Path("stuck.flac")}));
         QCOMPARE(Titles(ReadAudioFiles({dir_.path()}).List), QStringList({"real"}));
+    }
+
+    // A folder of more files than the limit gives none of them, in the window as in the
+    // command-line tool: a part of it would be files picked in no order of the user's.
+    void aFolderOfTooManyFilesGivesNone()
+    {
+        const QString folder = Path("many");
+        QDir().mkpath(folder);
+        QVERIFY(MakeAudioFile(folder + "/t0001.wav", WavBytes(0.25), {"One", "Band", "Album", QString(), "1", QString()}));
+        for (int i = 2; i <= 2001; ++i)
+            WriteBytes(folder + QStringLiteral("/t%1.txt").arg(i, 4, 10, QLatin1Char('0')), QByteArray());
+        const TrackReading reading = ReadTrackSources({folder, Path("one.wav")});
+        QCOMPARE(reading.Failures.size(), std::size_t{2});
+        QCOMPARE(reading.Failures[0].Path, folder);
+        QCOMPARE(reading.Failures[0].Reason, QStringLiteral("フォルダのファイルが多すぎます（2000 個まで）．"));
+        QVERIFY(reading.List.Tracks.empty());
+        QVERIFY(reading.Skipped.isEmpty());
+        QFile::remove(folder + "/t2001.txt");
+        const TrackReading fits = ReadTrackSources({folder});
+        QVERIFY(fits.Ok());
+        QCOMPARE(Titles(fits.List), QStringList({"One"}));
+        QCOMPARE(fits.Skipped.size(), 1999);
+    }
+
+    // A file or a folder below that its user may not read is named with the reason, never
+    // counted as no audio; the tracks around it keep the numbers their tags give. As root the
+    // reading runs as the user nobody, for whom permission bits count.
+    void unreadableFilesAndFoldersAreNamed()
+    {
+        const QString folder = Path("album");
+        QDir().mkpath(folder + "/locked");
+        QVERIFY(MakeAudioFile(folder + "/1.wav", WavBytes(0.25), {"One", "Band", "Album", QString(), "1", QString()}));
+        QVERIFY(MakeAudioFile(folder + "/2.wav", WavBytes(0.25), {"Two", "Band", "Album", QString(), "2", QString()}));
+        QVERIFY(MakeAudioFile(folder + "/3.wav", WavBytes(0.25), {"Three", "Band", "Album", QString(), "3", QString()}));
+        QVERIFY(MakeAudioFile(folder + "/locked/4.wav", WavBytes(0.25), {"Four", "Band", "Album", QString(), "4", QString()}));
+        QVERIFY(QFile::setPermissions(folder + "/2.wav", QFileDevice::Permissions{}));
+        QVERIFY(QFile::setPermissions(folder + "/locked", QFileDevice::Permissions{}));
+        // The test's own folder is its owner's alone: the user nobody must reach the album (and
+        // keeps root's groups, so the group may too).
+        for (const QString& open : {dir_.path(), folder})
+            QVERIFY(QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther));
+        TrackReading reading;
+        {
+            const bool root = ::geteuid() == 0;
+            if (root)
+                QCOMPARE(::seteuid(65534), 0);
+            reading = ReadTrackSources({folder});
+            if (root)
+                QCOMPARE(::seteuid(0), 0);
+        }
+        QFile::setPermissions(folder + "/locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(reading.Failures.size(), std::size_t{2});
+        std::sort(reading.Failures.begin(), reading.Failures.end(), [](const TrackReadFailure& a, const TrackReadFailure& b) { return a.Path < b.Path; });
+        QCOMPARE(reading.Failures[0].Path, folder + "/2.wav");
+        QCOMPARE(reading.Failures[0].Reason, QStringLiteral("ファイルを開けませんでした．（アクセスが許可されていません）"));
+        QCOMPARE(reading.Failures[1].Path, folder + "/locked");
+        QCOMPARE(reading.Failures[1].Reason, QStringLiteral("フォルダを読めません．（アクセスが許可されていません）"));
+        QVERIFY(reading.Skipped.isEmpty());
+        QCOMPARE(Titles(reading.List), QStringList({"One", "Three"}));
+        const ImportedTexts texts = FillTexts(reading.List, FillOptions{});
+        QCOMPARE(texts[Field_Contents1], std::optional<QString>(QStringLiteral("01 One")));
+        QCOMPARE(texts[Field_Contents2], std::optional<QString>(QStringLiteral("03 Three")));
+    }
+
+    // Tag numbers are kept only when they number every track in rising order; otherwise the
+    // tracks are counted, as for a CUE sheet or a typed list.
+    void trackNumbersFromTags_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("lines");
+        QTest::newRow("a gap stays") << QList<int>{1, 2, 4} << "01 a|02 b|04 c";
+        QTest::newRow("no gap: the same as counting") << QList<int>{1, 2, 3} << "01 a|02 b|03 c";
+        QTest::newRow("a track without a number: counted") << QList<int>{1, 0, 4} << "01 a|02 b|03 c";
+        QTest::newRow("two discs start again: counted") << QList<int>{1, 2, 1} << "01 a|02 b|03 c";
+        QTest::newRow("above 99: three digits") << QList<int>{1, 50, 120} << "001 a|050 b|120 c";
+    }
+    void trackNumbersFromTags()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, lines);
+        TrackList list;
+        const QStringList titles = {"a", "b", "c"};
+        for (qsizetype i = 0; i < numbers.size(); ++i)
+            list.Tracks.push_back(TrackEntry{titles[i], QString(), std::nullopt, numbers[i]});
+        FillOptions options;
+        options.FillColumns = true;
+        const ImportedTexts texts = FillTexts(list, options);
+        QCOMPARE(texts[Field_Contents1]->split(QStringLiteral("\r\n")).join(u'|'), lines);
+    }
+
+    // A file of an audio kind in which TagLib finds no stream is no audio.
+    void zerosNamedAsAudioAreNoAudio()
+    {
+        WriteBytes(Path("zeros.mp3"), QByteArray(256 * 1024, '\0'));
+        WriteBytes(Path("real.wav"), WavBytes(0.5));
+        const TrackReading reading = ReadAudioFiles({Path("zeros.mp3"), Path("real.wav")});
+        QCOMPARE(Titles(reading.List), QStringList({"real"}));
+        QCOMPARE(reading.Skipped, QStringList({Path("zeros.mp3")}));
     }
 
     void naturalOrderOfNames_data()

@@ -1,5 +1,6 @@
 #include "tracks/AudioFiles.h"
 
+#include "platform/BoundedRead.h"
 #include "tracks/TrackText.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,13 @@ TagLib::FileRef OpenAudio(const QString& path)
     return TagLib::FileRef(name.constData(), true, TagLib::AudioProperties::Average);
 }
 
+// A file of an audio kind in which TagLib finds no stream at all (a file of zeros named .mp3:
+// no length, rate, sample rate or channel) is no audio.
+bool HasAudioStream(const TagLib::AudioProperties* audio)
+{
+    return audio && (audio->lengthInMilliseconds() > 0 || audio->bitrate() > 0 || audio->sampleRate() > 0 || audio->channels() > 0);
+}
+
 std::optional<double> SecondsOf(const TagLib::FileRef& file)
 {
     const TagLib::AudioProperties* audio = file.audioProperties();
@@ -63,7 +71,7 @@ std::optional<double> SecondsOf(const TagLib::FileRef& file)
 std::optional<AudioTrack> ReadOne(const QString& path)
 {
     const TagLib::FileRef file = OpenAudio(path);
-    if (file.isNull() || !file.audioProperties())
+    if (file.isNull() || !HasAudioStream(file.audioProperties()))
         return std::nullopt;
     const TagLib::PropertyMap properties = file.file()->properties();
     AudioTrack track;
@@ -82,7 +90,9 @@ std::optional<AudioTrack> ReadOne(const QString& path)
     return track;
 }
 
-// The files named and those below the folders named, each once.
+// The files named and those below the folders named, each once. A folder below that cannot
+// be read is named, not passed over, and so is a folder of more files than the limit: none
+// of its files is read, where a part of it would be files picked in no order of the user's.
 QStringList FilesOf(const QStringList& paths, std::vector<TrackReadFailure>& failures)
 {
     QStringList files;
@@ -96,19 +106,31 @@ QStringList FilesOf(const QStringList& paths, std::vector<TrackReadFailure>& fai
             files << path;
             continue;
         }
-        if (!info.isReadable()) {
-            failures.push_back({path, QCoreApplication::translate("AudioFiles", "フォルダを読めません．")});
+        if (const QString why = FolderListingFailure(path); !why.isEmpty()) {
+            failures.push_back({path, why});
             continue;
         }
-        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        int seen = 0;
+        QStringList inFolder;
+        bool tooMany = false;
+        QDirIterator it(path, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            if (++seen > MaxFolderFiles) {
-                failures.push_back({path, QCoreApplication::translate("AudioFiles", "フォルダのファイルが多すぎます（%1 個まで）．").arg(MaxFolderFiles)});
+            const QString entry = it.next();
+            const QFileInfo found = it.fileInfo();
+            if (found.isDir()) {
+                if (const QString why = found.isSymLink() ? QString() : FolderListingFailure(entry); !why.isEmpty())
+                    failures.push_back({entry, why});
+                continue;
+            }
+            if (inFolder.size() >= MaxFolderFiles) {
+                tooMany = true;
                 break;
             }
-            files << it.next();
+            inFolder << entry;
         }
+        if (tooMany)
+            failures.push_back({path, QCoreApplication::translate("AudioFiles", "フォルダのファイルが多すぎます（%1 個まで）．").arg(MaxFolderFiles)});
+        else
+            files << inFolder;
     }
     files.removeDuplicates();
     return files;
@@ -165,6 +187,12 @@ TrackReading ReadAudioFiles(const QStringList& paths)
     TrackReading reading;
     std::vector<AudioTrack> tracks;
     for (const QString& file : FilesOf(paths, reading.Failures)) {
+        // A file that cannot be opened is named with the reason; TagLib would only say it
+        // is no audio.
+        if (const FileRead check = CheckOpenableFile(file); !check.Ok() && QFileInfo(file).isFile()) {
+            reading.Failures.push_back({file, check.Reason});
+            continue;
+        }
         if (std::optional<AudioTrack> track = ReadOne(file))
             tracks.push_back(std::move(*track));
         else
@@ -198,7 +226,9 @@ TrackReading ReadAudioFiles(const QStringList& paths)
     }
     if (reading.List.AlbumPerformer.isEmpty() && artistsAgree)
         reading.List.AlbumPerformer = commonArtist;
-    for (AudioTrack& track : tracks)
+    for (AudioTrack& track : tracks) {
+        track.Entry.Number = track.Number;
         reading.List.Tracks.push_back(std::move(track.Entry));
+    }
     return reading;
 }

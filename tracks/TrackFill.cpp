@@ -17,6 +17,20 @@ long long WholeSecondsUp(double seconds)
     return static_cast<long long>(std::ceil(seconds - Slack));
 }
 
+// Tracks whose tags number them all, in rising order (one disc of an album), keep those
+// numbers: a file that could not be read leaves a gap, where counting would move every later
+// track up a number. Otherwise the tracks are counted from 1.
+bool NumberedByTags(const TrackList& list)
+{
+    int last = 0;
+    for (const TrackEntry& track : list.Tracks) {
+        if (track.Number <= last)
+            return false;
+        last = track.Number;
+    }
+    return !list.Tracks.empty();
+}
+
 }  // namespace
 
 QString LengthText(double seconds)
@@ -73,13 +87,15 @@ ImportedTexts FillTexts(const TrackList& list, const FillOptions& options)
         texts[Field_Time] = LengthText(known) + (anyUnknown ? QStringLiteral("+") : QString());
 
     const int count = static_cast<int>(list.Tracks.size());
-    const int digits = count > 99 ? 3 : 2;
+    const bool tagged = NumberedByTags(list);
+    const int highest = tagged && count > 0 ? list.Tracks.back().Number : count;
+    const int digits = highest > 99 ? 3 : 2;
     const std::array<int, 3> spread = SpreadCounts(count, options);
     int next = 0;
     for (int column = 0; column < 3; ++column) {
         QStringList lines;
         for (int k = 0; k < spread[static_cast<std::size_t>(column)]; ++k, ++next)
-            lines << TrackLine(next + 1, digits, list.Tracks[static_cast<std::size_t>(next)], list.AlbumPerformer,
+            lines << TrackLine(tagged ? list.Tracks[static_cast<std::size_t>(next)].Number : next + 1, digits, list.Tracks[static_cast<std::size_t>(next)], list.AlbumPerformer,
                                options.Durations);
         texts[Field_Contents1 + column] = lines.join(QStringLiteral("\r\n"));
     }

@@ -10,6 +10,7 @@ struct TrackEntry {
     QString Title;
     QString Performer;               // empty when the source names none
     std::optional<double> Seconds;   // unknown when the source does not tell
+    int Number = 0;                  // the track number the source's tags give, 0 for none
 };
 
 struct TrackList {

@@ -130,7 +130,7 @@ TrackList ParsePlainText(const QString& text)
         QString title = Trimmed(WithoutLeadingNumber(split.Rest));
         if (title.isEmpty())
             continue;
-        list.Tracks.push_back(TrackEntry{title, QString(), split.Seconds});
+        list.Tracks.push_back(TrackEntry{title, QString(), split.Seconds, 0});
     }
     return list;
 }

@@ -15,10 +15,6 @@
         <translation>The file was not found.</translation>
     </message>
     <message>
-        <source>フォルダを読めません．</source>
-        <translation>The folder cannot be read.</translation>
-    </message>
-    <message>
         <source>フォルダのファイルが多すぎます（%1 個まで）．</source>
         <translation>The folder holds too many files (at most %1).</translation>
     </message>
@@ -52,6 +48,10 @@
     <message>
         <source>読み込み中にエラーが起きました．</source>
         <translation>An error occurred while reading.</translation>
+    </message>
+    <message>
+        <source>フォルダを読めません．</source>
+        <translation>The folder cannot be read.</translation>
     </message>
 </context>
 <context>
@@ -534,6 +534,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>--start %1：シート「%2」の位置は %3 個です．</source>
         <translation>--start %1: sheet &quot;%2&quot; has %3 positions.</translation>
     </message>
+    <message>
+        <source>スタイルがシートに合わないので，スタイル %1「%2」で描きます．</source>
+        <translation>The style does not fit the sheet: drawn with style %1 "%2".</translation>
+    </message>
 </context>
 <context>
     <name>CliStyleWrite</name>
@@ -660,6 +664,14 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
 %1</source>
         <translation>The label style could not be drawn.<byte value="xd"/>
 %1</translation>
+    </message>
+    <message>
+        <source>値 %1 (&quot;%2&quot;) は画像の合わせ方です．0（切り取って埋める）か 1（全体を入れる）を書いてください．</source>
+        <translation>Value %1 (&quot;%2&quot;) is the fit of the picture: write 0 (fill and crop) or 1 (fit whole).</translation>
+    </message>
+    <message>
+        <source>値 %1 (&quot;%2&quot;) は画像の位置です．-1，0，1 のどれかを書いてください．</source>
+        <translation>Value %1 (&quot;%2&quot;) is the alignment of the picture: write -1, 0 or 1.</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1009,21 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>OK(&amp;O)</source>
         <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>LabelParts</name>
+    <message>
+        <source>面</source>
+        <translation>face</translation>
+    </message>
+    <message>
+        <source>背</source>
+        <translation>spine</translation>
+    </message>
+    <message>
+        <source>カード</source>
+        <translation>card</translation>
     </message>
 </context>
 <context>
@@ -1341,6 +1368,25 @@ Kovrina will be in Japanese the next time it starts.</source>
     </message>
 </context>
 <context>
+    <name>Picture</name>
+    <message>
+        <source>画像が大きすぎます（%1 バイト）．ラベルに入れられる画像は 16 MB までです．</source>
+        <translation>The picture is too large (%1 bytes). A label can hold pictures of up to 16 MB.</translation>
+    </message>
+    <message>
+        <source>JPEG または PNG の画像ではありません．</source>
+        <translation>This is not a JPEG or PNG picture.</translation>
+    </message>
+    <message>
+        <source>画像が壊れています（途中で切れています）．</source>
+        <translation>The picture is damaged (it is cut off).</translation>
+    </message>
+    <message>
+        <source>画像が壊れています（読み取れません）．</source>
+        <translation>The picture is damaged (it cannot be read).</translation>
+    </message>
+</context>
+<context>
     <name>Platform</name>
     <message>
         <source>予期しないエラーが発生しました（エラー番号 %1）．<byte value="xd"/>
@@ -1562,6 +1608,18 @@ To open them, rename them first.</translation>
         <source>シート「%1」にラベルの位置 (LABELS) がありません．</source>
         <translation>Sheet &quot;%1&quot; has no label positions (LABELS).</translation>
     </message>
+    <message>
+        <source>LABELS の並びが用紙からはみ出します．この並びは使いません．</source>
+        <translation>The LABELS grid runs off the paper. This grid is not used.</translation>
+    </message>
+    <message>
+        <source>LABELS の 9 番目の値「%1」はラベルの種類（FACE，SPINE，CARD）ではありません．</source>
+        <translation>Value 9 of LABELS, "%1", is not a kind of label (FACE, SPINE, CARD).</translation>
+    </message>
+    <message>
+        <source>LABELS の切り取り線の長さは 0 から %1 にして下さい．</source>
+        <translation>The cut mark length of LABELS must be 0 to %1.</translation>
+    </message>
 </context>
 <context>
     <name>SheetForm</name>
@@ -1676,6 +1734,43 @@ To open them, rename them first.</translation>
 %2</source>
         <translation>The label &quot;%1&quot; could not be drawn. Nothing was printed.<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>「%1」は印刷できません．%2</source>
+        <translation>"%1" cannot be printed. %2</translation>
+    </message>
+    <message>
+        <source>「%1」のスタイルはこのシートに合わないため，スタイル「%2」で印刷します．</source>
+        <translation>The style of "%1" does not fit this sheet: it is printed with the style "%2".</translation>
+    </message>
+    <message>
+        <source>「%1」：%2．</source>
+        <translation>"%1": %2.</translation>
+    </message>
+    <message>
+        <source>ラベル「%1」はこのシートに印刷できません．何も印刷していません．<byte value="xd"/>
+%2</source>
+        <translation>The label "%1" cannot go on this sheet. Nothing was printed.<byte value="xd"/>
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPlan</name>
+    <message>
+        <source>このスタイルはシールより大きく，隣のシールにはみ出します</source>
+        <translation>This style is larger than the sticker and runs onto the stickers beside it</translation>
+    </message>
+    <message>
+        <source>スタイル「%1」：%2．</source>
+        <translation>Style "%1": %2.</translation>
+    </message>
+    <message>
+        <source>スタイル「%1」の%2は，このシートの%2のシールと縦横が逆です．縦横の合うスタイルを選んで下さい．</source>
+        <translation>The %2 of the style "%1" is turned against the %2 stickers of this sheet. Choose a style of their shape.</translation>
+    </message>
+    <message>
+        <source>スタイル「%1」には，このシートのシール（%2）に印刷するものがありません．</source>
+        <translation>The style "%1" has nothing to print on the stickers of this sheet (%2).</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,10 @@ private:
         void SetFontItalic(bool on) override { owner_.Page().SetFontItalic(on); }
         void PrintLine(const QString& text) override { owner_.Page().PrintLine(text); }
         TextExtent MeasureText(const TextFont& font, const QString& text) const override { return owner_.Page().MeasureText(font, text); }
+        void BeginTurn(std::int32_t x, std::int32_t y) override { owner_.Page().BeginTurn(x, y); }
+        void EndTurn() override { owner_.Page().EndTurn(); }
+        void SetColour(std::optional<Rgb> colour) override { owner_.Page().SetColour(colour); }
+        void DrawImage(const PicturePlacement& at, const Picture& picture) override { owner_.Page().DrawImage(at, picture); }
 
     private:
         RecordingPrinter& owner_;

@@ -1,0 +1,50 @@
+#include "core/Picture.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+Picture::Picture(QByteArray bytes) : bytes_(std::move(bytes)), type_(PictureTypeOf(bytes_))
+{
+    pixels_ = CheckPicture(bytes_).Pixels;
+}
+
+const QString& Picture::Sha256() const
+{
+    if (sha256_.isEmpty())
+        sha256_ = QString::fromLatin1(QCryptographicHash::hash(bytes_, QCryptographicHash::Sha256).toHex());
+    return sha256_;
+}
+
+QSize Picture::Pixels() const { return pixels_; }
+
+SharedPicture PictureFromFile(const QString& path)
+{
+    struct Kept {
+        QDateTime Modified;
+        qint64 Size = -1;
+        SharedPicture Picture;
+    };
+    static QHash<QString, Kept> kept;
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        kept.remove(path);
+        return nullptr;
+    }
+    const auto it = kept.constFind(path);
+    if (it != kept.constEnd() && it->Modified == info.lastModified() && it->Size == info.size())
+        return it->Picture;
+    SharedPicture picture;
+    if (info.size() <= MaxPictureBytes) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QByteArray bytes = file.read(MaxPictureBytes + 1);
+            if (CheckPicture(bytes).Ok())
+                picture = std::make_shared<const Picture>(std::move(bytes));
+        }
+    }
+    kept.insert(path, Kept{info.lastModified(), info.size(), picture});
+    return picture;
+}
