@@ -11,7 +11,7 @@ int RunHere(CliSession& session)
     case CliCommand::New: return RunNew(session);
     case CliCommand::Lookup: return RunLookup(session);
     case CliCommand::Render: return RunRender(session);
-    case CliCommand::Sheet: return RunSheet(session);
+    case CliCommand::Sheet: return session.Options.Printer.isEmpty() ? RunSheet(session) : RunSheetPrint(session);
     default: return RunPrint(session);
     }
 }

@@ -236,6 +236,18 @@
         <translation>Please use --medium together with --release.</translation>
     </message>
     <message>
+        <source>%1 の値「%2」は使えません（0.9 から 1.1 の数）．</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be used (a number from 0.9 to 1.1).</translation>
+    </message>
+    <message>
+        <source>--printer と %1 は一緒に使えません．</source>
+        <translation>--printer and %1 cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--settings は --printer と一緒に使って下さい．</source>
+        <translation>Use --settings together with --printer.</translation>
+    </message>
+    <message>
         <source>使い方：
   kovrina-cli dump ラベルファイル
   kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]
@@ -247,6 +259,8 @@
   kovrina-cli sheet ラベルファイル... --sheet 番号 [--sheets シート定義ファイル]
               [--start 位置] [--copies 枚数] [--library スタイルファイル --style 番号]
               [--offset X,Y] [--outline] (-o 出力.pdf|.png|.svg | --trace)
+  kovrina-cli sheet ラベルファイル... --sheet 番号 --printer プリンタ名 [--start 位置]
+              [--copies 枚数] [--outline] [--settings 設定ファイル] [--scale-x 倍率] [--scale-y 倍率]
   kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]
               [--lookup [--settings 設定ファイル]]
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
@@ -256,6 +270,7 @@
   kovrina-cli lookup [アーティスト] アルバム [--settings 設定ファイル]
   kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]
               [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]
+              [--scale-x 倍率] [--scale-y 倍率]
   kovrina-cli print --test-page [--printer プリンタ名] [--settings 設定ファイル]
   kovrina-cli --help
 
@@ -304,11 +319,14 @@ sheet のオプション：
   --library, --style  すべてのラベルをスタイルファイルの番号のスタイルで描きます．
   --offset   印刷位置の調節，twip（既定 0,0）．
   --outline  使う位置の枠も描きます．
+  --printer  ファイルに書かず，シートに印刷と同じようにこのプリンタで印刷します
+             （そのプリンタの印刷位置と倍率で，シートの用紙で）．
 
 print のオプション：
   --printer   印刷先のプリンタ（既定はシステムの既定のプリンタ）．
-  --settings  印刷位置（Locate_X，Locate_Y）を読む設定ファイル（既定はプログラムと同じ
-              フォルダの Kovrina.ini）．
+  --settings  印刷位置と倍率（プリンタごとの値，なければ Locate_X，Locate_Y）を読む
+              設定ファイル（既定はプログラムと同じフォルダの Kovrina.ini）．
+  --scale-x, --scale-y  この印刷だけの横・縦の倍率（0.9 から 1.1）．
 
 tracks と new のオプション：
   --durations   曲名の後に曲の長さを付けます（01 タイトル 3:45）．
@@ -339,6 +357,8 @@ tracks と new のオプション：
   kovrina-cli sheet LABEL-FILE... --sheet NUMBER [--sheets SHEET-FILE]
               [--start POSITION] [--copies COUNT] [--library STYLE-FILE --style NUMBER]
               [--offset X,Y] [--outline] (-o OUTPUT.pdf|.png|.svg | --trace)
+  kovrina-cli sheet LABEL-FILE... --sheet NUMBER --printer PRINTER [--start POSITION]
+              [--copies COUNT] [--outline] [--settings SETTINGS-FILE] [--scale-x FACTOR] [--scale-y FACTOR]
   kovrina-cli tracks SOURCE... [--durations] [--columns even|fill] [--per-column TRACKS]
               [--lookup [--settings SETTINGS-FILE]]
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
@@ -348,6 +368,7 @@ tracks と new のオプション：
   kovrina-cli lookup [ARTIST] ALBUM [--settings SETTINGS-FILE]
   kovrina-cli print LABEL-FILE [--library STYLE-FILE [--style NUMBER]]
               [--mode 1|2] [--copies COPIES] [--printer PRINTER] [--settings SETTINGS-FILE]
+              [--scale-x FACTOR] [--scale-y FACTOR]
   kovrina-cli print --test-page [--printer PRINTER] [--settings SETTINGS-FILE]
   kovrina-cli --help
 
@@ -398,11 +419,15 @@ Options of sheet:
   --library, --style  Draws every label with the numbered style of a style file.
   --offset   Adjustment of the print position in twips (default 0,0).
   --outline  Also draws the outlines of the positions used.
+  --printer  Prints on this printer as Print on a sheet does, instead of writing a file
+             (with that printer&apos;s print position and scales, on the sheet&apos;s paper).
 
 Options of print:
   --printer   The printer to print on (default: the system&apos;s default printer).
-  --settings  The settings file to read the print position from (Locate_X, Locate_Y;
-              by default Kovrina.ini in the program&apos;s folder).
+  --settings  The settings file to read the print position and scales from (each
+              printer&apos;s own, else Locate_X, Locate_Y; by default Kovrina.ini in the
+              program&apos;s folder).
+  --scale-x, --scale-y  Horizontal and vertical scales for this print only (0.9 to 1.1).
 
 Options of tracks and new:
   --durations   Puts each track&apos;s length after its title (01 Title 3:45).
@@ -536,7 +561,7 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
     <message>
         <source>スタイルがシートに合わないので，スタイル %1「%2」で描きます．</source>
-        <translation>The style does not fit the sheet: drawn with style %1 "%2".</translation>
+        <translation>The style does not fit the sheet: drawn with style %1 &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -602,6 +627,41 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>CUE シートの %1 曲のうち %2 曲しか読めませんでした．</source>
         <translation>Only %2 of the %1 tracks of the CUE sheet could be read.</translation>
+    </message>
+</context>
+<context>
+    <name>CupsQueue</name>
+    <message>
+        <source>印刷システムが %1 秒のうちに応答しませんでした．</source>
+        <translation>The print system did not answer within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>印刷システムに接続できませんでした．</source>
+        <translation>Could not connect to the print system.</translation>
+    </message>
+    <message>
+        <source>印刷システムに接続できません．印刷システムが動いているか確かめて下さい．</source>
+        <translation>Cannot connect to the print system. Check that the print system is running.</translation>
+    </message>
+    <message>
+        <source>印刷システムが %1 秒のうちに応答しませんでした．何も印刷していません．</source>
+        <translation>The print system did not answer within %1 seconds. Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」はありません．削除されたかもしれません．</source>
+        <translation>There is no printer &quot;%1&quot;. It may have been deleted.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」は印刷を受け付けていません．何も印刷していません．</source>
+        <translation>The printer &quot;%1&quot; is not accepting jobs. Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」は一時停止しています．再開してから印刷して下さい．何も印刷していません．</source>
+        <translation>The printer &quot;%1&quot; is paused. Resume it, then print. Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」を使えませんでした（%2）．</source>
+        <translation>Could not use the printer &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +1069,46 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>OK(&amp;O)</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>大きさの調節</source>
+        <translation>Size Adjustment</translation>
+    </message>
+    <message>
+        <source>横の定規(&amp;H)</source>
+        <translation>&amp;Horizontal ruler</translation>
+    </message>
+    <message>
+        <source>縦の定規(&amp;V)</source>
+        <translation>&amp;Vertical ruler</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>戻す(&amp;R)</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>プリンタ：（選ばれていません）</source>
+        <translation>Printer: (none chosen)</translation>
+    </message>
+    <message>
+        <source>プリンタ：%1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>このプリンタだけの値にする(&amp;T)</source>
+        <translation>Values for &amp;this printer only</translation>
+    </message>
+    <message>
+        <source>倍率：横 %1，縦 %2．定規を印刷して長さを測り，入れて下さい．</source>
+        <translation>Scales: horizontal %1, vertical %2. Print the rulers, measure their lengths and enter them.</translation>
+    </message>
+    <message>
+        <source>定規の長さが 100 mm から離れすぎています．測り直して下さい．</source>
+        <translation>The ruler length is too far from 100 mm. Measure again.</translation>
     </message>
 </context>
 <context>
@@ -1493,6 +1593,10 @@ To open them, rename them first.</translation>
         <source>そのような名前のプリンタはありません．</source>
         <translation>There is no printer of that name.</translation>
     </message>
+    <message>
+        <source>プリンタ「%1」には，この用紙（%2 × %3 mm）がありません．何も印刷していません．</source>
+        <translation>The printer &quot;%1&quot; has no such paper (%2 × %3 mm). Nothing was printed.</translation>
+    </message>
 </context>
 <context>
     <name>Recovery</name>
@@ -1614,7 +1718,7 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>LABELS の 9 番目の値「%1」はラベルの種類（FACE，SPINE，CARD）ではありません．</source>
-        <translation>Value 9 of LABELS, "%1", is not a kind of label (FACE, SPINE, CARD).</translation>
+        <translation>Value 9 of LABELS, &quot;%1&quot;, is not a kind of label (FACE, SPINE, CARD).</translation>
     </message>
     <message>
         <source>LABELS の切り取り線の長さは 0 から %1 にして下さい．</source>
@@ -1737,20 +1841,20 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>「%1」は印刷できません．%2</source>
-        <translation>"%1" cannot be printed. %2</translation>
+        <translation>&quot;%1&quot; cannot be printed. %2</translation>
     </message>
     <message>
         <source>「%1」のスタイルはこのシートに合わないため，スタイル「%2」で印刷します．</source>
-        <translation>The style of "%1" does not fit this sheet: it is printed with the style "%2".</translation>
+        <translation>The style of &quot;%1&quot; does not fit this sheet: it is printed with the style &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>「%1」：%2．</source>
-        <translation>"%1": %2.</translation>
+        <translation>&quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>ラベル「%1」はこのシートに印刷できません．何も印刷していません．<byte value="xd"/>
 %2</source>
-        <translation>The label "%1" cannot go on this sheet. Nothing was printed.<byte value="xd"/>
+        <translation>The label &quot;%1&quot; cannot go on this sheet. Nothing was printed.<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -1762,15 +1866,15 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>スタイル「%1」：%2．</source>
-        <translation>Style "%1": %2.</translation>
+        <translation>Style &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>スタイル「%1」の%2は，このシートの%2のシールと縦横が逆です．縦横の合うスタイルを選んで下さい．</source>
-        <translation>The %2 of the style "%1" is turned against the %2 stickers of this sheet. Choose a style of their shape.</translation>
+        <translation>The %2 of the style &quot;%1&quot; is turned against the %2 stickers of this sheet. Choose a style of their shape.</translation>
     </message>
     <message>
         <source>スタイル「%1」には，このシートのシール（%2）に印刷するものがありません．</source>
-        <translation>The style "%1" has nothing to print on the stickers of this sheet (%2).</translation>
+        <translation>The style &quot;%1&quot; has nothing to print on the stickers of this sheet (%2).</translation>
     </message>
 </context>
 <context>
