@@ -35,6 +35,8 @@ struct CliOptions {
     bool Lookup = false;              // tracks --lookup: the disc's identity looked up online
     QString Release;                  // new --release: a MusicBrainz release ID
     int Medium = 1;                   // --medium, from 1; 0 for all of them
+    bool Netmd = false;               // --netmd: the disc in the connected deck, before the inputs
+    QString Groups = QStringLiteral("auto");   // --groups auto|headings|subtitle|none
     // print
     QString Printer;                  // --printer; the system's default queue unless given
     QString Settings;                 // --settings; the program's own settings file unless given
