@@ -136,9 +136,10 @@ private slots:
         QVERIFY2(ours.Ok(), qPrintable(ours.Failure));
         QCOMPARE(Titles(ours.Disc), titles);
 
-        const QString listing = NetmdcliListing(SharedDataPath(Capture), window);
-        if (listing.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("netmdcli")).isEmpty())
             QSKIP("netmdcli (minidisc-utils) is not installed");
+        const QString listing = NetmdcliListing(SharedDataPath(Capture), window);
+        QVERIFY2(!listing.isEmpty(), "netmdcli over the libusb stand-in printed nothing");
         const DiscReading theirs = ParseNetmdListing(listing);
         QVERIFY2(theirs.Ok(), qPrintable(listing));
         QCOMPARE(Titles(ours.Disc), Titles(theirs.Disc));
