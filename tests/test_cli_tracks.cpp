@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(texts.keys(), QStringList({"Artist", "Contents1", "Contents2", "Contents3", "Time", "Title"}));
         QCOMPARE(texts["Title"].toString(), QStringLiteral("夏の終わりに"));
         QCOMPARE(texts["Artist"].toString(), QStringLiteral("山田花子"));
-        // 2 + 1.5 + 1.04 seconds, rounded up.
+        // 2 + 1.5 + 1.04 seconds, added up and then rounded to the nearest second.
         QCOMPARE(texts["Time"].toString(), QStringLiteral("0:05"));
         QCOMPARE(texts["Contents1"].toString(), QStringLiteral("01 夜明け"));
         QCOMPARE(texts["Contents2"].toString(), QStringLiteral("02 風のうた / 鈴木一郎"));
@@ -184,7 +184,7 @@ private slots:
                                                    {Field_Time, QStringLiteral("0:05")},
                                                    {Field_Contents1, QStringLiteral("01 夜明け 0:02")},
                                                    {Field_Contents2, QStringLiteral("02 風のうた / 鈴木一郎 0:02")},
-                                                   {Field_Contents3, QStringLiteral("03 海 0:02")}},
+                                                   {Field_Contents3, QStringLiteral("03 海 0:01")}},
                                                   Path("saved.KVT"));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(ReadBytes(Path("new.KVT")), expected);

@@ -747,6 +747,18 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>値 %1 (&quot;%2&quot;) は画像の位置です．-1，0，1 のどれかを書いてください．</source>
         <translation>Value %1 (&quot;%2&quot;) is the alignment of the picture: write -1, 0 or 1.</translation>
     </message>
+    <message>
+        <source>%1 か所の文字が枠に収まっていません</source>
+        <translation>Texts that do not fit their boxes: %1</translation>
+    </message>
+    <message>
+        <source>要素 %1 の文字が枠に収まらず，短くしました．</source>
+        <translation>The text of element %1 does not fit its box and was shortened.</translation>
+    </message>
+    <message>
+        <source>…ほか %1 曲</source>
+        <translation>…and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>EditorPanel</name>
@@ -1052,6 +1064,33 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>ヘルプ(&amp;H)</source>
         <translation>Kovrina &amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNotes</name>
+    <message>
+        <source>長さの分からない曲が %1 曲あります</source>
+        <translation>Tracks without a known length: %1</translation>
+    </message>
+    <message>
+        <source>時間の「+」は，その曲の長さが足されていないことを示します．</source>
+        <translation>The &quot;+&quot; of the time says that their lengths are not counted in it.</translation>
+    </message>
+    <message>
+        <source>時間はその曲の長さを足さずに数えた値です．</source>
+        <translation>The time is counted without their lengths.</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP2 なら入ります）</source>
+        <translation>Does not fit a %1-minute MD (fits in LP2)</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP4 なら入ります）</source>
+        <translation>Does not fit a %1-minute MD (fits in LP4)</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP4 でも入りません）</source>
+        <translation>Does not fit a %1-minute MD (not even in LP4)</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1921,10 @@ To open them, rename them first.</translation>
         <translation>%1.<byte value="xd"/>
 Print it as it is?</translation>
     </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>  </translation>
+    </message>
 </context>
 <context>
     <name>SheetLabelFile</name>
@@ -2489,6 +2532,10 @@ The installed style file is used instead.</translation>
     <message>
         <source>MDデッキのディスク</source>
         <translation>The disc in the MiniDisc deck</translation>
+    </message>
+    <message>
+        <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
+        <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
     </message>
 </context>
 <context>
