@@ -1,15 +1,15 @@
 #include "files/LabelPicture.h"
 
 #include "core/PictureBytes.h"
-#include "files/LabelFile.h"
-#include "files/LabelRead.h"
 
 namespace {
 
 const QString DataPrefix = QStringLiteral("data:");
 const QString Base64Mark = QStringLiteral(";base64,");
 
-QByteArray PictureOf(const StyleElement& element)
+}  // namespace
+
+QByteArray PictureOfElement(const StyleElement& element)
 {
     const QString& value = element.Values[8];
     const qsizetype mark = value.indexOf(Base64Mark);
@@ -19,8 +19,6 @@ QByteArray PictureOf(const StyleElement& element)
                                                         QByteArray::AbortOnBase64DecodingErrors);
     return decoded ? *decoded : QByteArray();
 }
-
-}  // namespace
 
 QByteArray PictureElementBytes(const QByteArray& picture)
 {
@@ -52,29 +50,4 @@ bool IsLabelPictureElement(const StyleElement& element)
             return false;
     const QString& source = element.Values[8];
     return source.startsWith(DataPrefix) && source.contains(Base64Mark);
-}
-
-void TakeLabelPicture(LabelFileRead& read, QByteArrayView bytes, std::int32_t position)
-{
-    StyleElements& elements = read.Style.Elements;
-    for (int i = 0; i < read.ElementsRead; ++i) {
-        if (!IsLabelPictureElement(elements[static_cast<std::size_t>(i)]))
-            continue;
-        read.Picture = PictureOf(elements[static_cast<std::size_t>(i)]);
-        for (int k = i; k + 1 < read.ElementsRead; ++k)
-            elements[static_cast<std::size_t>(k)] = elements[static_cast<std::size_t>(k + 1)];
-        if (read.ElementsRead == MaxElements) {
-            // The list was full: it now ends where the picture stood at its end.
-            elements[static_cast<std::size_t>(MaxElements - 1)] = StyleElement{};
-        } else {
-            --read.ElementsRead;
-        }
-        return;
-    }
-    StyleElement next;
-    next.Kind = static_cast<std::int16_t>(ReadTerminatedString(bytes, position).toInt());
-    for (int v = 0; v < StoredValueCount; ++v)
-        next.Values[static_cast<std::size_t>(v)] = ReadTerminatedString(bytes, position);
-    if (IsLabelPictureElement(next))
-        read.Picture = PictureOf(next);
 }

@@ -9,15 +9,11 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-struct LabelFileRead;
-
 // The ten strings of that element, each with its zero byte; empty for no picture.
 QByteArray PictureElementBytes(const QByteArray& picture);
 
 // Whether the element is the one that holds the label's picture.
 bool IsLabelPictureElement(const StyleElement& element);
 
-// Takes the label's picture out of a read: from the element list, or from the element after
-// its end (a full list of 256, or an empty one, ends before it). position stands after the
-// style part. The picture's element leaves the style; its bytes go into read.Picture.
-void TakeLabelPicture(LabelFileRead& read, QByteArrayView bytes, std::int32_t position);
+// The picture's bytes that such an element holds; empty when its value is no base64 data.
+QByteArray PictureOfElement(const StyleElement& element);

@@ -17,6 +17,38 @@ LabelFileKind LabelFileKindOf(const QString& path)
     return LabelFileKind::Other;
 }
 
+namespace {
+
+// Takes the label's picture out of a read: from the element list, or from the element after
+// its end (a full list of 256, or an empty one, ends before it). position stands after the
+// style part. The picture's element leaves the style; its bytes go into read.Picture.
+void TakeLabelPicture(LabelFileRead& read, QByteArrayView bytes, std::int32_t position)
+{
+    StyleElements& elements = read.Style.Elements;
+    for (int i = 0; i < read.ElementsRead; ++i) {
+        if (!IsLabelPictureElement(elements[static_cast<std::size_t>(i)]))
+            continue;
+        read.Picture = PictureOfElement(elements[static_cast<std::size_t>(i)]);
+        for (int k = i; k + 1 < read.ElementsRead; ++k)
+            elements[static_cast<std::size_t>(k)] = elements[static_cast<std::size_t>(k + 1)];
+        if (read.ElementsRead == MaxElements) {
+            // The list was full: it now ends where the picture stood at its end.
+            elements[static_cast<std::size_t>(MaxElements - 1)] = StyleElement{};
+        } else {
+            --read.ElementsRead;
+        }
+        return;
+    }
+    StyleElement next;
+    next.Kind = static_cast<std::int16_t>(ReadTerminatedString(bytes, position).toInt());
+    for (int v = 0; v < StoredValueCount; ++v)
+        next.Values[static_cast<std::size_t>(v)] = ReadTerminatedString(bytes, position);
+    if (IsLabelPictureElement(next))
+        read.Picture = PictureOfElement(next);
+}
+
+}  // namespace
+
 LabelFileRead ReadLabelFileBytes(QByteArrayView bytes)
 {
     LabelFileRead read;
