@@ -466,7 +466,7 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     </message>
     <message>
         <source>スタイルがシートに合わないので，スタイル %1「%2」で描きます．</source>
-        <translation>The style does not fit the sheet: drawn with style %1 "%2".</translation>
+        <translation>The style does not fit the sheet: drawn with style %1 &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -848,6 +848,10 @@ Save them as &quot;?&quot; instead?</translation>
         <translation>The file cannot be found.<byte value="xd"/>
 %1<byte value="xd"/>
 It was removed from the list of recent files.</translation>
+    </message>
+    <message>
+        <source>ラベルファイルではありません．</source>
+        <translation>This is not a label file.</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1548,7 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>LABELS の 9 番目の値「%1」はラベルの種類（FACE，SPINE，CARD）ではありません．</source>
-        <translation>Value 9 of LABELS, "%1", is not a kind of label (FACE, SPINE, CARD).</translation>
+        <translation>Value 9 of LABELS, &quot;%1&quot;, is not a kind of label (FACE, SPINE, CARD).</translation>
     </message>
     <message>
         <source>LABELS の切り取り線の長さは 0 から %1 にして下さい．</source>
@@ -1667,20 +1671,20 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>「%1」は印刷できません．%2</source>
-        <translation>"%1" cannot be printed. %2</translation>
+        <translation>&quot;%1&quot; cannot be printed. %2</translation>
     </message>
     <message>
         <source>「%1」のスタイルはこのシートに合わないため，スタイル「%2」で印刷します．</source>
-        <translation>The style of "%1" does not fit this sheet: it is printed with the style "%2".</translation>
+        <translation>The style of &quot;%1&quot; does not fit this sheet: it is printed with the style &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>「%1」：%2．</source>
-        <translation>"%1": %2.</translation>
+        <translation>&quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>ラベル「%1」はこのシートに印刷できません．何も印刷していません．<byte value="xd"/>
 %2</source>
-        <translation>The label "%1" cannot go on this sheet. Nothing was printed.<byte value="xd"/>
+        <translation>The label &quot;%1&quot; cannot go on this sheet. Nothing was printed.<byte value="xd"/>
 %2</translation>
     </message>
 </context>
@@ -1692,15 +1696,15 @@ To open them, rename them first.</translation>
     </message>
     <message>
         <source>スタイル「%1」：%2．</source>
-        <translation>Style "%1": %2.</translation>
+        <translation>Style &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>スタイル「%1」の%2は，このシートの%2のシールと縦横が逆です．縦横の合うスタイルを選んで下さい．</source>
-        <translation>The %2 of the style "%1" is turned against the %2 stickers of this sheet. Choose a style of their shape.</translation>
+        <translation>The %2 of the style &quot;%1&quot; is turned against the %2 stickers of this sheet. Choose a style of their shape.</translation>
     </message>
     <message>
         <source>スタイル「%1」には，このシートのシール（%2）に印刷するものがありません．</source>
-        <translation>The style "%1" has nothing to print on the stickers of this sheet (%2).</translation>
+        <translation>The style &quot;%1&quot; has nothing to print on the stickers of this sheet (%2).</translation>
     </message>
 </context>
 <context>
