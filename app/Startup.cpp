@@ -5,6 +5,7 @@
 #include "core/Document.h"
 #include "files/FileBytes.h"
 #include "files/FileCommands.h"
+#include "files/LabelRead.h"
 #include "files/RecentFiles.h"
 #include "platform/BoundedRead.h"
 #include "platform/FileNames.h"
@@ -61,14 +62,13 @@ bool StartUp(const QString& commandLine)
         if (check.Outcome == ReadOutcome::Failed)
             Platform().MessageBox(ReadFailureText(installed, check.Reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         Platform().MessageBox(QCoreApplication::translate("Startup", "スタイル設定ファイル (%1) が見つかりません．\r\n終了します．")
-                                  .arg(ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty"))),
+                                  .arg(ShownPath(ProgramFolderPath(Platform().ProgramName() + QStringLiteral(".sty")))),
                               MsgButtons::Ok, 1, MsgIcon::None);
         Platform().EndProgram();
         return false;
     }
 
-    const QString ending = commandLine.right(4);
-    if (ending == QStringLiteral(".kvt") || ending == QStringLiteral(".KVT")) {
+    if (LabelFileKindOf(commandLine) == LabelFileKind::Version5) {
         // The loaded label has no path and counts as unsaved: leaving asks where to save it.
         if (LoadLabelFile(commandLine))
             NoteRecentFile(commandLine);

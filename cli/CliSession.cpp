@@ -1,9 +1,9 @@
 #include "cli/CliSession.h"
 
 #include "files/FileBytes.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
+#include "files/SaveTexts.h"
 #include "styles/StyleLibrary.h"
 
 #include <QCoreApplication>

@@ -119,10 +119,9 @@ bool DecodeEachFromTable(QByteArrayView bytes, QString* text)
     return good;
 }
 
-// One decoder for the whole text instead of one per character keeps garbage of a megabyte at
-// a fraction of a second rather than over a second.
-// One converter of each kind for each thread: making one costs more than converting the
-// texts of a label file.
+// One decoder for each thread, kept: making one costs more than converting the texts of a
+// label file, and one for a whole text rather than one per character keeps garbage of a
+// megabyte at a fraction of a second rather than over a second.
 CountingDecoder& SharedDecoder()
 {
     thread_local CountingDecoder decoder;

@@ -3,7 +3,7 @@
 #include "core/Document.h"
 #include "core/LibraryChanges.h"
 #include "files/FileBytes.h"
-#include "files/FileCommands.h"
+#include "files/SaveTexts.h"
 #include "platform/FileNames.h"
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"

@@ -15,7 +15,7 @@ constexpr qint64 MaxLabelFileBytes = 64 * 1024 * 1024;
 // Reads a whole label file through ReadBoundedFile, refusing one beyond MaxLabelFileBytes;
 // with a limit, only the file's first limit bytes. Missing: there is nothing of that name.
 // Failed: there is, but it cannot be read (a folder, a FIFO or device, no permission, too
-// large, a read error); *reason says why, in Japanese.
+// large, a read error); *reason says why, in the user's language.
 ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reason, qint64 limit = -1);
 
 // Puts bytes in place as the whole file at path, through ReplacingFile: a temporary file in

@@ -7,6 +7,7 @@
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 #include "files/RecentFiles.h"
+#include "files/SaveTexts.h"
 #include "files/Version4Import.h"
 #include "platform/BoundedRead.h"
 #include "platform/FileNames.h"
@@ -44,21 +45,6 @@ bool HoldsOtherThanLabel(const QString& path)
         return false;
     const QByteArray signature = Version5Signature.toLatin1() + '\0';
     return file.read(signature.size()) != signature;
-}
-
-// Each character once, with its code, so the user can find it: "é (U+00E9)".
-QString NameCharacters(const QString& characters)
-{
-    QStringList names;
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        const bool pair = characters[i].isHighSurrogate() && i + 1 < characters.size();
-        const char32_t code = pair ? QChar::surrogateToUcs4(characters[i], characters[i + 1]) : characters[i].unicode();
-        const QString shown = code == 0 ? QString() : characters.mid(i, pair ? 2 : 1) + u' ';
-        names << shown + QStringLiteral("(U+") + QString::number(static_cast<uint>(code), 16).toUpper().rightJustified(4, u'0') + u')';
-        if (pair)
-            ++i;
-    }
-    return names.join(QCoreApplication::translate("FileCommands", "，"));
 }
 
 // The file-name buffer is a 16-bit size; it stops growing at the largest one.
@@ -131,17 +117,6 @@ QString LostBytesText(const QString& path)
                                        "ファイル名に UTF-8 でない文字が含まれているため，このファイルを開けません．"
                                        "ファイル名を付け直してから開いて下さい．")
         .arg(ShownPath(path));
-}
-
-QString SaveFailureText(const QString& path, const QString& reason)
-{
-    return QCoreApplication::translate("FileCommands", "ファイルを保存できませんでした．\r\n%1\r\n%2").arg(ShownPath(path), reason);
-}
-
-QString UnstorableQuestion(const QString& unstorable)
-{
-    return QCoreApplication::translate("FileCommands", "次の文字はファイルに保存できません：\r\n%1\r\n「?」に置き換えて保存しますか？")
-        .arg(NameCharacters(unstorable));
 }
 
 void InitFileDialogBuffer()
@@ -303,7 +278,7 @@ void OpenRecentCommand(const QString& path)
     // A file that is gone is told before the question: nothing would be opened in its place.
     if (!FileExists(path)) {
         Platform().MessageBox(QCoreApplication::translate("FileCommands", "ファイルが見つかりません．\r\n%1\r\n最近使ったファイルの一覧から削除しました．")
-                                  .arg(path),
+                                  .arg(ShownPath(path)),
                               MsgButtons::Ok, 1, MsgIcon::Exclamation);
         ForgetRecentFile(path);
         return;

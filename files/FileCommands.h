@@ -16,10 +16,6 @@ bool OpenLabelPath(const QString& path);
 // Path nor Saved.
 bool LoadLabelFile(const QString& path);
 
-// The question before characters code page 932 cannot store are saved as "?".
-QString UnstorableQuestion(const QString& unstorable);
-// "ファイルを保存できませんでした．" + path + reason, on three lines.
-QString SaveFailureText(const QString& path, const QString& reason);
 // The Open command's message for a chosen name that lost bytes on the way from the disk (a
 // name that is not UTF-8): it names the file and asks for it to be renamed.
 QString LostBytesText(const QString& path);

@@ -12,8 +12,9 @@ enum class ReadOutcome { Read, Missing, Failed };
 struct FileRead {
     ReadOutcome Outcome = ReadOutcome::Missing;
     QByteArray Bytes;
-    // Why it was not read, in Japanese, for Missing ("ファイルが見つかりません．") and Failed
-    // ("通常のファイルではありません．", "ファイルが大きすぎます．", "ファイルを開けませんでした．（…）").
+    // Why it was not read, in the user's language, for Missing ("ファイルが見つかりません．")
+    // and Failed ("通常のファイルではありません．", "ファイルが大きすぎます．",
+    // "ファイルを開けませんでした．（…）").
     QString Reason;
     // True once the name passed the checks CheckReadableFile makes: a failure then came from
     // opening or reading the file, not from what the name is.

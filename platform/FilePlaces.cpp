@@ -58,7 +58,7 @@ bool FolderTakesWrites(const QString& folder, bool make, QString* reason)
     }
     QTemporaryFile trial(folder + QStringLiteral("/.kovrina-XXXXXX"));
     if (!trial.open()) {
-        // The system's reason in Japanese, as every file message gives it; Qt's text is English.
+        // The system's own reason, as every file message gives it; Qt's text is always English.
         *reason = WithSystemReason(QCoreApplication::translate("FilePlaces", "フォルダに書き込めません．"), errno);
         return false;
     }

@@ -17,7 +17,7 @@ QString UserCacheFolder();
 
 // True when a file can be made in the folder now: tried with a real file, since permission
 // bits say nothing for root and nothing about a read-only mount. With make, missing folders
-// are made first. On false, *reason says why, in Japanese with the system's words.
+// are made first. On false, *reason says why, in the user's language with the system's words.
 bool FolderTakesWrites(const QString& folder, bool make, QString* reason);
 
 // Makes the folder and every missing folder above it, each new one open to its owner only

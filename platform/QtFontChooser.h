@@ -31,8 +31,6 @@ public:
     bool SizeAcceptable() const;
     // The sizes the size box offers for choosing.
     QList<double> OfferedSizes() const;
-    double MaxSize() const { return maxSize_; }   // 0: no limit
-    double MinSize() const { return minSize_; }
 
     QListWidget* FaceList = nullptr;
     QComboBox* SizeBox = nullptr;

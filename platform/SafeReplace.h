@@ -44,7 +44,7 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Checks the target and makes the temporary file; the device is then open for writing.
-    // False, with the reason in Japanese, when the output cannot be written there.
+    // False, with the reason in the user's language, when the output cannot be written there.
     bool Begin(QString* reason);
     // Puts the written file in place: with the permissions of the file it replaces (a new
     // file gets what the umask gives), after checking that every write went through.

@@ -51,15 +51,6 @@ DrawResult PagePicture::ShowPage(QSize paperTwips, const PageDrawing& draw, QPoi
     return result;
 }
 
-void PagePicture::ShowNothing()
-{
-    draw_ = nullptr;
-    paperTwips_ = QSize();
-    paper_ = QRectF();
-    picture_ = QImage();
-    update();
-}
-
 void PagePicture::resizeEvent(QResizeEvent*)
 {
     if (draw_)

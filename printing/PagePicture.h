@@ -21,8 +21,6 @@ public:
     // The drawing counts from originTwips on the paper, as a printer's page counts from the
     // corner of its printable area.
     DrawResult ShowPage(QSize paperTwips, const PageDrawing& draw, QPoint originTwips = {});
-    // An empty control, for no page at all.
-    void ShowNothing();
 
     const QImage& Kept() const { return picture_; }
     // Where the paper lies in the control, in its pixels.

@@ -291,7 +291,7 @@ SheetFileRead ReadSheetFile(const QString& path)
 
 QString SheetFileFailureMessage(const QString& path, const SheetFileRead& read)
 {
-    return QCoreApplication::translate("SheetFile", "シート定義ファイル (%1) を読み込めませんでした．\r\n%2").arg(path, read.Reason);
+    return QCoreApplication::translate("SheetFile", "シート定義ファイル (%1) を読み込めませんでした．\r\n%2").arg(ShownPath(path), read.Reason);
 }
 
 QString SheetFileProblemsMessage(const QString& path, const SheetFileRead& read)
@@ -302,7 +302,7 @@ QString SheetFileProblemsMessage(const QString& path, const SheetFileRead& read)
     std::stable_sort(problems.begin(), problems.end(), [](const SheetFileProblem& a, const SheetFileProblem& b) { return a.Line < b.Line; });
     // A file broken on every line still gets one box that fits on the screen.
     constexpr int ShownLines = 10;
-    QString text = QCoreApplication::translate("SheetFile", "シート定義ファイル (%1) に読めない行がありました．その行は使いません．").arg(path);
+    QString text = QCoreApplication::translate("SheetFile", "シート定義ファイル (%1) に読めない行がありました．その行は使いません．").arg(ShownPath(path));
     for (int i = 0; i < problems.size() && i < ShownLines; ++i)
         text += QStringLiteral("\r\n") + QCoreApplication::translate("SheetFile", "%1 行目：%2").arg(problems[i].Line).arg(problems[i].Text);
     if (problems.size() > ShownLines)

@@ -54,7 +54,7 @@ struct SheetStock {
 // What the reader found wrong in one line; the rest of the file is still read.
 struct SheetFileProblem {
     int Line = 0;     // 1-based line number in the file
-    QString Text;     // what is wrong, in Japanese
+    QString Text;     // what is wrong, in the user's language
 };
 
 struct SheetFileRead {

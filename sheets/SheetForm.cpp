@@ -1,6 +1,8 @@
 #include "sheets/SheetForm.h"
 
 #include "core/LabelDocument.h"
+#include "files/LabelRead.h"
+#include "platform/FileNames.h"
 #include "platform/FilePlaces.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
@@ -32,11 +34,6 @@ QString OpenLabelFilter()
     return QCoreApplication::translate("SheetForm", "Kovrinaのﾌｧｲﾙ(*.KVT;*.KVS)") + QStringLiteral("|*.KVT;*.KVS");
 }
 
-bool IsLabelFileName(const QString& path)
-{
-    const QString ending = path.right(4).toUpper();
-    return ending == QLatin1String(".KVT") || ending == QLatin1String(".KVS");
-}
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
@@ -237,7 +234,7 @@ bool SheetForm::AddFile(const QString& path)
 {
     SheetLabelFileRead read = ReadSheetLabelFile(path);
     if (!read.Ok) {
-        Platform().MessageBox(tr("「%1」を加えられませんでした．\r\n%2").arg(path, read.Reason), MsgButtons::Ok, 1,
+        Platform().MessageBox(tr("「%1」を加えられませんでした．\r\n%2").arg(ShownPath(path), read.Reason), MsgButtons::Ok, 1,
                               MsgIcon::Exclamation);
         return false;
     }
@@ -364,7 +361,7 @@ bool SheetForm::ReadListAgain()
             continue;
         SheetLabelFileRead read = ReadSheetLabelFile(entry.Path);
         if (!read.Ok) {
-            Platform().MessageBox(tr("「%1」を読み込めませんでした．何も印刷していません．\r\n%2").arg(entry.Path, read.Reason),
+            Platform().MessageBox(tr("「%1」を読み込めませんでした．何も印刷していません．\r\n%2").arg(ShownPath(entry.Path), read.Reason),
                                   MsgButtons::Ok, 1, MsgIcon::Exclamation);
             return false;
         }
@@ -394,7 +391,7 @@ bool SheetForm::eventFilter(QObject* watched, QEvent* event)
             QStringList paths;
             if (data) {
                 for (const QUrl& url : data->urls()) {
-                    if (url.isLocalFile() && IsLabelFileName(url.toLocalFile()))
+                    if (url.isLocalFile() && LabelFileKindOf(url.toLocalFile()) != LabelFileKind::Other)
                         paths << url.toLocalFile();
                 }
             }
@@ -432,7 +429,7 @@ void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs)
     if (!read.Problems.isEmpty() || !read.EmptySheets.isEmpty())
         Platform().MessageBox(SheetFileProblemsMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);
     if (read.Sheets.isEmpty()) {
-        Platform().MessageBox(QCoreApplication::translate("SheetForm", "シート定義ファイル (%1) にシートがありません．").arg(path), MsgButtons::Ok, 1,
+        Platform().MessageBox(QCoreApplication::translate("SheetForm", "シート定義ファイル (%1) にシートがありません．").arg(ShownPath(path)), MsgButtons::Ok, 1,
                               MsgIcon::Exclamation);
         return;
     }

@@ -7,7 +7,7 @@
 
 struct SheetLabelFileRead {
     bool Ok = false;
-    QString Reason;      // why not, in Japanese, when not Ok
+    QString Reason;      // why not, in the user's language, when not Ok
     LabelTexts Texts;
     LabelStyle Style;
 };

@@ -264,15 +264,25 @@ private slots:
         QVERIFY(!form.Down_Key->isEnabled());
     }
 
+    void aFileThatCannotBeReadIsNamedAndNotAdded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");   // the name as the message gives it
+        QTest::newRow("a plain name") << "none.KVT" << "none.KVT";
+        // A line feed in the name is escaped, so one message never looks like two.
+        QTest::newRow("a line feed in the name is escaped") << "two\nlines.KVT" << "two\\nlines.KVT";
+    }
     void aFileThatCannotBeReadIsNamedAndNotAdded()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
         Dialog d;
         SheetForm& form = d.Open();
-        const QString path = d.Fixture.PathOf("none.KVT");
+        const QString path = d.Fixture.PathOf(name);
         QVERIFY(!form.AddFile(path));
         QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
         QCOMPARE(d.Fixture.Platform.Messages[0].Text,
-                 QStringLiteral("「%1」を加えられませんでした．\r\nファイルが見つかりません．").arg(path));
+                 QStringLiteral("「%1」を加えられませんでした．\r\nファイルが見つかりません．").arg(d.Fixture.PathOf(shown)));
         QCOMPARE(d.Fixture.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
         QCOMPARE(d.ListTexts().size(), 1);
     }

@@ -129,9 +129,9 @@ private slots:
     void otherCommandLinesStartANewLabel_data()
     {
         QTest::addColumn<QString>("commandLine");
-        QTest::newRow("mixed-case ending") << "disc01.Kvt";
         QTest::newRow("in double quotes") << "\"/home/a/disc01.kvt\"";
         QTest::newRow("another ending") << "disc01.kvs";
+        QTest::newRow("a version-4 ending in capitals") << "disc01.KVS";
     }
     void otherCommandLinesStartANewLabel()
     {
@@ -231,8 +231,18 @@ private slots:
         }
     }
 
+    // A label file is known by the last four characters of its name in any case, here as in
+    // Open and the sheet dialog.
+    void commandLineLabelOpensUnnamedAndUnsaved_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lower-case ending") << "disc01.kvt";
+        QTest::newRow("mixed-case ending") << "disc01.Kvt";
+        QTest::newRow("upper-case ending") << "disc01.KVT";
+    }
     void commandLineLabelOpensUnnamedAndUnsaved()
     {
+        QFETCH(QString, name);
         AppFixture app;
         app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
         // Saved from one run, opened by the next from the command line.
@@ -240,12 +250,12 @@ private slots:
             QVERIFY(StartUp(QString()));
             MainWindow()->Title->setText(QStringLiteral("題名"));
             MainWindow()->TextBox[0]->setPlainText(QStringLiteral("一\n二"));
-            app.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(app.PathOf("disc01.kvt"))};
+            app.Platform.DialogAnswers = {ScriptedPlatform::ChooseFile(app.PathOf(name))};
             QVERIFY(SaveLabelFile(false));
             DestroyMainWindow();
             ResetProgramState();
         }
-        QVERIFY(StartUp(app.PathOf("disc01.kvt")));
+        QVERIFY(StartUp(app.PathOf(name)));
         QCOMPARE(MainWindow()->Title->text(), QStringLiteral("題名"));
         QCOMPARE(CurrentLabel().Texts()[Field_Contents1], QStringLiteral("一\r\n二"));
         QCOMPARE(CurrentLabel().Style().ElementCount(), 2);
