@@ -11,14 +11,16 @@ case "$mode" in run|test|build|package) ;; *) echo "usage: $0 [run|test|build|pa
 
 # qt6-l10n-tools: lrelease builds the English catalogue, lupdate keeps its source. libdiscid-dev:
 # the disc IDs of MusicBrainz and freedb from a disc's lengths (Qt Network, for the look-ups, is
-# part of qt6-base-dev).
+# part of qt6-base-dev). libcups2-dev: jobs go to the print system directly, with a time limit
+# on every request.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
-          libcue-dev libtag1-dev libdiscid-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
+          libcue-dev libtag1-dev libdiscid-dev libcups2-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev)
   # The print tests start a print system of their own, with a queue without margins and a
   # PostScript queue with margins, and read back what each wrote.
-  packages+=(cups cups-client cups-ipp-utils cups-filters printer-driver-cups-pdf ghostscript)
+  # cups-ppdc makes the test queues' drivers (an inkjet's margins, a Letter-only printer).
+  packages+=(cups cups-client cups-ipp-utils cups-filters printer-driver-cups-pdf ghostscript cups-ppdc)
   # The package and the desktop files: CPack's dpkg-shlibdeps, the desktop entry's and the
   # AppStream validators, and man for the manual pages.
   packages+=(dpkg-dev file desktop-file-utils appstream man-db)

@@ -373,8 +373,8 @@ LabelTexts MainForm::Texts() const
     return label_->Texts();
 }
 
-// The print commands get what they print: the fields' texts and the working style, and the
-// sticker print the calibrated offsets.
+// The print commands get what they print: the fields' texts and the working style; the
+// sticker print takes the calibration of the printer chosen in its dialog.
 void MainForm::menu_Print_Click()
 {
     PlainPaperPrintCommand(Texts(), label_->Style());
@@ -382,12 +382,12 @@ void MainForm::menu_Print_Click()
 
 void MainForm::menu_LabelPrint_Click()
 {
-    StickerPrintCommand(Texts(), label_->Style(), App().Offset);
+    StickerPrintCommand(Texts(), label_->Style());
 }
 
 void MainForm::menu_PrintPreview_Click()
 {
-    ShowPrintPreview(this, *label_, App().Offset);
+    ShowPrintPreview(this, *label_);
 }
 
 // The sheet dialog gets the open label as it stands, unsaved edits included.

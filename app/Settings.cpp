@@ -8,6 +8,7 @@
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
+#include "printing/CalibrationSettings.h"
 #include "platform/SafeReplace.h"
 
 #include <QFileInfo>
@@ -74,9 +75,13 @@ void TransferSettings(std::int16_t mode)
             if (window->TopTwips() > screen.height() - 500)
                 window->SetTopTwips(0);
         }
-        app.Offset.X = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), 0, file);
-        app.Offset.Y = GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, file);
+        const CalibrationTable calibrations = ReadCalibrationsFile(file);
+        app.Offset = calibrations.Default.Offset;
+        app.ScaleX = calibrations.Default.ScaleX;
+        app.ScaleY = calibrations.Default.ScaleY;
+        app.PrinterCalibrations = calibrations.Printers;
         app.OffsetAsRead = app.Offset;
+        app.CalibrationsAsRead = calibrations;
         app.OffsetRead = true;
         return;
     }
@@ -95,9 +100,17 @@ void TransferSettings(std::int16_t mode)
             offset.X = text.GetInt(QStringLiteral("Printer"), QStringLiteral("Locate_X"), offset.X);
             offset.Y = text.GetInt(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), offset.Y);
         }
+        // Each printer's own calibration and the scales follow the same rule: what this
+        // instance did not change is the file's.
+        const CalibrationTable mine = ProgramCalibrations();
+        const CalibrationTable inFile = app.OffsetRead ? ReadCalibrations(text) : mine;
+        const CalibrationTable asRead = app.OffsetRead ? app.CalibrationsAsRead : mine;
+        CalibrationTable merged = MergeCalibrations(mine, asRead, inFile);
+        const bool scaleKept = mine.Default.ScaleX == asRead.Default.ScaleX && mine.Default.ScaleY == asRead.Default.ScaleY;
+        merged.Default = Calibration{offset, scaleKept ? inFile.Default.ScaleX : mine.Default.ScaleX,
+                                     scaleKept ? inFile.Default.ScaleY : mine.Default.ScaleY};
         QList<ProfileEntry> all = entries;
-        all.append({QStringLiteral("Printer"), QStringLiteral("Locate_X"), QString::number(offset.X)});
-        all.append({QStringLiteral("Printer"), QStringLiteral("Locate_Y"), QString::number(offset.Y)});
+        all.append(CalibrationEntries(merged));
         return all;
     });
 }

@@ -1,5 +1,7 @@
 #include "cli/CliArguments.h"
 
+#include "core/Calibration.h"
+
 #include "core/Numbers.h"
 #include "files/LabelRead.h"
 #include "sheets/SheetFile.h"
@@ -32,10 +34,11 @@ const OptionRule StylesOptions[] = {{"--write", true}, {"--style", true}};
 const OptionRule SheetOptions[] = {
     {"-o", true},       {"--sheet", true},  {"--sheets", true}, {"--start", true},  {"--copies", true},
     {"--library", true}, {"--style", true}, {"--offset", true}, {"--outline", false}, {"--trace", false},
+    {"--printer", true}, {"--settings", true}, {"--scale-x", true}, {"--scale-y", true},
 };
 const OptionRule PrintOptions[] = {
     {"--library", true}, {"--style", true},    {"--mode", true},      {"--copies", true},
-    {"--printer", true}, {"--settings", true}, {"--test-page", false},
+    {"--printer", true}, {"--settings", true}, {"--test-page", false}, {"--scale-x", true}, {"--scale-y", true},
 };
 const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true}};
 const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
@@ -166,6 +169,11 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         if (!s || !std::isfinite(scale) || scale <= 0.0f)
             return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（0 より大きい数）．"));
         o.Scale = scale;
+    } else if (name == QLatin1String("--scale-x") || name == QLatin1String("--scale-y")) {
+        const auto s = StrictNumber(value);
+        if (!s || !std::isfinite(*s) || *s < MinCalibrationScale || *s > MaxCalibrationScale)
+            return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（0.9 から 1.1 の数）．"));
+        (name == QLatin1String("--scale-x") ? o.ScaleX : o.ScaleY) = *s;
     } else if (name == QLatin1String("--offset")) {
         const QStringList parts = value.split(QLatin1Char(','));
         const auto x = parts.size() == 2 ? WholeNumberIn(parts[0].trimmed(), int32Min, int32Max) : std::nullopt;
@@ -263,6 +271,19 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
             return QCoreApplication::translate("CliArguments", "シートに並べるラベルファイルを指定して下さい．");
         if (o.Sheet == 0)
             return QCoreApplication::translate("CliArguments", "--sheet でシートの番号を指定して下さい．");
+        // To a printer the sheet is printed, not written.
+        if (given.contains(QStringLiteral("--printer"))) {
+            if (o.Printer.isEmpty())
+                return QCoreApplication::translate("CliArguments", "--printer のプリンタ名が空です．");
+            for (const char* option : {"-o", "--trace", "--offset"})
+                if (given.contains(QLatin1String(option)))
+                    return QCoreApplication::translate("CliArguments", "--printer と %1 は一緒に使えません．").arg(QLatin1String(option));
+            if (given.contains(QStringLiteral("--style")) && !given.contains(QStringLiteral("--library")))
+                return QCoreApplication::translate("CliArguments", "--style には --library が必要です．");
+            break;
+        }
+        if (given.contains(QStringLiteral("--settings")))
+            return QCoreApplication::translate("CliArguments", "--settings は --printer と一緒に使って下さい．");
         return DrawingOutputError(o, given);
     case CliCommand::Tracks:
     case CliCommand::New:
@@ -480,11 +501,14 @@ QString UsageText()
         "  kovrina-cli sheet ラベルファイル... --sheet 番号 [--sheets シート定義ファイル]\n"
         "              [--start 位置] [--copies 枚数] [--library スタイルファイル --style 番号]\n"
         "              [--offset X,Y] [--outline] (-o 出力.pdf|.png|.svg | --trace)\n"
+        "  kovrina-cli sheet ラベルファイル... --sheet 番号 --printer プリンタ名 [--start 位置]\n"
+        "              [--copies 枚数] [--outline] [--settings 設定ファイル] [--scale-x 倍率] [--scale-y 倍率]\n"
         "  kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]\n"
         "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
         "              [--durations] [--columns even|fill] [--per-column 曲数]\n"
         "  kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]\n"
         "              [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]\n"
+        "              [--scale-x 倍率] [--scale-y 倍率]\n"
         "  kovrina-cli print --test-page [--printer プリンタ名] [--settings 設定ファイル]\n"
         "  kovrina-cli --help\n"
         "\n"
@@ -531,11 +555,14 @@ QString UsageText()
         "  --library, --style  すべてのラベルをスタイルファイルの番号のスタイルで描きます．\n"
         "  --offset   印刷位置の調節，twip（既定 0,0）．\n"
         "  --outline  使う位置の枠も描きます．\n"
+        "  --printer  ファイルに書かず，シートに印刷と同じようにこのプリンタで印刷します\n"
+        "             （そのプリンタの印刷位置と倍率で，シートの用紙で）．\n"
         "\n"
         "print のオプション：\n"
         "  --printer   印刷先のプリンタ（既定はシステムの既定のプリンタ）．\n"
-        "  --settings  印刷位置（Locate_X，Locate_Y）を読む設定ファイル（既定はプログラムと同じ\n"
-        "              フォルダの Kovrina.ini）．\n"
+        "  --settings  印刷位置と倍率（プリンタごとの値，なければ Locate_X，Locate_Y）を読む\n"
+        "              設定ファイル（既定はプログラムと同じフォルダの Kovrina.ini）．\n"
+        "  --scale-x, --scale-y  この印刷だけの横・縦の倍率（0.9 から 1.1）．\n"
         "\n"
         "tracks と new のオプション：\n"
         "  --durations   曲名の後に曲の長さを付けます（01 タイトル 3:45）．\n"

@@ -35,6 +35,9 @@ struct CliOptions {
     // print
     QString Printer;                  // --printer; the system's default queue unless given
     QString Settings;                 // --settings; the program's own settings file unless given
+    // print and sheet: scales for this job in place of the printer's calibrated ones
+    std::optional<double> ScaleX;     // --scale-x
+    std::optional<double> ScaleY;     // --scale-y
     bool TestPage = false;            // --test-page: the calibration's cross instead of a label
 };
 

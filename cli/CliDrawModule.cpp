@@ -15,7 +15,8 @@ int RunDrawing(CliSession& session)
 {
     switch (session.Options.Command) {
     case CliCommand::Render: return RunRender(session);
-    case CliCommand::Sheet: return RunSheet(session);
+    // A sheet for a printer is printed by the print module, as print is.
+    case CliCommand::Sheet: return session.Options.Printer.isEmpty() ? RunSheet(session) : RunFromModule(session);
     default: return RunFromModule(session);
     }
 }

@@ -10,7 +10,7 @@ int RunHere(CliSession& session)
     case CliCommand::Tracks: return RunTracks(session);
     case CliCommand::New: return RunNew(session);
     case CliCommand::Render: return RunRender(session);
-    case CliCommand::Sheet: return RunSheet(session);
+    case CliCommand::Sheet: return session.Options.Printer.isEmpty() ? RunSheet(session) : RunSheetPrint(session);
     default: return RunPrint(session);
     }
 }

@@ -13,8 +13,8 @@
 
 int RunFromModule(CliSession& session)
 {
-    const QString file = session.Options.Command == CliCommand::Print ? QStringLiteral(KV_PRINT_MODULE_FILE)
-                                                                      : QStringLiteral(KV_TRACKS_MODULE_FILE);
+    const bool print = session.Options.Command == CliCommand::Print || session.Options.Command == CliCommand::Sheet;
+    const QString file = print ? QStringLiteral(KV_PRINT_MODULE_FILE) : QStringLiteral(KV_TRACKS_MODULE_FILE);
     const QString path = QDir(session.Platform.ProgramFolder()).filePath(file);
     // Never unloaded: what the print system leaves behind lives until the tool ends.
     QLibrary module(path);

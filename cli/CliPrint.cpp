@@ -1,5 +1,6 @@
 // print: the label, or the calibration's test page, through the program's own printing to a
-// print queue, without a window and without a dialog.
+// print queue, without a window and without a dialog; and sheet --printer, a sheet job
+// through the very code of the sheet dialog's print.
 #include "cli/CliCommands.h"
 #include "cli/CliSession.h"
 #include "core/Version.h"
@@ -7,7 +8,9 @@
 #include "platform/Profile.h"
 #include "platform/QtPrinting.h"
 #include "printing/PrintCommands.h"
+#include "printing/CalibrationSettings.h"
 #include "printing/TestPage.h"
+#include "sheets/SheetPrint.h"
 #include "styles/StyleLibrary.h"
 
 #include <QDir>
@@ -24,13 +27,26 @@ QString SettingsFile(const CliSession& session)
     return QDir(session.Platform.ProgramFolder()).filePath(QString(Version::ProductName) + QStringLiteral(".ini"));
 }
 
-// The sticker print's calibrated offsets, read as the program reads them: a missing file or
-// key gives 0.
-PrintOffset CalibratedOffset(const CliSession& session)
+// The calibration of the queue, read as the program reads it (a missing file or key gives
+// offsets of 0 and scales of 1), with the scales of the command line in place of its own.
+Calibration QueueCalibration(const CliSession& session, const QString& queue)
 {
-    const QString file = SettingsFile(session);
-    return PrintOffset{GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_X"), 0, file),
-                       GetPrivateProfileIntA(QStringLiteral("Printer"), QStringLiteral("Locate_Y"), 0, file)};
+    Calibration values = ReadCalibrationsFile(SettingsFile(session)).For(queue);
+    if (session.Options.ScaleX)
+        values.ScaleX = *session.Options.ScaleX;
+    if (session.Options.ScaleY)
+        values.ScaleY = *session.Options.ScaleY;
+    return values;
+}
+
+// The named queue, or the default one, as the process printer. False, told, when there is none.
+bool UseQueue(CliSession& session)
+{
+    QString reason;
+    if (QtUsePrinter(session.Options.Printer, &reason))
+        return true;
+    session.Fail(session.Options.Printer, reason);
+    return false;
 }
 
 }  // namespace
@@ -48,19 +64,39 @@ int RunPrint(CliSession& session)
         if (!style)
             return Exit_FileFailed;
     }
-    const PrintOffset offset = options.TestPage || options.Mode == Mode_Sticker ? CalibratedOffset(session) : PrintOffset{};
-
-    QString reason;
-    if (!QtUsePrinter(options.Printer, &reason)) {
-        session.Fail(options.Printer, reason);
+    if (!UseQueue(session))
         return Exit_FileFailed;
-    }
     // The print system's refusal names the queue.
     session.Platform.Subject = QtPrinterName();
     Printer& printer = QtDefaultPrinter();
+    const Calibration calibration = QueueCalibration(session, printer.QueueName());
     const bool printed = options.TestPage
-                             ? PrintTestPage(printer, offset)
-                             : PrintLabelDocument(printer, label.Texts, *style, options.Mode, options.Copies, offset);
+                             ? PrintTestPage(printer, calibration)
+                             : PrintLabelDocument(printer, label.Texts, *style, options.Mode, options.Copies,
+                                                  options.Mode == Mode_Sticker ? calibration : Calibration{});
+    session.Platform.Subject.clear();
+    return printed ? Exit_Success : Exit_FileFailed;
+}
+
+int RunSheetPrint(CliSession& session)
+{
+    SheetJob job;
+    std::unique_ptr<StyleTable> library;
+    int status = Exit_Success;
+    if (!BuildSheetJob(session, job, library, &status))
+        return status;
+    const SheetRun run = LayoutSheetJob(job);
+    const SheetDrawn checked = CheckSheetJob(job, run);
+    if (!checked.Ok) {
+        session.Fail(job.Labels[static_cast<std::size_t>(checked.Label)].Name, DrawFailureMessage(checked.Draw));
+        return Exit_FileFailed;
+    }
+    if (!UseQueue(session))
+        return Exit_FileFailed;
+    session.Platform.Subject = QtPrinterName();
+    Printer& printer = QtDefaultPrinter();
+    // Each label's count is the sheet's copies already; the document goes once.
+    const bool printed = PrintSheetDocument(printer, std::move(job), QueueCalibration(session, printer.QueueName()), 1);
     session.Platform.Subject.clear();
     return printed ? Exit_Success : Exit_FileFailed;
 }

@@ -6,5 +6,5 @@
 
 extern "C" Q_DECL_EXPORT int KovrinaCliRun(CliSession* session)
 {
-    return ModuleRun(*session, RunPrint);
+    return ModuleRun(*session, session->Options.Command == CliCommand::Sheet ? RunSheetPrint : RunPrint);
 }

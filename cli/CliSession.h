@@ -51,5 +51,11 @@ int RunRender(CliSession& session);
 int RunPrint(CliSession& session);
 int RunSheets(CliSession& session);
 int RunSheet(CliSession& session);
+// sheet to a printer (in the print module): the job as RunSheet builds it.
+int RunSheetPrint(CliSession& session);
+struct SheetJob;
+// The job of the sheet command line: the sheet, the labels read, the style for all. False,
+// with the reason told and *status the exit status, when it cannot be built.
+bool BuildSheetJob(CliSession& session, SheetJob& job, std::unique_ptr<StyleTable>& library, int* status);
 int RunTracks(CliSession& session);
 int RunNew(CliSession& session);

@@ -5,6 +5,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
 #include "cli/CliSheets.h"
+#include "core/Calibration.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
 #include "sheets/SheetLabelFile.h"
@@ -67,70 +68,18 @@ int Trace(CliSession& session, const SheetJob& job, const SheetRun& run)
     return Exit_Success;
 }
 
-// The one library style drawn for every label, when a library is given: read into a table of
-// its own, which lives as long as the job. Without one, the program's library is read, quietly,
-// for the style that fits a sheet where a label's own does not; a program without a library
-// draws each label's own style as it is.
-bool ChooseLibraryStyle(CliSession& session, std::unique_ptr<StyleTable>& library, const LabelStyle** style)
-{
-    const CliOptions& options = session.Options;
-    *style = nullptr;
-    library = std::make_unique<StyleTable>();
-    if (options.Library.isEmpty()) {
-        if (!LoadStyleLibrary(ProgramFolderPath(QStringLiteral("Kovrina.sty")), *library))
-            library.reset();
-        return true;
-    }
-    if (!session.ReadLibrary(options.Library, *library))
-        return false;
-    if (options.Style > library->Count) {
-        session.Fail(options.Library, QCoreApplication::translate("CliSheet", "スタイル %1 はありません（スタイルは %2 個です）．")
-                                          .arg(options.Style)
-                                          .arg(library->Count));
-        return false;
-    }
-    *style = &library->Slots[static_cast<std::size_t>(options.Style)];
-    return true;
-}
-
 }  // namespace
 
 int RunSheet(CliSession& session)
 {
     const CliOptions& options = session.Options;
-    const QString sheetsPath = SheetsPath(options.SheetsFile);
-    SheetFileRead read;
-    if (!ReadSheets(session, sheetsPath, &read))
-        return Exit_FileFailed;
-    if (options.Sheet > read.Sheets.size()) {
-        session.Fail(QString(), QCoreApplication::translate("CliSheet", "--sheet %1：シートは %2 枚です．").arg(options.Sheet).arg(read.Sheets.size()));
-        return Exit_Usage;
-    }
     SheetJob job;
-    job.Sheet = read.Sheets[options.Sheet - 1];
-    if (options.Start > job.Sheet.Positions.size()) {
-        session.Fail(QString(), QCoreApplication::translate("CliSheet", "--start %1：シート「%2」の位置は %3 個です．")
-                                    .arg(QString::number(options.Start), job.Sheet.Name,
-                                         QString::number(job.Sheet.Positions.size())));
-        return Exit_Usage;
-    }
-    // Every label is read before anything is drawn: one that cannot be read stops it all.
-    job.Labels.reserve(static_cast<std::size_t>(options.Inputs.size()));
-    for (const QString& input : options.Inputs) {
-        SheetLabelFileRead label = ReadSheetLabelFile(input);
-        if (!label.Ok) {
-            session.Fail(input, OneLine(label.Reason));
-            return Exit_FileFailed;
-        }
-        job.Labels.push_back(SheetLabel{input, std::move(label.Texts), std::move(label.Style), options.Copies});
-    }
     std::unique_ptr<StyleTable> library;
-    if (!ChooseLibraryStyle(session, library, &job.StyleForAll))
-        return Exit_FileFailed;
-    job.Library = library.get();
-    job.Start = options.Start;
-    job.Offset = options.Offset.value_or(PrintOffset{});
-    job.Outline = options.Outline;
+    int status = Exit_Success;
+    if (!BuildSheetJob(session, job, library, &status))
+        return status;
+    // A one-off scale scales the paper's drawing about its corner, as on a printer.
+    const Calibration scale{PrintOffset{}, options.ScaleX.value_or(1.0), options.ScaleY.value_or(1.0)};
     const SheetRun run = LayoutSheetJob(job);
     // A label drawn with another style, or one that runs over its positions, is told and still
     // printed; one that cannot go on the sheet stops the command, its trace too.
@@ -164,9 +113,10 @@ int RunSheet(CliSession& session)
     pages.PicturePages = pages.Count;
     pages.PagesApart = true;
     SheetDrawn failure;
-    pages.DrawPage = [&job, &run, &failure](QPainter& painter, double dpi, int page) {
+    pages.DrawPage = [&job, &run, &failure, &scale](QPainter& painter, double dpi, int page) {
         // Black in the device's thinnest line, as the print commands draw on a printer.
-        PainterSurface surface(painter, dpi, QColor(Qt::black));
+        PainterSurface painted(painter, dpi, QColor(Qt::black));
+        CalibratedSurface surface(painted, scale);
         const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], surface);
         if (!drawn.Ok)
             failure = drawn;

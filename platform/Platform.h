@@ -46,6 +46,13 @@ public:
     // The file such a document goes to; empty when none was named yet.
     virtual QString OutputFile() const { return {}; }
     virtual void SetOutputFile(const QString&) {}
+    // The print queue the document goes to; empty for a file or no printer. Each printer
+    // keeps a calibration of its own by this name.
+    virtual QString QueueName() const { return {}; }
+    // The paper of the next document, in twips; an empty size for the printer's own. A
+    // printer that has no such paper refuses the document before anything is sent. It holds
+    // for one document.
+    virtual void SetJobPaper(QSize) {}
 };
 
 class PlatformServices {

@@ -26,12 +26,6 @@ bool IsPlacementOption(const QString& name)
     return false;
 }
 
-void SetJobOptions(QPrinter& printer, const QStringList& options)
-{
-    if (QPrintEngine* engine = printer.printEngine())
-        engine->setProperty(JobOptionsKey, options);
-}
-
 // The layout with its margins at the device's minimum: the smallest the printer allows is
 // its printable area, and on a device without margins it is the paper itself.
 QPageLayout MinimumMarginLayout(const QPrinter& printer)
@@ -48,6 +42,12 @@ void SetMinimumMargins(QPrinter& printer)
 }
 
 }  // namespace
+
+void SetJobOptions(QPrinter& printer, const QStringList& options)
+{
+    if (QPrintEngine* engine = printer.printEngine())
+        engine->setProperty(JobOptionsKey, options);
+}
 
 QStringList JobOptions(const QPrinter& printer)
 {
@@ -70,6 +70,9 @@ void ResetJobSettings(QPrinter& printer)
         printer.setDuplex(QPrinter::DuplexNone);
     }
     SetJobOptions(printer, {});
+    // A label is laid out upright: a landscape chosen for one job in the properties of the
+    // Print dialog must not turn every later one.
+    printer.setPageOrientation(QPageLayout::Portrait);
     SetMinimumMargins(printer);
 }
 

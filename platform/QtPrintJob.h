@@ -6,7 +6,7 @@
 
 class QPrinter;
 
-// Before a job, and again after it: every page printed, no page range, no pages per sheet,
+// Before a job, and again after it: portrait, every page printed, no page range, no pages per sheet,
 // one copy, the device's own duplex and colour, no option an earlier Print dialog chose, and
 // the margins at the printer's minimum, so that the drawing origin is the top-left corner of
 // the printable area of the printer used now. Only the printer and its paper stay.
@@ -23,3 +23,4 @@ QPoint PrintableCornerTwips(const QPrinter& printer);
 
 // The print-system options a job is sent with, as name and value pairs in a row.
 QStringList JobOptions(const QPrinter& printer);
+void SetJobOptions(QPrinter& printer, const QStringList& options);

@@ -2,12 +2,14 @@
 
 #include "core/DrawingSurface.h"
 #include "core/PainterSurface.h"
+#include "platform/CupsQueue.h"
 #include "platform/FileNames.h"
 #include "platform/QtPrintDialog.h"
 #include "platform/QtPrintJob.h"
 #include "platform/SafeReplace.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -29,10 +31,44 @@
 // its margins are that printer's minimum, set again as each job begins and after it ends, so
 // that neither an earlier job nor an earlier printer moves the label. A PDF has no
 // unprintable margin, so its drawing origin is the paper's corner.
+//
+// A job for a print queue is drawn into a PDF of the program's own and handed to the print
+// system directly, not through Qt's print engine: that engine sends the job without the
+// options that keep a queue's defaults off it, says nothing when the queue refuses it, and
+// waits for ever on a print system that hangs. The queue is asked first, within a time limit,
+// whether it takes jobs, which papers it has and where each paper's printable area begins;
+// the page is laid out on those margins, so the drawing origin is that corner on the printer
+// the job goes to now, whatever printer was used before.
 
 namespace {
 
 class QtPrinter;
+
+// The options the program sends with a value of its own, whatever a dialog chose.
+bool IsFixedJobOption(const QString& name)
+{
+    static const char* const fixed[] = {"media", "copies", "number-up", "number-up-layout", "fit-to-page", "print-scaling",
+                                        "orientation-requested", "landscape", "page-ranges", "page-set", "mirror", "sides",
+                                        "scaling", "natural-scaling", "PageSize", "page-left", "page-right", "page-top",
+                                        "page-bottom", "position"};
+    for (const char* option : fixed)
+        if (name.compare(QLatin1String(option), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QByteArray SidesOption(QPrinter::DuplexMode duplex)
+{
+    switch (duplex) {
+    case QPrinter::DuplexLongSide:
+    case QPrinter::DuplexAuto:
+        return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+        return "two-sided-short-edge";
+    default:
+        return "one-sided";
+    }
+}
 
 // Passes the renderer's calls to the page, beginning the document or the next page first.
 class PageGate : public DrawingSurface {
@@ -94,27 +130,49 @@ public:
     bool EndDoc() override
     {
         bool ok = !failed_;   // when the document could not begin, error_ says why
+        const bool began = open_;
         open_ = pageEnded_ = failed_ = false;
         page_.reset();
-        if (painter_.isActive()) {
+        if (painter_.isActive())
             painter_.end();
-            if (ok && !pdf_ && printer_.printerState() == QPrinter::Error) {
-                error_ = QCoreApplication::translate("QtPrinting", "プリンタ「%1」が印刷を受け付けませんでした．").arg(DeviceName());
-                ok = false;
-            }
+        if (queueJob_) {
+            pdf_.reset();
+            if (ok && began)
+                ok = SendQueueJob();
+            queueJob_.reset();
         }
         // A failed or abandoned document leaves the old file as it was.
         if (!EndPdfFile(ok))
             ok = false;
         ResetJobSettings(printer_);
+        jobPaper_ = QSize();
+        pages_ = 0;
         if (ok)
             error_.clear();
         return ok;
     }
 
+    void SetJobPaper(QSize paperTwips) override { jobPaper_ = paperTwips; }
+
+    QString QueueName() const override
+    {
+        return printer_.outputFormat() == QPrinter::NativeFormat ? printer_.printerName() : QString();
+    }
+
     QString ErrorText() const override { return error_; }
 
-    QPoint PrintableCorner() const override { return PrintableCornerTwips(printer_); }
+    // On a queue, the corner of the printable area of the job's paper as the queue gives it
+    // now; asked afresh, so that another printer chosen since counts.
+    QPoint PrintableCorner() const override
+    {
+        if (printer_.outputFormat() != QPrinter::NativeFormat)
+            return PrintableCornerTwips(printer_);
+        const QueueFacts facts = AskQueue(printer_.printerName());
+        const QueuePaper* paper = FindPaper(facts, JobPaperMm());
+        if (!paper)
+            return {};
+        return QPoint(qRound(paper->MarginsMm.left() * TwipsPerMm), qRound(paper->MarginsMm.top() * TwipsPerMm));
+    }
 
     // The environment's file was named before the program started: it is not asked for.
     bool WritesToFile() const override
@@ -143,6 +201,7 @@ public:
             }
         } else if (pageEnded_) {
             pageEnded_ = false;
+            ++pages_;
             if (!(pdf_ ? pdf_->newPage() : printer_.newPage())) {
                 failed_ = true;
                 error_ = QCoreApplication::translate("QtPrinting", "プリンタ「%1」で次のページを始められませんでした．").arg(DeviceName());
@@ -160,10 +219,91 @@ private:
         return printer_.printerName();
     }
 
+    static constexpr double TwipsPerMm = 1440.0 / 25.4;
+
+    // The job's paper: the one the job asked for, else the printer's own.
+    QSizeF JobPaperMm() const
+    {
+        if (jobPaper_.isValid() && !jobPaper_.isEmpty())
+            return QSizeF(jobPaper_.width() / TwipsPerMm, jobPaper_.height() / TwipsPerMm);
+        return printer_.pageLayout().pageSize().size(QPageSize::Millimeter);
+    }
+
+    // A job for a queue: the queue asked first, then the pages drawn into a PDF in memory on
+    // the paper and margins the queue gave.
+    bool BeginQueueJob()
+    {
+        const QString queue = printer_.printerName();
+        const QueueFacts facts = AskQueue(queue);
+        if (facts.Kind != QueueFacts::State::Ready) {
+            error_ = QueueProblemText(facts, queue);
+            return false;
+        }
+        const QSizeF wanted = JobPaperMm();
+        const QueuePaper* paper = FindPaper(facts, wanted);
+        if (!paper) {
+            error_ = QCoreApplication::translate("QtPrinting", "プリンタ「%1」には，この用紙（%2 × %3 mm）がありません．何も印刷していません．")
+                         .arg(queue, QString::number(wanted.width(), 'f', 1), QString::number(wanted.height(), 'f', 1));
+            return false;
+        }
+        queueJob_ = std::make_unique<QueueJob>();
+        queueJob_->Queue = queue;
+        queueJob_->Paper = paper->Name;
+        queueJob_->Buffer.open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(&queueJob_->Buffer);
+        QPageLayout layout(QPageSize(paper->SizeMm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
+        layout.setMargins(paper->MarginsMm);
+        pdf_->setPageLayout(layout);
+        pdf_->setResolution(printer_.resolution());
+        pdf_->setTitle(printer_.docName());
+        pdf_->setCreator(printer_.creator());
+        if (!painter_.begin(pdf_.get())) {
+            error_ = QCoreApplication::translate("QtPrinting", "プリンタ「%1」を使えませんでした．").arg(queue);
+            pdf_.reset();
+            queueJob_.reset();
+            return false;
+        }
+        pages_ = 1;
+        page_ = std::make_unique<PainterSurface>(painter_, printer_.resolution(), QColor(Qt::black));
+        return true;
+    }
+
+    // Every option that could move, shrink, turn or drop a page is sent with its value, so
+    // that no default of the queue reaches the job: one page a sheet, no fitting or scaling,
+    // portrait, every page, one copy of the document (the program draws each copy itself).
+    bool SendQueueJob()
+    {
+        JobOptionList options;
+        const QStringList chosen = JobOptions(printer_);
+        for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
+            if (!IsFixedJobOption(chosen[i]))
+                options.append(qMakePair(chosen[i].toUtf8(), chosen[i + 1].toUtf8()));
+        if (!queueJob_->Paper.isEmpty())
+            options.append(qMakePair(QByteArray("media"), queueJob_->Paper.toUtf8()));
+        options.append(qMakePair(QByteArray("copies"), QByteArray("1")));
+        options.append(qMakePair(QByteArray("number-up"), QByteArray("1")));
+        options.append(qMakePair(QByteArray("fit-to-page"), QByteArray("false")));
+        options.append(qMakePair(QByteArray("print-scaling"), QByteArray("none")));
+        options.append(qMakePair(QByteArray("orientation-requested"), QByteArray("3")));
+        options.append(qMakePair(QByteArray("page-ranges"), "1-" + QByteArray::number(std::max(1, pages_))));
+        options.append(qMakePair(QByteArray("page-set"), QByteArray("all")));
+        options.append(qMakePair(QByteArray("mirror"), QByteArray("false")));
+        options.append(qMakePair(QByteArray("sides"), SidesOption(printer_.duplex())));
+        QString reason;
+        if (SendPdfJob(queueJob_->Queue, queueJob_->Buffer.data(), printer_.docName(), options, &reason))
+            return true;
+        error_ = QCoreApplication::translate("QtPrinting", "プリンタ「%1」が印刷を受け付けませんでした．").arg(queueJob_->Queue);
+        if (!reason.isEmpty())
+            error_ += QStringLiteral("\r\n") + reason;
+        return false;
+    }
+
     bool Begin()
     {
         const bool pdf = printer_.outputFormat() == QPrinter::PdfFormat;
         KeepJobInPlace(printer_);
+        if (!pdf)
+            return BeginQueueJob();
         if (pdf && (printer_.outputFileName().isEmpty() || QFileInfo(printer_.outputFileName()).isDir())) {
             error_ = QCoreApplication::translate("QtPrinting", "出力するファイルの名前がありません．");
             return false;
@@ -197,6 +337,10 @@ private:
         pdf_ = std::make_unique<QPdfWriter>(file_.get());
         QPageLayout layout = printer_.pageLayout();
         layout.setMode(printer_.fullPage() ? QPageLayout::FullPageMode : QPageLayout::StandardMode);
+        // Labels are always laid out upright; a sheet brings its own paper.
+        layout.setOrientation(QPageLayout::Portrait);
+        if (jobPaper_.isValid() && !jobPaper_.isEmpty())
+            layout.setPageSize(QPageSize(JobPaperMm(), QPageSize::Millimeter));
         pdf_->setPageLayout(layout);
         pdf_->setResolution(printer_.resolution());
         pdf_->setTitle(printer_.docName());
@@ -220,7 +364,16 @@ private:
         return ok;
     }
 
+    struct QueueJob {
+        QString Queue;
+        QString Paper;
+        QBuffer Buffer;
+    };
+
     QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QueueJob> queueJob_;
+    QSize jobPaper_;
+    int pages_ = 0;
     std::unique_ptr<ReplacingFile> file_;
     std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
@@ -252,6 +405,37 @@ void PageGate::EndTurn() { owner_.Page().EndTurn(); }
 void PageGate::SetColour(std::optional<Rgb> colour) { owner_.Page().SetColour(colour); }
 void PageGate::DrawImage(const PicturePlacement& at, const Picture& picture) { owner_.Page().DrawImage(at, picture); }
 
+// The printer and its settings as the dialog found them.
+struct ChosenPrinter {
+    QPrinter::OutputFormat Format = QPrinter::NativeFormat;
+    QString Name;
+    QString File;
+    QPageSize Paper;
+    QPrinter::DuplexMode Duplex = QPrinter::DuplexNone;
+    QPrinter::ColorMode Colour = QPrinter::Color;
+    QStringList Options;
+
+    static ChosenPrinter Of(const QPrinter& printer)
+    {
+        return ChosenPrinter{printer.outputFormat(), printer.printerName(), printer.outputFileName(),
+                             printer.pageLayout().pageSize(), printer.duplex(), printer.colorMode(), JobOptions(printer)};
+    }
+
+    void PutBack(QPrinter& printer) const
+    {
+        if (printer.outputFormat() != Format)
+            printer.setOutputFormat(Format);
+        if (Format == QPrinter::NativeFormat && printer.printerName() != Name)
+            printer.setPrinterName(Name);
+        printer.setOutputFileName(File);
+        printer.setPageSize(Paper);
+        printer.setDuplex(Duplex);
+        printer.setColorMode(Colour);
+        ResetJobSettings(printer);
+        SetJobOptions(printer, Options);
+    }
+};
+
 QtPrinter& ProcessPrinter()
 {
     static QtPrinter* printer = new QtPrinter;   // lives to the end of the process
@@ -272,6 +456,18 @@ QPrinter& QtPrinterDevice()
 
 bool QtUsePrinter(const QString& name, QString* reason)
 {
+    // The print system is asked first, within the time limit: Qt's own look-up waits for ever
+    // on one that hangs, and takes one that is down for a queue that is not there.
+    QString defaultQueue;
+    const QueueFacts system = AskPrintSystem(&defaultQueue);
+    if (system.Kind != QueueFacts::State::Ready) {
+        *reason = QueueProblemText(system, name);
+        return false;
+    }
+    if (!name.isEmpty() && AskQueue(name).Kind == QueueFacts::State::NoSuchQueue) {
+        *reason = QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．");
+        return false;
+    }
     const QPrinterInfo queue = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     if (queue.isNull()) {
         *reason = name.isEmpty() ? QCoreApplication::translate("QtPrinting", "既定のプリンタがありません．")
@@ -303,7 +499,17 @@ int QtShowPrintDialog(CommonDialog& dialog)
 {
     QtPrinter& process = ProcessPrinter();
     QPrinter& printer = process.Device();
+    // A print system that hangs would hold the dialog back for minutes: it is asked first,
+    // within the time limit. One that is down still lets the dialog offer a PDF file.
+    const QueueFacts system = AskPrintSystem(nullptr);
+    if (system.Kind == QueueFacts::State::NoAnswer) {
+        Platform().MessageBox(QueueProblemText(system, QString()), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        return dialog.CancelError ? Err_DialogCancel : 0;
+    }
     ResetJobSettings(printer);
+    // What a cancel puts back: the dialog works on the printer itself, and picking another
+    // queue in it, or the print system going away while it is up, changes the printer.
+    const ChosenPrinter before = ChosenPrinter::Of(printer);
     printer.setCopyCount(std::max<int>(1, dialog.Copies));
 
     // The print-to-file choice stays even when the flags hide it: on a desktop without a
@@ -314,8 +520,10 @@ int QtShowPrintDialog(CommonDialog& dialog)
     // Each copy is a page the program draws; the print system must not repeat the document.
     const int copies = printer.copyCount();
     printer.setCopyCount(1);
-    if (!chosen)
+    if (!chosen) {
+        before.PutBack(printer);
         return dialog.CancelError ? Err_DialogCancel : 0;
+    }
 
     dialog.Copies = static_cast<std::int16_t>(std::clamp(copies, 1, 32767));
     process.ApplyPdfOverride();

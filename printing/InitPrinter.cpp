@@ -6,6 +6,8 @@
 #include "printing/PrintCommands.h"
 #include "printing/TestPage.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,7 +17,8 @@
 
 namespace {
 
-constexpr int FormWidth = 5385;
+// The offsets' frame as it always was, with the scales' frame beside it.
+constexpr int FormWidth = 9345;
 constexpr int FormHeight = 2715;
 
 // The arrow keys go the way they point: Left (and Up) take from the offset, Right (and Down)
@@ -138,24 +141,152 @@ InitPrinter::InitPrinter(QWidget* owner) : QDialog(owner)
     connect(Print_Key, &QPushButton::clicked, this, &InitPrinter::Print_Key_Click);
     connect(OK_Key, &QPushButton::clicked, this, &InitPrinter::OK_Key_Click);
 
+    ScaleFrame = new QGroupBox(tr("大きさの調節"), this);
+    ScaleFrame->setObjectName(QStringLiteral("ScaleFrame"));
+    PlaceTwips(ScaleFrame, 5295, 120, 3930, 1815);
+    ScaleFrame->setStyleSheet(QStringLiteral(
+        "QGroupBox#ScaleFrame { border: 1px solid palette(mid); margin-top: 0.5em; }"
+        "QGroupBox#ScaleFrame::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0 2px; }"));
+    const auto rulerBox = [this](const char* name) {
+        auto* box = new QDoubleSpinBox(ScaleFrame);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(90.0, 110.0);
+        box->setDecimals(1);
+        box->setSingleStep(0.1);
+        box->setValue(100.0);
+        box->setSuffix(QStringLiteral(" mm"));
+        return box;
+    };
+    auto* rulerXLabel = new QLabel(tr("横の定規(&H)"), ScaleFrame);
+    rulerXLabel->setObjectName(QStringLiteral("RulerX_Label"));
+    PlaceTwips(rulerXLabel, 120, 285, 1500, 255);
+    RulerX = rulerBox("RulerX");
+    rulerXLabel->setBuddy(RulerX);
+    PlaceTwips(RulerX, 1680, 240, 1095, 300);
+    auto* rulerYLabel = new QLabel(tr("縦の定規(&V)"), ScaleFrame);
+    rulerYLabel->setObjectName(QStringLiteral("RulerY_Label"));
+    PlaceTwips(rulerYLabel, 120, 645, 1500, 255);
+    RulerY = rulerBox("RulerY");
+    rulerYLabel->setBuddy(RulerY);
+    PlaceTwips(RulerY, 1680, 600, 1095, 300);
+    SetScale_Key = new QPushButton(tr("設定(&S)"), ScaleFrame);
+    SetScale_Key->setObjectName(QStringLiteral("SetScale_Key"));
+    SetScale_Key->setAutoDefault(false);
+    PlaceTwips(SetScale_Key, 2880, 240, 930, 375);
+    ResetScale_Key = new QPushButton(tr("戻す(&R)"), ScaleFrame);
+    ResetScale_Key->setObjectName(QStringLiteral("ResetScale_Key"));
+    ResetScale_Key->setAutoDefault(false);
+    PlaceTwips(ResetScale_Key, 2880, 660, 930, 375);
+    ScaleText = new QLabel(ScaleFrame);
+    ScaleText->setObjectName(QStringLiteral("ScaleText"));
+    ScaleText->setWordWrap(true);
+    PlaceTwips(ScaleText, 120, 1080, 3690, 615);
+
+    printer_ = Platform().DefaultPrinter().QueueName();
+    PrinterName = new QLabel(this);
+    PrinterName->setObjectName(QStringLiteral("PrinterName"));
+    PrinterName->setText(printer_.isEmpty() ? tr("プリンタ：（選ばれていません）") : tr("プリンタ：%1").arg(printer_));
+    PlaceTwips(PrinterName, 5295, 2040, 3930, 255);
+    OwnValues = new QCheckBox(tr("このプリンタだけの値にする(&T)"), this);
+    OwnValues->setObjectName(QStringLiteral("OwnValues"));
+    PlaceTwips(OwnValues, 5295, 2340, 3930, 300);
+    OwnValues->setEnabled(!printer_.isEmpty());
+    OwnValues->setChecked(ProgramCalibrations().HasOwn(printer_));
+
+    connect(SetScale_Key, &QPushButton::clicked, this, &InitPrinter::SetScale_Key_Click);
+    connect(ResetScale_Key, &QPushButton::clicked, this, &InitPrinter::ResetScale_Key_Click);
+    connect(OwnValues, &QCheckBox::clicked, this, &InitPrinter::OwnValues_Click);
+    ShowScale();
+
     CentreOnScreen(this, FormWidth, FormHeight);
     // Setting a bar to the value it already has runs no change handling: an offset of 0
     // leaves its label at the initial "0".
-    LocX->setValue(BarValue(App().Offset.X));
-    LocY->setValue(BarValue(App().Offset.Y));
+    const Calibration values = Values();
+    LocX->setValue(BarValue(values.Offset.X));
+    LocY->setValue(BarValue(values.Offset.Y));
+}
+
+Calibration InitPrinter::Values() const
+{
+    return ProgramCalibrations().For(printer_);
+}
+
+void InitPrinter::Store(const Calibration& values)
+{
+    SetProgramCalibration(ProgramCalibrations().HasOwn(printer_) ? printer_ : QString(), values);
+}
+
+void InitPrinter::ShowScale()
+{
+    const Calibration values = Values();
+    ScaleText->setText(tr("倍率：横 %1，縦 %2．定規を印刷して長さを測り，入れて下さい．")
+                           .arg(values.ScaleX, 0, 'f', 4)
+                           .arg(values.ScaleY, 0, 'f', 4));
+}
+
+void InitPrinter::SetScale_Key_Click()
+{
+    Calibration values = Values();
+    const double x = ScaleFromMeasure(RulerX->value() / values.ScaleX);
+    const double y = ScaleFromMeasure(RulerY->value() / values.ScaleY);
+    if (x == 0 || y == 0) {
+        Platform().MessageBox(tr("定規の長さが 100 mm から離れすぎています．測り直して下さい．"), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+        return;
+    }
+    values.ScaleX = x;
+    values.ScaleY = y;
+    Store(values);
+    RulerX->setValue(100.0);
+    RulerY->setValue(100.0);
+    ShowScale();
+}
+
+void InitPrinter::ResetScale_Key_Click()
+{
+    Calibration values = Values();
+    values.ScaleX = values.ScaleY = 1.0;
+    Store(values);
+    ShowScale();
+}
+
+// Checked, the printer gets values of its own, starting from those it printed with; cleared,
+// it goes back to the values of every printer without its own.
+void InitPrinter::OwnValues_Click()
+{
+    if (printer_.isEmpty())
+        return;
+    if (OwnValues->isChecked()) {
+        SetProgramCalibration(printer_, Values());
+    } else {
+        auto& own = App().PrinterCalibrations;
+        own.erase(std::remove_if(own.begin(), own.end(),
+                                 [&](const CalibrationTable::Entry& e) { return e.Printer.compare(printer_, Qt::CaseInsensitive) == 0; }),
+                  own.end());
+    }
+    const Calibration values = Values();
+    LocX->setValue(BarValue(values.Offset.X));
+    LocY->setValue(BarValue(values.Offset.Y));
+    LocX_Text->setText(QString::number(LocX->value()));
+    LocY_Text->setText(QString::number(LocY->value()));
+    ShowScale();
 }
 
 // Every move of a bar is the new offset at once, before OK: there is no way back but moving
 // the bar back.
 void InitPrinter::LocX_Change()
 {
-    App().Offset.X = LocX->value();
+    Calibration values = Values();
+    values.Offset.X = LocX->value();
+    Store(values);
     LocX_Text->setText(QString::number(LocX->value()));
 }
 
 void InitPrinter::LocY_Change()
 {
-    App().Offset.Y = LocY->value();
+    Calibration values = Values();
+    values.Offset.Y = LocY->value();
+    Store(values);
     LocY_Text->setText(QString::number(LocY->value()));
 }
 
@@ -163,13 +294,15 @@ void InitPrinter::LocY_Change()
 // printer writes to a file.
 void InitPrinter::Print_Key_Click()
 {
-    PrintCalibrationPage(App().Offset);
+    PrintCalibrationPage(Values());
 }
 
 void InitPrinter::OK_Key_Click()
 {
-    App().Offset.X = LocX->value();
-    App().Offset.Y = LocY->value();
+    Calibration values = Values();
+    values.Offset.X = LocX->value();
+    values.Offset.Y = LocY->value();
+    Store(values);
     accept();
 }
 

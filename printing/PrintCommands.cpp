@@ -1,5 +1,6 @@
 #include "printing/PrintCommands.h"
 
+#include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "platform/Platform.h"
 
@@ -56,18 +57,38 @@ DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, 
     return DrawLabel(texts, surface, 1.0f, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper);
 }
 
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, DrawingSurface& surface)
+{
+    // Without a scale the offsets go to the renderer itself, as they always did.
+    if (calibration.ScaleX == 1.0 && calibration.ScaleY == 1.0)
+        return DrawLabel(texts, surface, 1.0f, calibration.Offset.X, calibration.Offset.Y, style, Mode_Sticker);
+    CalibratedSurface calibrated(surface, calibration);
+    return DrawLabel(texts, calibrated, 1.0f, 0, 0, style, Mode_Sticker);
+}
+
 DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface)
 {
-    return DrawLabel(texts, surface, 1.0f, offset.X, offset.Y, style, Mode_Sticker);
+    return DrawStickerPage(texts, style, Calibration{offset}, surface);
+}
+
+Calibration PrinterCalibration(const Printer& printer)
+{
+    return ProgramCalibrations().For(printer.QueueName());
+}
+
+bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
+                        int copies, const Calibration& sticker)
+{
+    if (mode == Mode_PlainPaper)
+        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page); }, true);
+    // A sticker sheet is one page and no page end.
+    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, sticker, page); }, false);
 }
 
 bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
                         int copies, PrintOffset stickerOffset)
 {
-    if (mode == Mode_PlainPaper)
-        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page); }, true);
-    // A sticker sheet is one page and no page end.
-    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, stickerOffset, page); }, false);
+    return PrintLabelDocument(printer, texts, style, mode, copies, Calibration{stickerOffset});
 }
 
 bool EndPrintDocument(Printer& printer)
@@ -114,17 +135,18 @@ void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, {});
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, Calibration{});
 }
 
-void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset)
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
     dialog.PrinterDefault = true;
     if (!ChoosePrinter(dialog))
         return;
-    // A sticker sheet is printed once; the offsets are used as they stand, even outside the
-    // range the calibration offers.
-    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_Sticker, 1, offset);
+    // A sticker sheet is printed once, through the calibration of the printer chosen just
+    // now; the offsets are used as they stand, even outside the range the calibration offers.
+    Printer& printer = Platform().DefaultPrinter();
+    PrintLabelDocument(printer, texts, style, Mode_Sticker, 1, PrinterCalibration(printer));
 }

@@ -2,6 +2,7 @@
 // The two print commands of the Print menu: the label on plain paper, one page per copy with
 // the page header, and the label once on a sticker sheet at the calibrated offsets.
 
+#include "core/Calibration.h"
 #include "core/DrawLabel.h"
 #include "core/LabelModel.h"
 
@@ -18,12 +19,19 @@ using PageDrawing = std::function<DrawResult(DrawingSurface&)>;
 
 // Plain paper (Ctrl+P): the Print dialog with one copy preset, then one page per copy chosen.
 void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style);
-// Sticker sheet: the Print dialog, then one page at the calibrated offsets, whatever copy
-// count the dialog shows.
-void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset);
+// Sticker sheet: the Print dialog, then one page through the calibration of the printer
+// chosen in it, whatever copy count the dialog shows.
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style);
+
+// The calibration of the printer the document goes to: its own, or the one for printers
+// without their own.
+Calibration PrinterCalibration(const Printer& printer);
 
 // The one page each command draws, on the printer and in the preview alike.
 DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface);
+// The sticker is drawn through the calibration: a point of the style at p is drawn at
+// Offset + Scale * p.
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, DrawingSurface& surface);
 DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface);
 
 // The label as one print document on the printer, without a dialog: on plain paper one page
@@ -31,6 +39,8 @@ DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, Pri
 // whatever the copy count. A label that cannot be drawn stops the print where it failed and
 // the user is told which element failed; a document the print system refuses is told too.
 // True when the document went to the printer.
+bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
+                        int copies, const Calibration& sticker);
 bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
                         int copies, PrintOffset stickerOffset);
 

@@ -18,8 +18,8 @@ constexpr int FormHeight = 8400;
 
 }  // namespace
 
-PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, QWidget* owner)
-    : QDialog(owner), texts_(texts), style_(style), offset_(offset)
+PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, QWidget* owner)
+    : QDialog(owner), texts_(texts), style_(style), calibration_(calibration)
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));
     setWindowTitle(tr("印刷プレビュー"));
@@ -68,8 +68,8 @@ PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& st
     OptionClick();
 }
 
-PrintPreviewForm::PrintPreviewForm(const LabelDocument& label, PrintOffset offset, QWidget* owner)
-    : PrintPreviewForm(label.Texts(), label.Style(), offset, owner)
+PrintPreviewForm::PrintPreviewForm(const LabelDocument& label, const Calibration& calibration, QWidget* owner)
+    : PrintPreviewForm(label.Texts(), label.Style(), calibration, owner)
 {
     connect(&label, &LabelDocument::TextChanged, this, [this, &label] {
         texts_ = label.Texts();
@@ -84,7 +84,7 @@ PrintPreviewForm::PrintPreviewForm(const LabelDocument& label, PrintOffset offse
 PageDrawing PrintPreviewForm::CurrentPage() const
 {
     if (Sticker_Option->isChecked())
-        return [this](DrawingSurface& page) { return DrawStickerPage(texts_, style_, offset_, page); };
+        return [this](DrawingSurface& page) { return DrawStickerPage(texts_, style_, calibration_, page); };
     return [this](DrawingSurface& page) { return DrawPlainPaperPage(texts_, style_, page); };
 }
 
@@ -93,7 +93,7 @@ void PrintPreviewForm::OptionClick()
     // Where the printer used now will put it: from the corner of its printable area.
     drawn_ = Page->ShowPage(A4PaperTwips, CurrentPage(), Platform().DefaultPrinter().PrintableCorner());
     QString info = Sticker_Option->isChecked()
-                       ? tr("シール：1 ページ，調節した印刷位置 (%1, %2) で．").arg(offset_.X).arg(offset_.Y)
+                       ? tr("シール：1 ページ，調節した印刷位置 (%1, %2) で．").arg(calibration_.Offset.X).arg(calibration_.Offset.Y)
                        : tr("普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．");
     if (!drawn_.Ok)
         info += QStringLiteral("\n") + DrawFailureMessage(drawn_).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -105,15 +105,15 @@ void PrintPreviewForm::PrintKeyClick()
     // The preview steps aside for the Print dialog; the command prints what it showed.
     hide();
     if (Sticker_Option->isChecked())
-        StickerPrintCommand(texts_, style_, offset_);
+        StickerPrintCommand(texts_, style_);
     else
         PlainPaperPrintCommand(texts_, style_);
     accept();
 }
 
-void ShowPrintPreview(QWidget* owner, const LabelDocument& label, PrintOffset offset)
+void ShowPrintPreview(QWidget* owner, const LabelDocument& label)
 {
     // The dialog holds a copy of the style, too large for the stack.
-    auto form = std::make_unique<PrintPreviewForm>(label, offset, owner);
+    auto form = std::make_unique<PrintPreviewForm>(label, PrinterCalibration(Platform().DefaultPrinter()), owner);
     form->exec();
 }

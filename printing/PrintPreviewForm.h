@@ -15,10 +15,19 @@ class QRadioButton;
 class PrintPreviewForm : public QDialog {
     Q_OBJECT
 public:
-    // The label as it stands when the preview opens: texts, working style, calibration.
-    PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, QWidget* owner = nullptr);
+    // The label as it stands when the preview opens: texts, working style, and the
+    // calibration of the printer used now.
+    PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, QWidget* owner = nullptr);
+    PrintPreviewForm(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, QWidget* owner = nullptr)
+        : PrintPreviewForm(texts, style, Calibration{offset}, owner)
+    {
+    }
     // The label itself: the page follows its texts and style while the preview is open.
-    PrintPreviewForm(const LabelDocument& label, PrintOffset offset, QWidget* owner = nullptr);
+    PrintPreviewForm(const LabelDocument& label, const Calibration& calibration, QWidget* owner = nullptr);
+    PrintPreviewForm(const LabelDocument& label, PrintOffset offset, QWidget* owner = nullptr)
+        : PrintPreviewForm(label, Calibration{offset}, owner)
+    {
+    }
 
     // The page of the command chosen now.
     PageDrawing CurrentPage() const;
@@ -38,9 +47,10 @@ public:
 private:
     LabelTexts texts_;
     LabelStyle style_;
-    PrintOffset offset_;
+    Calibration calibration_;
     DrawResult drawn_;
 };
 
-// The command of the Print menu: the preview, modally, of the label as it stands.
-void ShowPrintPreview(QWidget* owner, const LabelDocument& label, PrintOffset offset);
+// The command of the Print menu: the preview, modally, of the label as it stands, on the
+// printer used now with its calibration.
+void ShowPrintPreview(QWidget* owner, const LabelDocument& label);

@@ -40,18 +40,34 @@ bool PrintSheetJob(SheetJob job)
     dialog.Copies = 1;
     if (!ChoosePrinter(dialog))
         return false;
+    // The printer is the one chosen just now, with its calibration; the count is read once.
     Printer& printer = Platform().DefaultPrinter();
-    // Positions are measured on the paper; the printer draws from its printable area's corner.
-    job.Origin = printer.PrintableCorner();
-    for (qsizetype page = 0; page < run.Pages.size(); ++page) {
-        if (page > 0)
-            printer.NewPage();
-        // Checked above; only a wild corner could make a coordinate overflow now.
-        const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], printer.Surface());
-        if (!drawn.Ok) {
-            EndPrintDocument(printer);
-            Platform().MessageBox(SheetDrawFailureMessage(job, drawn), MsgButtons::Ok, 1, MsgIcon::Exclamation);
-            return false;
+    return PrintSheetDocument(printer, std::move(job), PrinterCalibration(printer), dialog.Copies);
+}
+
+bool PrintSheetDocument(Printer& printer, SheetJob job, const Calibration& calibration, int copies)
+{
+    const SheetRun run = LayoutSheetJob(job);
+    if (run.Pages.isEmpty())
+        return false;
+    // The calibration takes the place of the job's offsets: it holds where the paper's corner
+    // lies from the printable area's, margins included.
+    job.Offset = PrintOffset{};
+    job.Origin = QPoint();
+    printer.SetJobPaper(QSize(job.Sheet.PaperWidth, job.Sheet.PaperHeight));
+    bool first = true;
+    for (int copy = 0; copy < std::max(1, copies); ++copy) {
+        for (qsizetype page = 0; page < run.Pages.size(); ++page) {
+            if (!first)
+                printer.NewPage();
+            first = false;
+            CalibratedSurface surface(printer.Surface(), calibration);
+            const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], surface);
+            if (!drawn.Ok) {
+                EndPrintDocument(printer);
+                Platform().MessageBox(SheetDrawFailureMessage(job, drawn), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+                return false;
+            }
         }
     }
     return EndPrintDocument(printer);

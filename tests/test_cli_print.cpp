@@ -195,7 +195,7 @@ private slots:
         QVERIFY(Print({QStringLiteral("print"), label_, QStringLiteral("--copies"), QStringLiteral("3"),
                        QStringLiteral("--printer"), Margins}));
         QCOMPARE(PostScriptPages(cups_.Output(Margins)), 3);
-        CheckLastJob();
+        CheckLastJob(3);
 
         QString reason;
         QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
@@ -212,15 +212,15 @@ private slots:
         style.Elements[0].Values = {QStringLiteral("3"), QStringLiteral("1000"), QStringLiteral("1000"),
                                     QStringLiteral("3000"), QStringLiteral("3000")};
         ScriptlessPlatform platform;
-        QVERIFY(PrintLabelDocument(QtDefaultPrinter(), texts, style, Mode_PlainPaper, 3, {}));
+        QVERIFY(PrintLabelDocument(QtDefaultPrinter(), texts, style, Mode_PlainPaper, 3, PrintOffset{}));
         QVERIFY(cups_.WaitUntilIdle());
         QCOMPARE(PostScriptPages(cups_.Output(Margins)), 3);
-        CheckLastJob();
+        CheckLastJob(3);
 
         // The calibration's page after it, without a dialog: one page, nothing carried over.
         QVERIFY(Print({QStringLiteral("print"), QStringLiteral("--test-page"), QStringLiteral("--printer"), Margins}));
         QCOMPARE(PostScriptPages(cups_.Output(Margins)), 1);
-        CheckLastJob();
+        CheckLastJob(1);
     }
 
     // As a program: the default queue when none is named, an unknown one an error (1) that
@@ -318,13 +318,17 @@ private:
         return page;
     }
 
-    void CheckLastJob()
+    // A job carries every page it has: a page range, when sent, is all of them, so that no
+    // default range of the queue drops one.
+    void CheckLastJob(int pages)
     {
         QString error;
         const QString job = LastJob(cups_.JobAttributes(Margins, &error));
         QVERIFY2(!job.isEmpty(), qPrintable(error));
         QVERIFY2(job.contains(QStringLiteral("job-state (enum) = completed")), qPrintable(job));
-        QVERIFY2(!job.contains(QStringLiteral("page-ranges")), qPrintable(job));
+        static const QRegularExpression range(QStringLiteral("page-ranges \\(rangeOfInteger\\) = (\\S+)"));
+        const QRegularExpressionMatch sent = range.match(job);
+        QVERIFY2(!sent.hasMatch() || sent.captured(1) == QStringLiteral("1-%1").arg(pages), qPrintable(job));
         QVERIFY2(!job.contains(QStringLiteral("number-up (integer) = 2")), qPrintable(job));
         QVERIFY2(!job.contains(QStringLiteral("page-set")), qPrintable(job));
         QVERIFY2(!job.contains(QRegularExpression(QStringLiteral("\\bcopies \\(integer\\) = ([2-9]|\\d\\d)"))), qPrintable(job));

@@ -159,7 +159,14 @@ private slots:
             QStringLiteral("CurrentX 500"),
             QStringLiteral("PrintLine \"縦方向へ10mmの位置にくるように調節して下さい．\""),
         };
-        QCOMPARE(printer_->Lines(0), expected);
+        const QStringList lines = printer_->Lines(0);
+        QVERIFY(lines.size() > expected.size());
+        QCOMPARE(lines.mid(0, 4), expected.mid(0, 4));
+        QCOMPARE(lines.mid(lines.size() - 5), expected.mid(4));
+        // Between them the two rulers of 100 mm (5669 twips) from (10 mm, 30 mm), moving with
+        // the offsets as the cross does.
+        QVERIFY(lines.contains(QStringLiteral("DrawLine %1 %2 %3 %2").arg(567 + x).arg(1701 + y).arg(6236 + x)));
+        QVERIFY(lines.contains(QStringLiteral("DrawLine %1 %2 %1 %3").arg(567 + x).arg(1701 + y).arg(7370 + y)));
         QVERIFY(platform_->Messages.isEmpty());
         QVERIFY(platform_->Dialogs.isEmpty());
     }
@@ -170,8 +177,8 @@ private slots:
         dialog.Print_Key_Click();
         // The arms cross at (567, 567): 10 mm from both edges.
         const QStringList lines = printer_->LinesOf(0, QStringLiteral("DrawLine"));
-        QCOMPARE(lines, (QStringList{QStringLiteral("DrawLine 467 567 667 567"),
-                                     QStringLiteral("DrawLine 567 467 567 667")}));
+        QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("DrawLine 467 567 667 567"),
+                                               QStringLiteral("DrawLine 567 467 567 667")}));
     }
 
     void testPagePrinterFailureIsTold()

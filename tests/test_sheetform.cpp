@@ -115,6 +115,8 @@ QStringList PageLines(const PageDrawing& draw)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(PrintOffset)
+
 class TestSheetForm : public QObject {
     Q_OBJECT
 private slots:
@@ -335,17 +337,30 @@ private slots:
         QCOMPARE(GetPrivateProfileStringA("Sheet", "Name1", QString(), d.Settings()), QStringLiteral("Four"));
     }
 
+    // Positions are measured on the paper and drawn through the printer's calibration, the
+    // one the cross gives: on a printer whose printable area begins at (30, 50), the cross
+    // lands at 10 mm with offsets of (-30, -50), and so does every position.
+    void positionsAreMeasuredOnThePaper_data()
+    {
+        QTest::addColumn<PrintOffset>("calibration");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("calibrated with the cross: on the paper's place") << PrintOffset{-30, -50} << QStringLiteral("DrawBox 70 150 120 210");
+        QTest::newRow("not calibrated: from the printable corner") << PrintOffset{} << QStringLiteral("DrawBox 100 200 150 260");
+    }
     void positionsAreMeasuredOnThePaper()
     {
+        QFETCH(PrintOffset, calibration);
+        QFETCH(QString, printed);
         Dialog d;
         MarginPrinter printer;
         printer.Corner = QPoint(30, 50);
         d.Fixture.Platform.PrinterStandIn = &printer;
         SheetForm& form = d.Open();
+        App().Offset = calibration;
         d.Fixture.Platform.DialogAnswers << ScriptedPlatform::Accept();
         form.PrintKeyClick();
         QCOMPARE(PageLines(form.PageDrawingOf(0)), QStringList{"DrawBox 100 200 150 260"});
-        QCOMPARE(printer.Lines(0), QStringList{"DrawBox 70 150 120 210"});
+        QCOMPARE(printer.Lines(0), QStringList{printed});
     }
 
     void cancelPrintsAndRemembersNothing()
@@ -458,6 +473,8 @@ private slots:
         auto style = std::make_unique<LabelStyle>();
         style->Elements[0].Kind = Kind_TEX;
         style->Elements[0].Values = {"3", "10", "20", "-1", "9", "0", "0", "{TIT}"};
+        // The calibration of the printer used now, which the print after the dialog uses too.
+        App().Offset = PrintOffset{-300, 150};
         PrintPreviewForm form(texts, *style, PrintOffset{-300, 150});
         QCOMPARE(form.windowTitle(), QStringLiteral("印刷プレビュー"));
         (sticker ? form.Sticker_Option : form.PlainPaper_Option)->setChecked(true);

@@ -212,6 +212,18 @@
         <translation>The value &quot;%2&quot; of %1 cannot be used (en or ja).</translation>
     </message>
     <message>
+        <source>%1 の値「%2」は使えません（0.9 から 1.1 の数）．</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be used (a number from 0.9 to 1.1).</translation>
+    </message>
+    <message>
+        <source>--printer と %1 は一緒に使えません．</source>
+        <translation>--printer and %1 cannot be used together.</translation>
+    </message>
+    <message>
+        <source>--settings は --printer と一緒に使って下さい．</source>
+        <translation>Use --settings together with --printer.</translation>
+    </message>
+    <message>
         <source>使い方：
   kovrina-cli dump ラベルファイル
   kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]
@@ -223,11 +235,14 @@
   kovrina-cli sheet ラベルファイル... --sheet 番号 [--sheets シート定義ファイル]
               [--start 位置] [--copies 枚数] [--library スタイルファイル --style 番号]
               [--offset X,Y] [--outline] (-o 出力.pdf|.png|.svg | --trace)
+  kovrina-cli sheet ラベルファイル... --sheet 番号 --printer プリンタ名 [--start 位置]
+              [--copies 枚数] [--outline] [--settings 設定ファイル] [--scale-x 倍率] [--scale-y 倍率]
   kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
               [--durations] [--columns even|fill] [--per-column 曲数]
   kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]
               [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]
+              [--scale-x 倍率] [--scale-y 倍率]
   kovrina-cli print --test-page [--printer プリンタ名] [--settings 設定ファイル]
   kovrina-cli --help
 
@@ -274,11 +289,14 @@ sheet のオプション：
   --library, --style  すべてのラベルをスタイルファイルの番号のスタイルで描きます．
   --offset   印刷位置の調節，twip（既定 0,0）．
   --outline  使う位置の枠も描きます．
+  --printer  ファイルに書かず，シートに印刷と同じようにこのプリンタで印刷します
+             （そのプリンタの印刷位置と倍率で，シートの用紙で）．
 
 print のオプション：
   --printer   印刷先のプリンタ（既定はシステムの既定のプリンタ）．
-  --settings  印刷位置（Locate_X，Locate_Y）を読む設定ファイル（既定はプログラムと同じ
-              フォルダの Kovrina.ini）．
+  --settings  印刷位置と倍率（プリンタごとの値，なければ Locate_X，Locate_Y）を読む
+              設定ファイル（既定はプログラムと同じフォルダの Kovrina.ini）．
+  --scale-x, --scale-y  この印刷だけの横・縦の倍率（0.9 から 1.1）．
 
 tracks と new のオプション：
   --durations   曲名の後に曲の長さを付けます（01 タイトル 3:45）．
@@ -304,11 +322,14 @@ tracks と new のオプション：
   kovrina-cli sheet LABEL-FILE... --sheet NUMBER [--sheets SHEET-FILE]
               [--start POSITION] [--copies COUNT] [--library STYLE-FILE --style NUMBER]
               [--offset X,Y] [--outline] (-o OUTPUT.pdf|.png|.svg | --trace)
+  kovrina-cli sheet LABEL-FILE... --sheet NUMBER --printer PRINTER [--start POSITION]
+              [--copies COUNT] [--outline] [--settings SETTINGS-FILE] [--scale-x FACTOR] [--scale-y FACTOR]
   kovrina-cli tracks SOURCE... [--durations] [--columns even|fill] [--per-column TRACKS]
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
               [--durations] [--columns even|fill] [--per-column TRACKS]
   kovrina-cli print LABEL-FILE [--library STYLE-FILE [--style NUMBER]]
               [--mode 1|2] [--copies COPIES] [--printer PRINTER] [--settings SETTINGS-FILE]
+              [--scale-x FACTOR] [--scale-y FACTOR]
   kovrina-cli print --test-page [--printer PRINTER] [--settings SETTINGS-FILE]
   kovrina-cli --help
 
@@ -356,11 +377,15 @@ Options of sheet:
   --library, --style  Draws every label with the numbered style of a style file.
   --offset   Adjustment of the print position in twips (default 0,0).
   --outline  Also draws the outlines of the positions used.
+  --printer  Prints on this printer as Print on a sheet does, instead of writing a file
+             (with that printer&apos;s print position and scales, on the sheet&apos;s paper).
 
 Options of print:
   --printer   The printer to print on (default: the system&apos;s default printer).
-  --settings  The settings file to read the print position from (Locate_X, Locate_Y;
-              by default Kovrina.ini in the program&apos;s folder).
+  --settings  The settings file to read the print position and scales from (each
+              printer&apos;s own, else Locate_X, Locate_Y; by default Kovrina.ini in the
+              program&apos;s folder).
+  --scale-x, --scale-y  Horizontal and vertical scales for this print only (0.9 to 1.1).
 
 Options of tracks and new:
   --durations   Puts each track&apos;s length after its title (01 Title 3:45).
@@ -532,6 +557,41 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>CUE シートの %1 曲のうち %2 曲しか読めませんでした．</source>
         <translation>Only %2 of the %1 tracks of the CUE sheet could be read.</translation>
+    </message>
+</context>
+<context>
+    <name>CupsQueue</name>
+    <message>
+        <source>印刷システムが %1 秒のうちに応答しませんでした．</source>
+        <translation>The print system did not answer within %1 seconds.</translation>
+    </message>
+    <message>
+        <source>印刷システムに接続できませんでした．</source>
+        <translation>Could not connect to the print system.</translation>
+    </message>
+    <message>
+        <source>印刷システムに接続できません．印刷システムが動いているか確かめて下さい．</source>
+        <translation>Cannot connect to the print system. Check that the print system is running.</translation>
+    </message>
+    <message>
+        <source>印刷システムが %1 秒のうちに応答しませんでした．何も印刷していません．</source>
+        <translation>The print system did not answer within %1 seconds. Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」はありません．削除されたかもしれません．</source>
+        <translation>There is no printer &quot;%1&quot;. It may have been deleted.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」は印刷を受け付けていません．何も印刷していません．</source>
+        <translation>The printer &quot;%1&quot; is not accepting jobs. Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」は一時停止しています．再開してから印刷して下さい．何も印刷していません．</source>
+        <translation>The printer &quot;%1&quot; is paused. Resume it, then print. Nothing was printed.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」を使えませんでした（%2）．</source>
+        <translation>Could not use the printer &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>
@@ -943,6 +1003,46 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>OK(&amp;O)</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>大きさの調節</source>
+        <translation>Size Adjustment</translation>
+    </message>
+    <message>
+        <source>横の定規(&amp;H)</source>
+        <translation>&amp;Horizontal ruler</translation>
+    </message>
+    <message>
+        <source>縦の定規(&amp;V)</source>
+        <translation>&amp;Vertical ruler</translation>
+    </message>
+    <message>
+        <source>設定(&amp;S)</source>
+        <translation>&amp;Set</translation>
+    </message>
+    <message>
+        <source>戻す(&amp;R)</source>
+        <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>プリンタ：（選ばれていません）</source>
+        <translation>Printer: (none chosen)</translation>
+    </message>
+    <message>
+        <source>プリンタ：%1</source>
+        <translation>Printer: %1</translation>
+    </message>
+    <message>
+        <source>このプリンタだけの値にする(&amp;T)</source>
+        <translation>Values for &amp;this printer only</translation>
+    </message>
+    <message>
+        <source>倍率：横 %1，縦 %2．定規を印刷して長さを測り，入れて下さい．</source>
+        <translation>Scales: horizontal %1, vertical %2. Print the rulers, measure their lengths and enter them.</translation>
+    </message>
+    <message>
+        <source>定規の長さが 100 mm から離れすぎています．測り直して下さい．</source>
+        <translation>The ruler length is too far from 100 mm. Measure again.</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1526,10 @@ To open them, rename them first.</translation>
     <message>
         <source>そのような名前のプリンタはありません．</source>
         <translation>There is no printer of that name.</translation>
+    </message>
+    <message>
+        <source>プリンタ「%1」には，この用紙（%2 × %3 mm）がありません．何も印刷していません．</source>
+        <translation>The printer &quot;%1&quot; has no such paper (%2 × %3 mm). Nothing was printed.</translation>
     </message>
 </context>
 <context>

@@ -10,5 +10,5 @@ void PrintOpenLabelOnPlainPaper()
 
 void PrintOpenLabelOnSticker()
 {
-    StickerPrintCommand(CurrentLabel().Texts(), CurrentLabel().Style(), App().Offset);
+    StickerPrintCommand(CurrentLabel().Texts(), CurrentLabel().Style());
 }
