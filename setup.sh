@@ -12,9 +12,10 @@ case "$mode" in run|test|build|package) ;; *) echo "usage: $0 [run|test|build|pa
 # qt6-l10n-tools: lrelease builds the English catalogue, lupdate keeps its source. libdiscid-dev:
 # the disc IDs of MusicBrainz and freedb from a disc's lengths (Qt Network, for the look-ups, is
 # part of qt6-base-dev). libcups2-dev: jobs go to the print system directly, with a time limit
-# on every request.
+# on every request. libusb-1.0-0-dev: the track import reads NetMD decks over USB.
 packages=(build-essential cmake pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools
-          libcue-dev libtag1-dev libdiscid-dev libcups2-dev fonts-ipafont-gothic fonts-ipafont-mincho poppler-utils)
+          libcue-dev libtag1-dev libdiscid-dev libcups2-dev libusb-1.0-0-dev fonts-ipafont-gothic fonts-ipafont-mincho
+          poppler-utils)
 if [ "$mode" = test ]; then
   packages+=(clang libclang-rt-14-dev)
   # The print tests start a print system of their own, with a queue without margins and a
@@ -24,6 +25,9 @@ if [ "$mode" = test ]; then
   # The package and the desktop files: CPack's dpkg-shlibdeps, the desktop entry's and the
   # AppStream validators, and man for the manual pages.
   packages+=(dpkg-dev file desktop-file-utils appstream man-db)
+  # netmdcli and himdcli, the oracle of the NetMD reader's tests (run over a libusb stand-in
+  # of the tests' own) and the reader of the Hi-MD disc in the test data.
+  packages+=(minidisc-utils)
   # The suite runs a second time under an English locale.
   packages+=(locales)
 fi

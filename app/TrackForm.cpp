@@ -1,5 +1,6 @@
 #include "app/TrackForm.h"
 
+#include "app/DeckImport.h"
 #include "app/MainForm.h"
 #include "online/OnlineForm.h"
 #include "platform/FileNames.h"
@@ -8,6 +9,7 @@
 #include "tracks/TrackSources.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -74,9 +76,12 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     File_Key->setObjectName(QStringLiteral("File_Key"));
     Folder_Key = new QPushButton(tr("フォルダ(&D)..."), source);
     Folder_Key->setObjectName(QStringLiteral("Folder_Key"));
+    Deck_Key = new QPushButton(tr("MDデッキから(&M)"), source);
+    Deck_Key->setObjectName(QStringLiteral("Deck_Key"));
     // Enter is OK wherever the focus is, also right after a file was chosen.
     File_Key->setAutoDefault(false);
     Folder_Key->setAutoDefault(false);
+    Deck_Key->setAutoDefault(false);
     Online_Key = new QPushButton(tr("オンラインで検索…"), source);
     Online_Key->setObjectName(QStringLiteral("Online_Key"));
     Online_Key->setAutoDefault(false);
@@ -96,6 +101,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     auto* keys = new QHBoxLayout;
     keys->addWidget(File_Key);
     keys->addWidget(Folder_Key);
+    keys->addWidget(Deck_Key);
     keys->addWidget(Online_Key);
     keys->addStretch();
     sourceLayout->addLayout(keys, 0, 0);
@@ -125,6 +131,9 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     Cover_Picture->setAlignment(Qt::AlignCenter);
     Cover_Picture->hide();
     fillLayout->addWidget(Cover_Picture, 0, 4, 3, 1);
+    // A disc's groups may make the subtitle, its recording the source: rows below the columns.
+    SubTitle_Text = line("SubTitle_Text", tr("SubTitle"), 4);
+    SourceField_Text = line("SourceField_Text", tr("Source"), 5);
     fillLayout->addWidget(new QLabel(tr("Contents"), fill), 3, 0, Qt::AlignTop);
     for (int i = 0; i < 3; ++i) {
         auto* box = new QPlainTextEdit(fill);
@@ -156,6 +165,14 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     options->addWidget(FillColumns_Check);
     options->addWidget(perLabel);
     options->addWidget(PerColumn_Spin);
+    Groups_Combo = new QComboBox(this);
+    Groups_Combo->setObjectName(QStringLiteral("Groups_Combo"));
+    Groups_Combo->addItems({tr("自動"), tr("見出し行"), tr("サブタイトル"), tr("使わない")});
+    auto* groupsLabel = new QLabel(tr("グループ(&G)："), this);
+    groupsLabel->setBuddy(Groups_Combo);
+    options->addSpacing(16);
+    options->addWidget(groupsLabel);
+    options->addWidget(Groups_Combo);
     options->addStretch();
     layout->addLayout(options);
 
@@ -172,6 +189,8 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
 
     connect(File_Key, &QPushButton::clicked, this, &TrackForm::File_Key_Click);
     connect(Folder_Key, &QPushButton::clicked, this, &TrackForm::Folder_Key_Click);
+    connect(Deck_Key, &QPushButton::clicked, this, &TrackForm::Deck_Key_Click);
+    connect(Groups_Combo, &QComboBox::currentIndexChanged, this, &TrackForm::Refresh);
     connect(Online_Key, &QPushButton::clicked, this, &TrackForm::Online_Key_Click);
     connect(PasteBox, &QPlainTextEdit::textChanged, this, &TrackForm::PasteChanged);
     connect(Durations_Check, &QCheckBox::toggled, this, &TrackForm::Refresh);
@@ -194,6 +213,7 @@ FillOptions TrackForm::Options() const
     options.Durations = Durations_Check->isChecked();
     options.FillColumns = FillColumns_Check->isChecked();
     options.PerColumn = PerColumn_Spin->value();
+    options.Groups = static_cast<GroupUse>(Groups_Combo->currentIndex());
     return options;
 }
 
@@ -235,6 +255,22 @@ void TrackForm::Folder_Key_Click()
     const QString folder = Platform().ChooseFolder(Caption());
     if (!folder.isEmpty())
         ReadSources({folder});
+}
+
+void TrackForm::Deck_Key_Click()
+{
+    TrackReading reading = ReadDeckForImport(this);
+    if (reading.List.Tracks.empty())
+        return;
+    reading_ = std::move(reading);
+    settingPaste_ = true;
+    PasteBox->clear();
+    settingPaste_ = false;
+    // A disc read off a deck has exact lengths: it can be looked up by them as files can.
+    fromFiles_ = true;
+    cover_.clear();
+    Source_Text->setText(tr("MDデッキのディスク"));
+    Refresh();
 }
 
 void TrackForm::Online_Key_Click()
@@ -280,6 +316,8 @@ void TrackForm::Refresh()
     show(Title_Text, Field_Title);
     show(Artist_Text, Field_Artist);
     show(Time_Text, Field_Time);
+    show(SubTitle_Text, Field_SubTitle);
+    show(SourceField_Text, Field_Source);
     for (int i = 0; i < 3; ++i)
         show(Contents_Text[static_cast<std::size_t>(i)], Field_Contents1 + i);
 
@@ -293,6 +331,7 @@ void TrackForm::Refresh()
     Cover_Picture->setPixmap(cover.isNull() ? QPixmap() : cover.scaled(Cover_Picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Cover_Picture->setVisible(!cover.isNull());
     Ok_Key->setEnabled(!reading_.List.Tracks.empty());
+    Groups_Combo->setEnabled(!reading_.List.Groups.empty());
 }
 
 bool ImportTracksCommand(MainForm& form, const QStringList& sources)

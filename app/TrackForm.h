@@ -10,6 +10,7 @@
 
 class MainForm;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -24,6 +25,7 @@ public:
     // Controls, named as the dialog's table names them.
     QPushButton* File_Key = nullptr;
     QPushButton* Folder_Key = nullptr;
+    QPushButton* Deck_Key = nullptr;      // the disc in a connected NetMD deck (DeckImport.h)
     QPushButton* Online_Key = nullptr;    // "オンラインで検索…"
     QLabel* Cover_Picture = nullptr;      // the front cover a look-up brought
     QLabel* Source_Text = nullptr;        // the files read, or the typed list
@@ -32,10 +34,13 @@ public:
     QLineEdit* Title_Text = nullptr;
     QLineEdit* Artist_Text = nullptr;
     QLineEdit* Time_Text = nullptr;
+    QLineEdit* SubTitle_Text = nullptr;
+    QLineEdit* SourceField_Text = nullptr;   // the label's Source field (Source_Text names the files)
     std::array<QPlainTextEdit*, 3> Contents_Text{};
     QCheckBox* Durations_Check = nullptr;
     QCheckBox* FillColumns_Check = nullptr;
     QSpinBox* PerColumn_Spin = nullptr;
+    QComboBox* Groups_Combo = nullptr;    // what a disc's groups become (GroupUse, in its order)
     QPushButton* Ok_Key = nullptr;
     QPushButton* Cancel_Key = nullptr;
 
@@ -44,6 +49,7 @@ public:
     void ReadSources(const QStringList& paths);
     void File_Key_Click();
     void Folder_Key_Click();
+    void Deck_Key_Click();
     void Online_Key_Click();
 
     // What OK sets, field by field; nothing where a field keeps its text.

@@ -40,9 +40,11 @@ const OptionRule PrintOptions[] = {
     {"--library", true}, {"--style", true},    {"--mode", true},      {"--copies", true},
     {"--printer", true}, {"--settings", true}, {"--test-page", false}, {"--scale-x", true}, {"--scale-y", true},
 };
-const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true}};
+const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
+                                    {"--netmd", false},     {"--groups", true}};
 const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
-                                 {"-o", true},           {"--library", true}, {"--style", true}};
+                                 {"-o", true},           {"--library", true}, {"--style", true},
+                                 {"--netmd", false},     {"--groups", true}};
 
 template <std::size_t N>
 const OptionRule* FindOption(const OptionRule (&rules)[N], const QString& name)
@@ -207,6 +209,12 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         if (value != QLatin1String("even") && value != QLatin1String("fill"))
             return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（even または fill）．"));
         o.FillColumns = value == QLatin1String("fill");
+    } else if (name == QLatin1String("--netmd")) {
+        o.Netmd = true;
+    } else if (name == QLatin1String("--groups")) {
+        if (!QStringList({"auto", "headings", "subtitle", "none"}).contains(value))
+            return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（auto，headings，subtitle，none のどれか）．"));
+        o.Groups = value;
     } else if (name == QLatin1String("--per-column")) {
         const auto n = WholeNumberIn(value, 1, 999);
         if (!n)
@@ -287,7 +295,7 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
         return DrawingOutputError(o, given);
     case CliCommand::Tracks:
     case CliCommand::New:
-        if (o.Inputs.isEmpty())
+        if (o.Inputs.isEmpty() && !o.Netmd)
             return QCoreApplication::translate("CliArguments", "曲目の読み込み元（CUE シート，音声ファイル，フォルダ，.txt，- で標準入力）を指定して下さい．");
         if (o.Inputs.count(QStringLiteral("-")) > 1)
             return QCoreApplication::translate("CliArguments", "標準入力（-）は一度だけ指定できます．");
@@ -504,8 +512,9 @@ QString UsageText()
         "  kovrina-cli sheet ラベルファイル... --sheet 番号 --printer プリンタ名 [--start 位置]\n"
         "              [--copies 枚数] [--outline] [--settings 設定ファイル] [--scale-x 倍率] [--scale-y 倍率]\n"
         "  kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]\n"
+        "              [--netmd] [--groups auto|headings|subtitle|none]\n"
         "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
-        "              [--durations] [--columns even|fill] [--per-column 曲数]\n"
+        "              [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]\n"
         "  kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]\n"
         "              [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]\n"
         "              [--scale-x 倍率] [--scale-y 倍率]\n"
@@ -530,8 +539,9 @@ QString UsageText()
         "           PDF と SVG は 1 シート 1 ページ（SVG はページを縦に並べます），PNG は\n"
         "           1 ページ目です．\n"
         "  tracks   CUE シート（.cue），音声ファイルやそのフォルダ，曲目のテキスト（.txt，- は\n"
-        "           標準入力）から曲目を読み込み，ラベルに入るテキストと曲の一覧を JSON で\n"
-        "           出力します（null の欄は変わりません）．\n"
+        "           標準入力），MD のタイトルの CSV，netmdcli と himdcli の一覧，Hi-MD の\n"
+        "           ディスクのフォルダから曲目を読み込み，ラベルに入るテキストと曲の一覧を\n"
+        "           JSON で出力します（null の欄は変わりません）．\n"
         "  new      同じように曲目を読み込み，新規作成のラベルに入れて .KVT に保存します．\n"
         "           スタイルはスタイルファイル（既定はプログラムの Kovrina.sty）の番号のもの\n"
         "           （既定 1）です．\n"
@@ -569,6 +579,9 @@ QString UsageText()
         "  --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます\n"
         "                （既定 even）．\n"
         "  --per-column  fill のときの 1 列の曲数（既定 20）．\n"
+        "  --netmd       USB でつないだ MD デッキのディスクを読み込みます（ほかの読み込み元の前）．\n"
+        "  --groups      MD のグループを headings は曲目の見出し行に，subtitle は SubTitle に，\n"
+        "                none は使わず，auto は全曲で 1 つなら SubTitle，ほかは見出し（既定 auto）．\n"
         "\n"
         "共通のオプション：\n"
         "  --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の\n"

@@ -32,6 +32,8 @@ struct CliOptions {
     bool Durations = false;           // --durations
     bool FillColumns = false;         // --columns fill
     int PerColumn = 20;               // --per-column
+    bool Netmd = false;               // --netmd: the disc in the connected deck, before the inputs
+    QString Groups = QStringLiteral("auto");   // --groups auto|headings|subtitle|none
     // print
     QString Printer;                  // --printer; the system's default queue unless given
     QString Settings;                 // --settings; the program's own settings file unless given

@@ -5,6 +5,8 @@
 #include "cli/CliSession.h"
 #include "files/LabelRead.h"
 #include "platform/Platform.h"
+#include "disc/NetmdReader.h"
+#include "tracks/DiscTracks.h"
 #include "tracks/TrackFill.h"
 #include "tracks/TrackSources.h"
 #include "tracks/TrackText.h"
@@ -27,12 +29,20 @@ FillOptions FillOptionsOf(const CliOptions& options)
     fill.Durations = options.Durations;
     fill.FillColumns = options.FillColumns;
     fill.PerColumn = options.PerColumn;
+    if (options.Groups == QLatin1String("headings"))
+        fill.Groups = GroupUse::Headings;
+    else if (options.Groups == QLatin1String("subtitle"))
+        fill.Groups = GroupUse::SubTitle;
+    else if (options.Groups == QLatin1String("none"))
+        fill.Groups = GroupUse::None;
     return fill;
 }
 
 // The sources in the order given; "-" is a typed list on standard input.
 bool ReadSources(CliSession& session, TrackReading& reading)
 {
+    if (session.Options.Netmd)
+        AppendReading(reading, DiscTrackReading(ReadConnectedDeck(), QCoreApplication::translate("CliTracks", "MDデッキ")));
     QStringList run;
     auto flush = [&] {
         if (!run.isEmpty())
@@ -63,7 +73,9 @@ bool ReadSources(CliSession& session, TrackReading& reading)
     if (!reading.Ok())
         return false;
     if (reading.List.Tracks.empty()) {
-        session.Fail(session.Options.Inputs.join(u' '), QCoreApplication::translate("CliTracks", "曲が見つかりませんでした．"));
+        const QString where = session.Options.Inputs.isEmpty() ? QCoreApplication::translate("CliTracks", "MDデッキ")
+                                                               : session.Options.Inputs.join(u' ');
+        session.Fail(where, QCoreApplication::translate("CliTracks", "曲が見つかりませんでした．"));
         return false;
     }
     return true;
@@ -92,7 +104,12 @@ int RunTracks(CliSession& session)
     json.BeginObject();
     json.Key("texts");
     json.BeginObject();
-    for (int field : {Field_Title, Field_Artist, Field_Time, Field_Contents1, Field_Contents2, Field_Contents3}) {
+    for (int field : {Field_Title, Field_SubTitle, Field_Source, Field_Artist, Field_Time, Field_Contents1, Field_Contents2,
+                      Field_Contents3}) {
+        // SubTitle and Source are set by a disc's groups and recording only: listed when set.
+        const bool always = field != Field_SubTitle && field != Field_Source;
+        if (!always && !texts[static_cast<std::size_t>(field)])
+            continue;
         json.Key(ImportedFieldNames[field]);
         if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
             json.Value(*text);
@@ -119,6 +136,22 @@ int RunTracks(CliSession& session)
         json.EndObject();
     }
     json.EndArray();
+    // The groups of a disc, where it has any.
+    if (!reading.List.Groups.empty()) {
+        json.Key("groups");
+        json.BeginArray();
+        for (const TrackGroup& group : reading.List.Groups) {
+            json.BeginObject(true);
+            json.Key("name");
+            json.Value(group.Name);
+            json.Key("first");
+            json.Value(static_cast<std::int64_t>(group.First + 1));
+            json.Key("count");
+            json.Value(static_cast<std::int64_t>(group.Count));
+            json.EndObject();
+        }
+        json.EndArray();
+    }
     json.Key("skipped");
     json.BeginArray();
     for (const QString& path : reading.Skipped)

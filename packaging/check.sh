@@ -35,7 +35,8 @@ for path in ./usr/bin/kovrina ./usr/bin/kovrina-cli ./usr/lib/kovrina/Kovrina ./
             ./usr/lib/kovrina/kovrina-cli-draw.so ./usr/lib/kovrina/kovrina-cli-print.so ./usr/lib/kovrina/kovrina-cli-tracks.so \
             ./usr/share/applications/kovrina.desktop ./usr/share/mime/packages/kovrina.xml \
             ./usr/share/icons/hicolor/scalable/apps/kovrina.svg ./usr/share/icons/hicolor/256x256/apps/kovrina.png \
-            ./usr/share/man/man1/kovrina.1.gz ./usr/share/man/ja/man1/kovrina-cli.1.gz; do
+            ./usr/share/man/man1/kovrina.1.gz ./usr/share/man/ja/man1/kovrina-cli.1.gz \
+            ./usr/lib/udev/rules.d/60-kovrina-netmd.rules; do
   grep -q " $path\( \|$\)" <<<"$contents" || { echo "missing from the package: $path" >&2; exit 1; }
 done
 echo "== package and desktop files: all checks passed"

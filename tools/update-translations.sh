@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 lupdate=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
 ts=${KOVRINA_TS:-translations/kovrina_en.ts}
 "$lupdate" -silent -locations none -no-obsolete -source-language ja -target-language en \
-    -I . -extensions cpp,h main.cpp app cli core editor files online platform printing sheets styles tracks \
+    -I . -extensions cpp,h main.cpp app cli core disc editor files online platform printing sheets styles tracks \
     -ts "$ts" "$@"

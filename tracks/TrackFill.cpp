@@ -17,6 +17,18 @@ long long WholeSecondsUp(double seconds)
     return static_cast<long long>(std::ceil(seconds - Slack));
 }
 
+long long WholeSecondsNearest(double seconds)
+{
+    if (!(seconds > 0))
+        return 0;
+    return std::llround(std::min(seconds, 1e12));
+}
+
+QString ClockText(long long whole)
+{
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
 // Tracks whose tags number them all, in rising order (one disc of an album), keep those
 // numbers: a file that could not be read leaves a gap, where counting would move every later
 // track up a number. Otherwise the tracks are counted from 1.
@@ -32,6 +44,32 @@ bool NumberedByTags(const TrackList& list)
 }
 
 }  // namespace
+
+QString ExactLengthText(double seconds)
+{
+    const long long whole = WholeSecondsNearest(seconds);
+    if (whole < 3600)
+        return ClockText(whole);
+    return QStringLiteral("%1:%2:%3")
+        .arg(whole / 3600)
+        .arg(whole / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString GroupHeading(const QString& name) { return QStringLiteral("■ ") + name; }
+
+GroupUse ChosenGroupUse(const TrackList& list, const FillOptions& options)
+{
+    if (list.Groups.empty())
+        return GroupUse::None;
+    if (options.Groups != GroupUse::Auto)
+        return options.Groups;
+    // One group that holds the whole disc names the disc, as a subtitle does; anything else is
+    // a structure of the tracks, which the columns show.
+    const bool whole = list.Groups.size() == 1 && list.Groups.front().First == 0 &&
+                       list.Groups.front().Count == static_cast<int>(list.Tracks.size());
+    return whole ? GroupUse::SubTitle : GroupUse::Headings;
+}
 
 QString LengthText(double seconds)
 {
@@ -53,13 +91,13 @@ std::array<int, 3> SpreadCounts(int tracks, const FillOptions& options)
     return {first, second, n - first - second};
 }
 
-QString TrackLine(int number, int digits, const TrackEntry& track, const QString& albumPerformer, bool durations)
+QString TrackLine(int number, int digits, const TrackEntry& track, const QString& albumPerformer, bool durations, bool exact)
 {
     QString line = QStringLiteral("%1 ").arg(number, digits, 10, QLatin1Char('0')) + track.Title;
     if (!track.Performer.isEmpty() && track.Performer != albumPerformer)
         line += QStringLiteral(" / ") + track.Performer;
     if (durations && track.Seconds)
-        line += u' ' + LengthText(*track.Seconds);
+        line += u' ' + (exact ? ExactLengthText(*track.Seconds) : LengthText(*track.Seconds));
     return line;
 }
 
@@ -83,8 +121,30 @@ ImportedTexts FillTexts(const TrackList& list, const FillOptions& options)
         }
     }
     // A list without a single length says nothing about the time: "0:00+" would be noise.
-    if (anyKnown)
-        texts[Field_Time] = LengthText(known) + (anyUnknown ? QStringLiteral("+") : QString());
+    if (anyKnown) {
+        const QString time = list.ExactLengths ? ClockText(WholeSecondsNearest(known)) : LengthText(known);
+        texts[Field_Time] = time + (anyUnknown ? QStringLiteral("+") : QString());
+    }
+    if (!list.Source.isEmpty())
+        texts[Field_Source] = list.Source;
+
+    const GroupUse groups = ChosenGroupUse(list, options);
+    if (groups == GroupUse::SubTitle) {
+        QStringList names;
+        for (const TrackGroup& group : list.Groups) {
+            if (!group.Name.isEmpty())
+                names << group.Name;
+        }
+        texts[Field_SubTitle] = names.join(QStringLiteral(" / "));
+    }
+    // The heading before each track that starts a named group.
+    std::vector<QString> headings(list.Tracks.size());
+    if (groups == GroupUse::Headings) {
+        for (const TrackGroup& group : list.Groups) {
+            if (group.First >= 0 && group.First < static_cast<int>(headings.size()) && !group.Name.isEmpty())
+                headings[static_cast<std::size_t>(group.First)] = GroupHeading(group.Name);
+        }
+    }
 
     const int count = static_cast<int>(list.Tracks.size());
     const bool tagged = NumberedByTags(list);
@@ -94,9 +154,13 @@ ImportedTexts FillTexts(const TrackList& list, const FillOptions& options)
     int next = 0;
     for (int column = 0; column < 3; ++column) {
         QStringList lines;
-        for (int k = 0; k < spread[static_cast<std::size_t>(column)]; ++k, ++next)
-            lines << TrackLine(tagged ? list.Tracks[static_cast<std::size_t>(next)].Number : next + 1, digits, list.Tracks[static_cast<std::size_t>(next)], list.AlbumPerformer,
-                               options.Durations);
+        for (int k = 0; k < spread[static_cast<std::size_t>(column)]; ++k, ++next) {
+            if (!headings[static_cast<std::size_t>(next)].isEmpty())
+                lines << headings[static_cast<std::size_t>(next)];
+            lines << TrackLine(tagged ? list.Tracks[static_cast<std::size_t>(next)].Number : next + 1, digits,
+                               list.Tracks[static_cast<std::size_t>(next)], list.AlbumPerformer, options.Durations,
+                               list.ExactLengths);
+        }
         texts[Field_Contents1 + column] = lines.join(QStringLiteral("\r\n"));
     }
     return texts;

@@ -6,8 +6,10 @@
 // Reads a ".txt" file as a typed list, in UTF-8 or code page 932.
 TrackReading ReadTextFile(const QString& path);
 
-// ".cue" is a CUE sheet, ".txt" a typed list (endings in any case); anything else, folders
-// included, goes to the audio reader. A run of audio sources next to each other is one
+// ".cue" is a CUE sheet; a folder holding a Hi-MD disc is read through himdcli; a file that
+// holds a MiniDisc tool's CSV export or listing is read as one, whatever its name; else
+// ".txt" is a typed list (endings in any case); anything else, folders included, goes to the
+// audio reader. A run of audio sources next to each other is one
 // list, ordered by disc and track.
 TrackReading ReadTrackSources(const QStringList& paths);
 
@@ -16,3 +18,4 @@ TrackReading ReadPastedText(const QString& text);
 
 bool IsCueSheetPath(const QString& path);
 bool IsTextListPath(const QString& path);
+bool IsTitlesCsvPath(const QString& path);

@@ -224,6 +224,10 @@
         <translation>Use --settings together with --printer.</translation>
     </message>
     <message>
+        <source>%1 の値「%2」は使えません（auto，headings，subtitle，none のどれか）．</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be used (auto, headings, subtitle or none).</translation>
+    </message>
+    <message>
         <source>使い方：
   kovrina-cli dump ラベルファイル
   kovrina-cli styles スタイルファイル [--write 出力.sty [--style 番号]]
@@ -238,8 +242,9 @@
   kovrina-cli sheet ラベルファイル... --sheet 番号 --printer プリンタ名 [--start 位置]
               [--copies 枚数] [--outline] [--settings 設定ファイル] [--scale-x 倍率] [--scale-y 倍率]
   kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]
+              [--netmd] [--groups auto|headings|subtitle|none]
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
-              [--durations] [--columns even|fill] [--per-column 曲数]
+              [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]
   kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]
               [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]
               [--scale-x 倍率] [--scale-y 倍率]
@@ -264,8 +269,9 @@
            PDF と SVG は 1 シート 1 ページ（SVG はページを縦に並べます），PNG は
            1 ページ目です．
   tracks   CUE シート（.cue），音声ファイルやそのフォルダ，曲目のテキスト（.txt，- は
-           標準入力）から曲目を読み込み，ラベルに入るテキストと曲の一覧を JSON で
-           出力します（null の欄は変わりません）．
+           標準入力），MD のタイトルの CSV，netmdcli と himdcli の一覧，Hi-MD の
+           ディスクのフォルダから曲目を読み込み，ラベルに入るテキストと曲の一覧を
+           JSON で出力します（null の欄は変わりません）．
   new      同じように曲目を読み込み，新規作成のラベルに入れて .KVT に保存します．
            スタイルはスタイルファイル（既定はプログラムの Kovrina.sty）の番号のもの
            （既定 1）です．
@@ -303,6 +309,9 @@ tracks と new のオプション：
   --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます
                 （既定 even）．
   --per-column  fill のときの 1 列の曲数（既定 20）．
+  --netmd       USB でつないだ MD デッキのディスクを読み込みます（ほかの読み込み元の前）．
+  --groups      MD のグループを headings は曲目の見出し行に，subtitle は SubTitle に，
+                none は使わず，auto は全曲で 1 つなら SubTitle，ほかは見出し（既定 auto）．
 
 共通のオプション：
   --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の
@@ -325,8 +334,9 @@ tracks と new のオプション：
   kovrina-cli sheet LABEL-FILE... --sheet NUMBER --printer PRINTER [--start POSITION]
               [--copies COUNT] [--outline] [--settings SETTINGS-FILE] [--scale-x FACTOR] [--scale-y FACTOR]
   kovrina-cli tracks SOURCE... [--durations] [--columns even|fill] [--per-column TRACKS]
+              [--netmd] [--groups auto|headings|subtitle|none]
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
-              [--durations] [--columns even|fill] [--per-column TRACKS]
+              [--durations] [--columns even|fill] [--per-column TRACKS] [--netmd] [--groups ...]
   kovrina-cli print LABEL-FILE [--library STYLE-FILE [--style NUMBER]]
               [--mode 1|2] [--copies COPIES] [--printer PRINTER] [--settings SETTINGS-FILE]
               [--scale-x FACTOR] [--scale-y FACTOR]
@@ -350,9 +360,10 @@ Commands:
   sheet    Places labels on the positions of a sheet in the order given and draws them as
            the sticker print does. A PDF or an SVG has one page per sheet (an SVG stacks
            its pages top to bottom); a PNG is the first page.
-  tracks   Reads a track list from CUE sheets (.cue), audio files or their folders, or
-           track list texts (.txt, - for standard input), and writes the texts for the
-           label and the list of tracks as JSON (a null field stays as it is).
+  tracks   Reads a track list from CUE sheets (.cue), audio files or their folders,
+           track list texts (.txt, - for standard input), MiniDisc title CSV files,
+           netmdcli and himdcli listings, or the folder of a Hi-MD disc, and writes the
+           texts for the label and the list of tracks as JSON (a null field stays as it is).
   new      Reads a track list the same way, puts it into a new label and saves it as a
            .KVT. The style is the numbered one of a style file (by default the program&apos;s
            Kovrina.sty; number 1 unless given).
@@ -392,6 +403,11 @@ Options of tracks and new:
   --columns     even shares the tracks out evenly over Contents 1 to 3, fill fills
                 them from column 1 on (default even).
   --per-column  Tracks per column with fill (default 20).
+  --netmd       Reads the disc in the MiniDisc deck connected over USB (before any other
+                source).
+  --groups      What MiniDisc groups become: headings are lines in the track columns,
+                subtitle the SubTitle, none nothing; auto is the SubTitle for one group
+                over every track and headings otherwise (default auto).
 
 Options of every command:
   --lang en|ja  Language of the messages and of this text. By default the value of
@@ -531,6 +547,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>スタイル %1 はありません（スタイルは %2 個です）．</source>
         <translation>There is no style %1 (there are %2 styles).</translation>
     </message>
+    <message>
+        <source>MDデッキ</source>
+        <translation>MiniDisc deck</translation>
+    </message>
 </context>
 <context>
     <name>CueSheet</name>
@@ -592,6 +612,70 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>プリンタ「%1」を使えませんでした（%2）．</source>
         <translation>Could not use the printer &quot;%1&quot; (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>DeckImport</name>
+    <message>
+        <source>MDデッキ</source>
+        <translation>MiniDisc deck</translation>
+    </message>
+</context>
+<context>
+    <name>DeckProgressForm</name>
+    <message>
+        <source>MDデッキから読み込み</source>
+        <translation>Reading from the MiniDisc deck</translation>
+    </message>
+    <message>
+        <source>MDデッキのディスクを読んでいます…</source>
+        <translation>Reading the disc in the MiniDisc deck…</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>MDデッキのディスクを読んでいます… %1 / %2 曲</source>
+        <translation>Reading the disc in the MiniDisc deck… track %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>DiscFiles</name>
+    <message>
+        <source>Hi-MD のディスクを読むには himdcli が要ります（Debian のパッケージ minidisc-utils）．</source>
+        <translation>Reading a Hi-MD disc needs himdcli (the Debian package minidisc-utils).</translation>
+    </message>
+    <message>
+        <source>himdcli を起動できませんでした．</source>
+        <translation>himdcli could not be started.</translation>
+    </message>
+    <message>
+        <source>himdcli が時間内に終わりませんでした．</source>
+        <translation>himdcli did not finish in time.</translation>
+    </message>
+    <message>
+        <source>himdcli がディスクを読めませんでした（%1）．</source>
+        <translation>himdcli could not read the disc (%1).</translation>
+    </message>
+    <message>
+        <source>曲が見つかりませんでした．</source>
+        <translation>No tracks were found.</translation>
+    </message>
+    <message>
+        <source>タイトルの CSV の見出し行（INDEX，NAME…）がありません．</source>
+        <translation>The title CSV file has no header line (INDEX, NAME…).</translation>
+    </message>
+</context>
+<context>
+    <name>DiscTracks</name>
+    <message>
+        <source>ディスクに曲がありません．</source>
+        <translation>The disc holds no tracks.</translation>
     </message>
 </context>
 <context>
@@ -1218,6 +1302,45 @@ Kovrina will be in Japanese the next time it starts.</source>
     <message>
         <source>サーバーの返事を読めませんでした．</source>
         <translation>The reply of the server could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>NetmdReader</name>
+    <message>
+        <source>MDデッキが応答しません．USB の接続を確かめ，デッキの電源を入れ直してからもう一度お試しください．</source>
+        <translation>The MiniDisc deck does not answer. Check the USB connection, switch the deck off and on again, and try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキとの接続が切れました．USB で接続し直してからもう一度お試しください．</source>
+        <translation>The connection to the MiniDisc deck was lost. Connect it over USB again and try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキの応答が途中で切れていました．もう一度お試しください．</source>
+        <translation>An answer of the MiniDisc deck was cut short. Try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキにディスクが入っていません．ディスクを入れてからもう一度お試しください．</source>
+        <translation>There is no disc in the MiniDisc deck. Insert a disc and try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキとのやり取りに失敗しました（%1）．</source>
+        <translation>Talking to the MiniDisc deck failed (%1).</translation>
+    </message>
+    <message>
+        <source>MDデッキが見つかりません．USB で接続して電源を入れてください．</source>
+        <translation>No MiniDisc deck was found. Connect it over USB and switch it on.</translation>
+    </message>
+    <message>
+        <source>MDデッキ（%1）を開く権限がありません．Kovrina のパッケージを入れると，ログインしている利用者がデッキを使えるようになります（udev の規則 60-kovrina-netmd.rules）．規則を入れたら，デッキを USB から抜いて挿し直してください．</source>
+        <translation>You may not open the MiniDisc deck (%1). Installing the Kovrina package lets the logged-in user use the deck (the udev rule 60-kovrina-netmd.rules). Once the rule is installed, unplug the deck from USB and plug it in again.</translation>
+    </message>
+    <message>
+        <source>MDデッキ（%1）は他のプログラムが使っています．そのプログラムを終えてからもう一度お試しください．</source>
+        <translation>Another program is using the MiniDisc deck (%1). End that program and try again.</translation>
+    </message>
+    <message>
+        <source>MDデッキ（%1）を開けませんでした（%2）．</source>
+        <translation>The MiniDisc deck (%1) could not be opened (%2).</translation>
     </message>
 </context>
 <context>
@@ -2328,6 +2451,42 @@ The installed style file is used instead.</translation>
     <message>
         <source>オンラインで検索…</source>
         <translation>Look up online…</translation>
+    </message>
+    <message>
+        <source>MDデッキから(&amp;M)</source>
+        <translation>From &amp;MiniDisc deck</translation>
+    </message>
+    <message>
+        <source>SubTitle</source>
+        <translation>SubTitle</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>見出し行</source>
+        <translation>Heading lines</translation>
+    </message>
+    <message>
+        <source>サブタイトル</source>
+        <translation>SubTitle</translation>
+    </message>
+    <message>
+        <source>使わない</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>グループ(&amp;G)：</source>
+        <translation>&amp;Groups:</translation>
+    </message>
+    <message>
+        <source>MDデッキのディスク</source>
+        <translation>The disc in the MiniDisc deck</translation>
     </message>
 </context>
 <context>
