@@ -6,6 +6,7 @@
 #include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
+#include "tracks/ImportNotes.h"
 #include "tracks/TrackSources.h"
 
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 
@@ -173,6 +175,11 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     options->addSpacing(16);
     options->addWidget(groupsLabel);
     options->addWidget(Groups_Combo);
+    MarkUnknown_Check = new QCheckBox(tr("長さの分からない曲を時間の「+」で示す(&U)"), this);
+    MarkUnknown_Check->setObjectName(QStringLiteral("MarkUnknown_Check"));
+    MarkUnknown_Check->setChecked(true);
+    options->addSpacing(16);
+    options->addWidget(MarkUnknown_Check);
     options->addStretch();
     layout->addLayout(options);
 
@@ -199,6 +206,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
         Refresh();
     });
     connect(PerColumn_Spin, &QSpinBox::valueChanged, this, &TrackForm::Refresh);
+    connect(MarkUnknown_Check, &QCheckBox::toggled, this, &TrackForm::Refresh);
     connect(Ok_Key, &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel_Key, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -214,6 +222,7 @@ FillOptions TrackForm::Options() const
     options.FillColumns = FillColumns_Check->isChecked();
     options.PerColumn = PerColumn_Spin->value();
     options.Groups = static_cast<GroupUse>(Groups_Combo->currentIndex());
+    options.MarkUnknown = MarkUnknown_Check->isChecked();
     return options;
 }
 
@@ -326,7 +335,11 @@ void TrackForm::Refresh()
         notes << tr("%1 曲").arg(reading_.List.Tracks.size());
     if (!reading_.Skipped.isEmpty())
         notes << tr("音声ファイルでない %1 個のファイルを飛ばしました．").arg(reading_.Skipped.size());
-    Message_Text->setText(notes.join(tr("　")));
+    const QStringList lengths = UnknownLengthsNotes(reading_.List, MarkUnknown_Check->isChecked()) + DiscFitNotes(reading_.List);
+    Message_Text->setText((QStringList{notes.join(tr("　"))} + lengths).join(u'\n').trimmed());
+    const auto& tracks = reading_.List.Tracks;
+    MarkUnknown_Check->setEnabled(std::any_of(tracks.begin(), tracks.end(), [](const TrackEntry& t) { return !t.Seconds; }) &&
+                                  std::any_of(tracks.begin(), tracks.end(), [](const TrackEntry& t) { return t.Seconds.has_value(); }));
     const QPixmap cover = cover_.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(cover_));
     Cover_Picture->setPixmap(cover.isNull() ? QPixmap() : cover.scaled(Cover_Picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Cover_Picture->setVisible(!cover.isNull());

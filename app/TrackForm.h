@@ -40,6 +40,7 @@ public:
     QCheckBox* Durations_Check = nullptr;
     QCheckBox* FillColumns_Check = nullptr;
     QSpinBox* PerColumn_Spin = nullptr;
+    QCheckBox* MarkUnknown_Check = nullptr;   // the "+" of a total without some lengths
     QComboBox* Groups_Combo = nullptr;    // what a disc's groups become (GroupUse, in its order)
     QPushButton* Ok_Key = nullptr;
     QPushButton* Cancel_Key = nullptr;

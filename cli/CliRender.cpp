@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -82,6 +83,8 @@ int Trace(CliSession& session, const RenderJob& job)
             text += '\n';
         }
         session.Out.write(text);
+        if (copy == 0)
+            WarnCutTexts(session, session.Options.Inputs.first(), result);
         if (!result.Ok) {
             session.Out.write(QStringLiteral("Failed %1 %2\n").arg(result.Element).arg(OneLine(result.Reason)).toUtf8());
             session.Fail(session.Options.Inputs.first(), OneLine(DrawFailureMessage(result)));
@@ -130,11 +133,18 @@ int RunRender(CliSession& session)
     pages.Count = options.Copies;
     pages.PngDpi = options.Dpi;
     DrawResult failure;
-    pages.DrawPage = [&job, &failure](QPainter& painter, double dpi, int) {
+    std::optional<DrawResult> first;
+    pages.DrawPage = [&job, &failure, &first](QPainter& painter, double dpi, int) {
         // Black in the device's thinnest line, as the print commands draw on a printer.
         PainterSurface surface(painter, dpi, QColor(Qt::black));
         failure = DrawCopy(job, surface);
+        if (!first)
+            first = failure;
         return failure.Ok;
     };
-    return WriteDrawnPages(session, pages, [&] { session.Fail(input, OneLine(DrawFailureMessage(failure))); });
+    const int status = WriteDrawnPages(session, pages, [&] { session.Fail(input, OneLine(DrawFailureMessage(failure))); });
+    // Every copy draws the same: the first tells what was cut.
+    if (status == Exit_Success && first)
+        WarnCutTexts(session, input, *first);
+    return status;
 }

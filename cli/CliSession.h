@@ -3,6 +3,7 @@
 // the platform. Each file a command reads goes into values of its own.
 #include "cli/CliArguments.h"
 #include "cli/CliPlatform.h"
+#include "core/DrawLabel.h"
 
 #include <memory>
 
@@ -42,6 +43,13 @@ const LabelStyle* ChooseStyle(CliSession& session, const LabelFileRead& label, s
 // only once the new one is complete. False, with the reason told, when it was not written.
 // With a batch, the output's folder is synced by the batch.
 bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label, OutputBatch* batch = nullptr);
+
+// One line "kovrina-cli: FILE: 要素 N の文字が枠に収まらず，短くしました．" for each text the
+// drawing shortened or left lines of.
+void WarnCutTexts(CliSession& session, const QString& file, const DrawResult& result);
+// The label drawn where nothing is kept, its texts measured as on a rendered PDF page. In the
+// drawing module only: measuring texts takes Qt's GUI library.
+DrawResult DrawMeasuredAsPdf(const LabelTexts& texts, const LabelStyle& style, PrintMode mode);
 
 int RunDump(CliSession& session);
 int RunStyles(CliSession& session);

@@ -96,6 +96,15 @@ int RunSheet(CliSession& session)
                 session.Fail(job.Labels[i].Name, OverflowWarning() + QStringLiteral("．"));
         }
     }
+    // Told once a label, however many times it is placed, for the style it is drawn with.
+    for (std::size_t i = 0; i < job.Labels.size(); ++i) {
+        const SheetLabel& label = job.Labels[i];
+        const int substitute = run.Plans && i < run.Plans->Labels.size() ? run.Plans->Labels[i].Substitute : 0;
+        const LabelStyle& style = job.StyleForAll ? *job.StyleForAll
+                                  : substitute > 0 && job.Library ? job.Library->Slots[static_cast<std::size_t>(substitute)]
+                                                                  : label.Style;
+        WarnCutTexts(session, label.Name, DrawMeasuredAsPdf(label.Texts, style, Mode_Sticker));
+    }
 
     if (options.Trace)
         return Trace(session, job, run);

@@ -4,6 +4,7 @@
 #include "core/ElementColour.h"
 #include "core/Numbers.h"
 #include "core/TextBox.h"
+#include "core/TextWrap.h"
 #include "core/Version.h"
 
 #include <QCoreApplication>
@@ -282,8 +283,40 @@ bool SwitchOn(std::int16_t value, bool styleDefault)
     return styleDefault;
 }
 
+// The wrapping forms of a box: each piece at its row and its place along it.
+bool DrawLaidText(ValueReader& in, DrawingSurface& surface, float scale, std::int32_t x, std::int32_t y,
+                  std::int32_t pitch, const LaidText& laid)
+{
+    double step = 0.0;
+    if (laid.Rows > 1) {
+        if (pitch >= 0) {
+            step = static_cast<double>(pitch) * static_cast<double>(scale) * laid.Size / laid.Own;
+        } else {
+            const std::optional<std::int32_t> em = RoundToInt32(20.0f * surface.FontSize());
+            if (!em) {
+                in.Fail(QT_TRANSLATE_NOOP("DrawLabel", "文字の大きさから行の間隔を決められません．"));
+                return false;
+            }
+            step = static_cast<double>(*em);
+        }
+    }
+    for (const LaidPiece& piece : laid.Pieces) {
+        surface.SetCurrentX(static_cast<double>(x) + piece.Dx);
+        surface.SetCurrentY(static_cast<double>(y) + piece.Row * step);
+        surface.PrintLine(piece.Text);
+    }
+    return true;
+}
+
+CutText CutBox(int element, std::int32_t x, std::int32_t y, float scale, const TextBox& box, double rowsHeight)
+{
+    const double width = box.Width * static_cast<double>(scale);
+    const double height = box.Height > 0.0 ? box.Height * static_cast<double>(scale) : rowsHeight;
+    return CutText{element, static_cast<double>(x), static_cast<double>(y), x + width, y + height};
+}
+
 bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, const LabelStyle& style,
-              const LabelTexts& texts, PlaceholderScanner& scanner)
+              const LabelTexts& texts, PlaceholderScanner& scanner, int element, std::vector<CutText>& cuts)
 {
     const auto x = in.Placed(1, scale, o.X);
     if (!x) return false;
@@ -311,12 +344,28 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
     QStringList lines = CutLines(output);
     // Without a box in value 8 the text is printed as it comes, however far it runs.
     double pitchShare = 1.0;
-    if (const std::optional<TextBox> box = ReadTextBox(TextBoxPart(in.Text(8)))) {
+    const std::optional<TextBox> box = ReadTextBox(TextBoxPart(in.Text(8)));
+    if (box && box->Flow != TextFlow::Shrink) {
+        const TextFont font{style.Font.Name, 0.0f, isBold, isItalic};
+        const LaidText laid = LayOutText(lines, points, font, scale, *pitch, *box, surface);
+        surface.SetFontSize(static_cast<float>(laid.Points) * scale);
+        surface.SetFontName(style.Font.Name);
+        surface.SetFontBold(isBold);
+        surface.SetFontItalic(isItalic);
+        if (laid.Cut)
+            cuts.push_back(CutBox(element, *x, *y, scale, *box, 0.0));
+        return DrawLaidText(in, surface, scale, *x, *y, *pitch, laid);
+    }
+    if (box) {
         const TextFont font{style.Font.Name, 0.0f, isBold, isItalic};
         FittedText fitted = FitTextBox(lines, points, font, scale, *pitch, *box, surface);
         points = fitted.Points;
         pitchShare = fitted.PitchShare;
         lines = std::move(fitted.Lines);
+        if (fitted.Cut) {
+            const double em = 20.0 * points * static_cast<double>(scale);
+            cuts.push_back(CutBox(element, *x, *y, scale, *box, em * static_cast<double>(lines.size())));
+        }
     }
     surface.SetFontSize(static_cast<float>(points) * scale);
     surface.SetFontName(style.Font.Name);
@@ -351,7 +400,7 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
     return true;
 }
 
-DrawResult Failed(int element, const ValueReader& in) { return DrawResult{false, element, in.Reason(), in.ShownReason()}; }
+DrawResult Failed(int element, const ValueReader& in) { return DrawResult{false, element, in.Reason(), in.ShownReason(), {}}; }
 
 }  // namespace
 
@@ -371,11 +420,12 @@ DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float sca
         const char* what = QT_TRANSLATE_NOOP("DrawLabel", "ラベルの原点 (%1, %2) がページの座標の範囲を外れています．");
         const QString x = QString::number(style.OriginX);
         const QString y = QString::number(style.OriginY);
-        return DrawResult{false, -1, QString::fromUtf8(what).arg(x, y), QCoreApplication::translate("DrawLabel", what).arg(x, y)};
+        return DrawResult{false, -1, QString::fromUtf8(what).arg(x, y), QCoreApplication::translate("DrawLabel", what).arg(x, y), {}};
     }
     const Origin origin{*ox, *oy};
 
     PlaceholderScanner scanner;
+    std::vector<CutText> cuts;
     ElementColours colours(surface);
     bool inPictures = false;
     for (int i = 0; i < MaxElements; ++i) {
@@ -396,7 +446,7 @@ DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float sca
         if (inPictures) {
             const ElementOutcome drawn = DrawPictureElement(element, surface, scale, origin.X, origin.Y, pictures);
             if (!drawn.Ok)
-                return DrawResult{false, i, drawn.Reason, drawn.ShownReason};
+                return DrawResult{false, i, drawn.Reason, drawn.ShownReason, std::move(cuts)};
             continue;
         }
         colours.Use(LineColourOf(element));
@@ -405,13 +455,18 @@ DrawResult DrawLabel(const LabelTexts& texts, DrawingSurface& surface, float sca
         case Kind_LIN:
         case Kind_BOX: ok = DrawLineOrBox(element, in, surface, scale, origin); break;
         case Kind_CIR: ok = DrawCircle(in, surface, scale, origin); break;
-        case Kind_TEX: ok = DrawText(in, surface, scale, origin, style, texts, scanner); break;
+        case Kind_TEX: ok = DrawText(in, surface, scale, origin, style, texts, scanner, i, cuts); break;
         default: break;
         }
-        if (!ok)
-            return Failed(i, in);
+        if (!ok) {
+            DrawResult failed = Failed(i, in);
+            failed.Cuts = std::move(cuts);
+            return failed;
+        }
     }
-    return DrawResult{};
+    DrawResult done;
+    done.Cuts = std::move(cuts);
+    return done;
 }
 
 QString DrawFailureMessage(const DrawResult& result)
@@ -420,4 +475,19 @@ QString DrawFailureMessage(const DrawResult& result)
         return QCoreApplication::translate("DrawLabel", "ラベルスタイルの要素 %1 を描けませんでした．\r\n%2")
             .arg(QString::number(result.Element), result.ShownReason);
     return QCoreApplication::translate("DrawLabel", "ラベルスタイルを描けませんでした．\r\n%1").arg(result.ShownReason);
+}
+
+QString CutTextsMessage(const DrawResult& result)
+{
+    if (result.Cuts.empty())
+        return QString();
+    return QCoreApplication::translate("DrawLabel", "%1 か所の文字が枠に収まっていません").arg(result.Cuts.size());
+}
+
+QStringList CutTextLines(const DrawResult& result)
+{
+    QStringList lines;
+    for (const CutText& cut : result.Cuts)
+        lines << QCoreApplication::translate("DrawLabel", "要素 %1 の文字が枠に収まらず，短くしました．").arg(cut.Element);
+    return lines;
 }

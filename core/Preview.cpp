@@ -1,5 +1,6 @@
 #include "core/Preview.h"
 
+#include "core/CutMarks.h"
 #include "core/PainterSurface.h"
 
 #include <QPainter>
@@ -21,6 +22,12 @@ DrawResult DrawPreview(QImage& image, const QColor& foreground, const QColor& ba
 {
     image.fill(background);
     QPainter painter(&image);
-    PainterSurface surface(painter, logicalDpi, foreground);
-    return DrawLabel(texts, surface, scale, 500, 1000, style, Mode_PlainPaper);
+    DrawResult result;
+    {
+        PainterSurface surface(painter, logicalDpi, foreground);
+        result = DrawLabel(texts, surface, scale, 500, 1000, style, Mode_PlainPaper);
+    }
+    painter.resetTransform();
+    MarkCutTexts(painter, result.Cuts, logicalDpi / 1440.0);
+    return result;
 }

@@ -15,7 +15,8 @@ constexpr double ScreenDpi = 96.0;
 QImage NewPreviewImage(QSize logicalPixels, qreal devicePixelRatio, const QColor& background);
 
 // Clears the picture to the background and draws the label in the foreground colour at
-// offsets (500, 1000) in plain-paper mode, as the preview shows it. logicalDpi: the screen's
+// offsets (500, 1000) in plain-paper mode, as the preview shows it, each text that did not fit
+// its box framed in red (core/CutMarks.h). logicalDpi: the screen's
 // dots per inch of device-independent pixels.
 DrawResult DrawPreview(QImage& image, const QColor& foreground, const QColor& background,
                        const LabelTexts& texts, float scale, const LabelStyle& style,

@@ -136,7 +136,7 @@ private:
 std::optional<TextBox> ReadTextBox(const QString& value)
 {
     static const QRegularExpression form(
-        QStringLiteral(R"(^\s*(\d+(?:\.\d*)?|\.\d+)\s*(?:x\s*(\d+(?:\.\d*)?|\.\d+)\s*)?$)"));
+        QStringLiteral(R"(^\s*(\d+(?:\.\d*)?|\.\d+)\s*(?:x\s*(\d+(?:\.\d*)?|\.\d+)\s*)?([wt]?)\s*$)"));
     const QRegularExpressionMatch m = form.match(value);
     if (!m.hasMatch())
         return std::nullopt;
@@ -144,10 +144,24 @@ std::optional<TextBox> ReadTextBox(const QString& value)
     box.Width = m.captured(1).toDouble();
     if (m.hasCaptured(2))
         box.Height = m.captured(2).toDouble();
+    if (m.captured(3) == u"w")
+        box.Flow = TextFlow::Wrap;
+    else if (m.captured(3) == u"t")
+        box.Flow = TextFlow::Table;
     const bool heightOk = !m.hasCaptured(2) || (box.Height > 0.0 && std::isfinite(box.Height));
     if (!(box.Width > 0.0 && std::isfinite(box.Width)) || !heightOk)
         return std::nullopt;
     return box;
+}
+
+QString TextFlowLetter(TextFlow flow)
+{
+    switch (flow) {
+    case TextFlow::Wrap: return QStringLiteral("w");
+    case TextFlow::Table: return QStringLiteral("t");
+    case TextFlow::Shrink: break;
+    }
+    return QString();
 }
 
 FittedText FitTextBox(const QStringList& lines, double points, const TextFont& font, float scale,
@@ -205,10 +219,13 @@ FittedText FitTextBox(const QStringList& lines, double points, const TextFont& f
     for (qsizetype i = 0; i < fitted.Lines.size(); ++i) {
         QString& line = fitted.Lines[i];
         const bool last = i + 1 == fitted.Lines.size();
-        if (last && shown < lines.size())
+        if (last && shown < lines.size()) {
             line = fit.Shortened(size, line, true);
-        else if (!fit.Fits(size, line))
+            fitted.Cut = true;
+        } else if (!fit.Fits(size, line)) {
             line = fit.Shortened(size, line, false);
+            fitted.Cut = true;
+        }
     }
     return fitted;
 }

@@ -6,19 +6,31 @@
 #include <QStringList>
 #include <optional>
 
+// How a text uses its box. Shrink: each line stays one line and all shrink together (the
+// "W" and "WxH" forms). Wrap: lines break between words, or between characters for Japanese,
+// before they shrink ("WxHw"). Table: the same, and lines that end in a length ("01 Title
+// 3:45") keep their number at the left and their length at the right ("WxHt").
+enum class TextFlow { Shrink, Wrap, Table };
+
 // Style twips. Height 0: no limit downwards.
 struct TextBox {
     double Width = 0.0;
     double Height = 0.0;
+    TextFlow Flow = TextFlow::Shrink;
 };
 
-// "W" or "WxH", positive decimal numbers; anything else, the empty text included, is no box.
+// "W" or "WxH", positive decimal numbers, followed by "w" or "t" for the flows that wrap;
+// anything else, the empty text included, is no box.
 std::optional<TextBox> ReadTextBox(const QString& value);
+
+// The letter that follows the numbers of a box of that flow: empty for Shrink.
+QString TextFlowLetter(TextFlow flow);
 
 struct FittedText {
     double Points = 0.0;       // style points, before the scale
     double PitchShare = 1.0;   // the share of the line pitch left when the lines had to fit a height
     QStringList Lines;
+    bool Cut = false;          // a line was shortened or left out
 };
 
 // The largest size, at most points and at least the floor (60 % of points, not below 4 points),

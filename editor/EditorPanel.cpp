@@ -222,7 +222,10 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
     const auto box = [this] {
         const double w = BoxWidth_->value() * TwipsPerMm;
         const double h = BoxHeight_->value() * TwipsPerMm;
-        Set(8, w < 1 ? QString() : (h < 1 ? Whole(w) : Whole(w) + u'x' + Whole(h)));
+        const int current = Current();
+        const std::optional<TextBox> was = current >= 0 ? ReadTextBox(model_.Element(current).Values[8]) : std::nullopt;
+        const QString flow = TextFlowLetter(was ? was->Flow : TextFlow::Shrink);
+        Set(8, w < 1 ? QString() : (h < 1 ? Whole(w) : Whole(w) + u'x' + Whole(h)) + flow);
     };
     connect(BoxWidth_, &QDoubleSpinBox::valueChanged, this, box);
     connect(BoxHeight_, &QDoubleSpinBox::valueChanged, this, box);

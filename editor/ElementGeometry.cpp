@@ -174,7 +174,9 @@ StyleElement GrippedElement(const StyleElement& element, Grip grip, QPoint to)
     case Grip::TextBox: {
         const double w = std::max(1.0, to.x() - Value(element, 1));
         const double h = std::max(1.0, to.y() - Value(element, 2));
-        e.Values[8] = Number(w) + u'x' + Number(h);
+        // The box keeps its flow: a wrapping text stays one.
+        const std::optional<TextBox> was = ReadTextBox(e.Values[8]);
+        e.Values[8] = Number(w) + u'x' + Number(h) + TextFlowLetter(was ? was->Flow : TextFlow::Shrink);
         break;
     }
     case Grip::None:

@@ -1,5 +1,6 @@
 #include "printing/PagePicture.h"
 
+#include "core/CutMarks.h"
 #include "core/PainterSurface.h"
 
 #include <QPainter>
@@ -47,6 +48,11 @@ DrawResult PagePicture::ShowPage(QSize paperTwips, const PageDrawing& draw, QPoi
         if (draw)
             result = draw(surface);
     }
+    // The picture is for the screen only: the printer's page is drawn by the same call, and
+    // gets no mark.
+    painter.resetTransform();
+    painter.translate(paper_.topLeft() + QPointF(originTwips) * scale);
+    MarkCutTexts(painter, result.Cuts, scale);
     update();
     return result;
 }

@@ -19,7 +19,7 @@ public:
 
     // Draws the page: white paper of that size in twips, as large as the control allows.
     // The drawing counts from originTwips on the paper, as a printer's page counts from the
-    // corner of its printable area.
+    // corner of its printable area. Texts that did not fit their boxes are framed in red.
     DrawResult ShowPage(QSize paperTwips, const PageDrawing& draw, QPoint originTwips = {});
 
     const QImage& Kept() const { return picture_; }

@@ -95,6 +95,8 @@ void PrintPreviewForm::OptionClick()
     QString info = Sticker_Option->isChecked()
                        ? tr("シール：1 ページ，調節した印刷位置 (%1, %2) で．").arg(calibration_.Offset.X).arg(calibration_.Offset.Y)
                        : tr("普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．");
+    if (!drawn_.Cuts.empty())
+        info += QStringLiteral("\n") + CutTextsMessage(drawn_);
     if (!drawn_.Ok)
         info += QStringLiteral("\n") + DrawFailureMessage(drawn_).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     PageInfo->setText(info);

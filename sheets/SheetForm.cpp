@@ -344,7 +344,8 @@ void SheetForm::Refresh()
         PageLabel->setText(tr("0 / 0 ページ"));
     } else {
         const DrawResult drawn = Preview->ShowPage(paper, PageDrawingOf(page_));
-        PageLabel->setText(tr("%1 / %2 ページ").arg(page_ + 1).arg(run_.Pages.size()));
+        const QString cut = CutTextsMessage(drawn);
+        PageLabel->setText(tr("%1 / %2 ページ").arg(page_ + 1).arg(run_.Pages.size()) + (cut.isEmpty() ? QString() : tr("　") + cut));
         Preview->setToolTip(drawn.Ok ? QString() : DrawFailureMessage(drawn));
     }
     PrevPage_Key->setEnabled(page_ > 0);

@@ -174,6 +174,8 @@ QPoint SheetLabelOffset(const SheetJob& job, const SheetPosition& position)
 SheetDrawn DrawSheetPage(const SheetJob& job, const SheetPageLayout& page, DrawingSurface& surface)
 {
     const std::shared_ptr<const SheetPlans> plans = PlansFor(job, page.Plans);
+    // The texts cut on every label of the page, for the preview to mark.
+    std::vector<CutText> cuts;
     for (const SheetPlacement& placed : page.Placements) {
         const SheetLabel& label = job.Labels[static_cast<std::size_t>(placed.Label)];
         const SheetPosition& position = job.Sheet.Positions[placed.Position];
@@ -204,15 +206,20 @@ SheetDrawn DrawSheetPage(const SheetJob& job, const SheetPageLayout& page, Drawi
             surface.EndTurn();
         } else {
             result = DrawLabel(label.Texts, surface, 1.0f, x, y, part.Style, Mode_Sticker);
+            // A turned part's boxes lie across the page, not where the preview would frame them.
+            cuts.insert(cuts.end(), result.Cuts.begin(), result.Cuts.end());
         }
         if (!result.Ok) {
             // Named as the element of the whole style that the user knows.
             if (result.Element >= 0 && result.Element < part.Elements.size())
                 result.Element = part.Elements[result.Element];
+            result.Cuts = std::move(cuts);
             return SheetDrawn{false, placed.Label, result, {}};
         }
     }
-    return SheetDrawn{};
+    SheetDrawn drawn;
+    drawn.Draw.Cuts = std::move(cuts);
+    return drawn;
 }
 
 SheetDrawn CheckSheetJob(const SheetJob& job, const SheetRun& run)

@@ -1,5 +1,6 @@
 #include "styles/StyleForm.h"
 
+#include "core/CutMarks.h"
 #include "core/Document.h"
 #include "core/LabelDocument.h"
 #include "core/LibraryChanges.h"
@@ -113,6 +114,11 @@ void StyleForm::BuildControls()
     Label[2] = label(this, 2, tr("印刷サンプル"), 3240, 120, 1215, 255);
     StyleSample = new ::StyleSample(this);
     PlaceTwips(StyleSample, 3240, 360, 4695, 3975);
+    CutNote = new QLabel(this);
+    CutNote->setObjectName(QStringLiteral("CutNote"));
+    CutNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CutNote->setStyleSheet(QStringLiteral("color: %1").arg(CutMarkColour.name()));
+    PlaceTwips(CutNote, 4500, 120, 3435, 255);
 
     Label[4] = label(this, 4, tr("表示倍率"), 5160, 4560, 975, 255);
     Label[4]->setFont(FormFont(Gothic, 11.25));
@@ -292,6 +298,7 @@ void StyleForm::DrawPreview()
                                             StyleSample->Background(), label_.Texts(), scale, work_,
                                             StyleSample->LogicalDpi());
     StyleSample->update();
+    CutNote->setText(CutTextsMessage(result));
 
     FontSizeText->setText(SizeText(work_.Font.Size));
     FontNameText->setText(TrimSpaces(work_.Font.Name));

@@ -41,6 +41,7 @@ public:
     QLineEdit* FontSizeText = nullptr;
     QPushButton* FontChangeKey = nullptr;
     ::StyleSample* StyleSample = nullptr;
+    QLabel* CutNote = nullptr;   // how many texts of the preview did not fit their boxes
     QLabel* MagLabel = nullptr;
     QScrollBar* Magnitude = nullptr;
     QPushButton* Ok_Key = nullptr;

@@ -585,6 +585,53 @@ private slots:
             QVERIFY2(box.width() * (size + 0.05) / size > 2676 / 20.0, qPrintable(QString::number(box.width())));
     }
 
+    // A text drawn shortened is told on stderr, one line each, naming the file; the command
+    // still writes its output and succeeds. A label whose texts fit says nothing.
+    void cutTextsAreToldAndTheCommandSucceeds_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("render --trace") << QStringList{"render", "@", "--trace", "--copies", "2"} << QString();
+        QTest::newRow("render to PDF") << QStringList{"render", "@", "-o", "out.pdf"} << u"out.pdf"_qs;
+        QTest::newRow("render to PNG") << QStringList{"render", "@", "--dpi", "100", "-o", "out.png"} << u"out.png"_qs;
+        QTest::newRow("sheet to PDF, told once for two copies")
+            << QStringList{"sheet", "@", "--sheet", "1", "--copies", "2", "-o", "sheet.pdf"} << u"sheet.pdf"_qs;
+    }
+
+    void cutTextsAreToldAndTheCommandSucceeds()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QStringList texts = LabelTextsV5;
+        texts[0] = u"千と千尋の神隠しサウンドトラックとイメージアルバムとボーカル集"_qs;
+        texts[4] = u"The Midnight Carnival Orchestra & 星野あかり with the Glass Choir"_qs;
+        QStringList style = LabelStyleV5.mid(0, 8);
+        style[2] = QStringLiteral("ＭＳ Ｐゴシック");
+        style += {"4", "3", "0", "0", "-1", "12", "1", "0", "{TIT}", "2676"};
+        style += {"4", "3", "0", "400", "-1", "9", "0", "0", "{ART}", "1500x200w"};
+        style += {"4", "3", "0", "900", "-1", "9", "0", "0", "{SUB}", "1500x400w"};
+        for (const bool cut : {true, false}) {
+            if (!cut) {
+                texts[0] = u"短い"_qs;
+                texts[4] = u"Artist"_qs;
+            }
+            WriteBytes(Path("cut.KVT"), Version5File(texts, style));
+            QStringList args = arguments;
+            args.replaceInStrings(QRegularExpression(u"^@$"_qs), Path("cut.KVT"));
+            if (!output.isEmpty())
+                args.replaceInStrings(QRegularExpression(u"^"_qs + QRegularExpression::escape(output) + u"$"_qs), Path(output));
+            const CliRun run = RunInProcess(args);
+            QCOMPARE(run.Status, Exit_Success);
+            const QString label = QDir::toNativeSeparators(Path("cut.KVT"));
+            const QStringList told = cut ? QStringList{u"kovrina-cli: "_qs + label + u": 要素 0 の文字が枠に収まらず，短くしました．"_qs,
+                                                       u"kovrina-cli: "_qs + label + u": 要素 1 の文字が枠に収まらず，短くしました．"_qs}
+                                         : QStringList();
+            QCOMPARE(Lines(run.Err), told);
+            if (!output.isEmpty())
+                QVERIFY(QFileInfo(Path(output)).size() > 0);
+        }
+    }
+
     void pdfHasOnePageACopy()
     {
         WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));

@@ -1,6 +1,7 @@
 // The renderer against a recording surface: what it draws, in which order, and where it stops.
 #include "core/DrawLabel.h"
 #include "core/RecordingSurface.h"
+#include "core/TrackTable.h"
 #include "core/Version.h"
 #include "core/Cp932.h"
 #include "styles/StyleLibrary.h"
@@ -111,6 +112,13 @@ private slots:
     void textBoxIgnored_data();
     void textBoxIgnored();
     void textBoxCarriedOver();
+    void wrappingBoxes_data();
+    void wrappingBoxes();
+    void trackTables_data();
+    void trackTables();
+    void trackLineParts_data();
+    void trackLineParts();
+    void cutTextsAreReported();
     void failures_data();
     void failures();
     void headerAtScale1();
@@ -398,6 +406,9 @@ void TestDrawLabel::textBoxIgnored_data()
     QTest::newRow("a capital X") << u"2000X3000"_qs;
     QTest::newRow("three parts") << u"2000x3000x10"_qs;
     QTest::newRow("a full-width x") << u"2000ｘ3000"_qs;
+    QTest::newRow("a flow letter that is no flow") << u"2000x3000q"_qs;
+    QTest::newRow("a capital flow letter") << u"2000x3000W"_qs;
+    QTest::newRow("a flow letter before the height") << u"2000wx3000"_qs;
 }
 
 void TestDrawLabel::textBoxIgnored()
@@ -441,6 +452,195 @@ void TestDrawLabel::textBoxCarriedOver()
 }
 
 // A value that cannot be read stops the drawing at its element; what came before stays.
+// The wrapping forms of value 8 on the fixed-pitch stand-in (one em 20 twips a point, Latin
+// letters, digits and blanks half of it): own size on one line, then wrapped, then smaller
+// and wrapped, then cut.
+void TestDrawLabel::wrappingBoxes_data()
+{
+    QTest::addColumn<QStringList>("style");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString kana = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ");
+    QTest::newRow("a title that fits on one line stays at its size")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|2400x480w"} << kana.left(10)
+        << QStringList{"FontSize 12", "CurrentY 0", "PrintLine \"" + kana.left(10) + "\""};
+    QTest::newRow("a title wraps to two lines at its own size")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|2400x480w"} << kana.left(15)
+        << QStringList{"FontSize 12", "CurrentY 0", "PrintLine \"" + kana.left(10) + "\"", "CurrentY 240",
+                       "PrintLine \"" + kana.mid(10, 5) + "\""};
+    QTest::newRow("the old WxH form of the same box shrinks it onto one line")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|2400x480"} << kana.left(15)
+        << QStringList{"FontSize 8", "CurrentY 0", "PrintLine \"" + kana.left(15) + "\""};
+    QTest::newRow("a title that two lines at its size cannot hold wraps and shrinks")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|2400x480w"} << kana.left(25)
+        << QStringList{"FontSize 9.2", "CurrentY 0", "PrintLine \"" + kana.left(13) + "\"", "CurrentY 184",
+                       "PrintLine \"" + kana.mid(13, 12) + "\""};
+    QTest::newRow("a pitch of its own shrinks with the size")
+        << QStringList{"TEX 3|0|0|300|12|0|0|{TIT}|2400x540w"} << kana.left(25)
+        << QStringList{"FontSize 9.2", "CurrentY 0", "PrintLine \"" + kana.left(13) + "\"", "CurrentY 230",
+                       "PrintLine \"" + kana.mid(13, 12) + "\""};
+    QTest::newRow("cut with … only at the floor")
+        << QStringList{"TEX 3|0|0|-1|12|0|0|{TIT}|1200x240w"} << kana
+        << QStringList{"FontSize 7.2", "CurrentY 0", "PrintLine \"" + kana.left(7) + "…\""};
+    QTest::newRow("Latin breaks between words, the blank at the break goes")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1500x400w"} << u"Harbour Lights Sessions"_qs
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"Harbour Lights\"", "CurrentY 200",
+                       "PrintLine \"Sessions\""};
+    QTest::newRow("a word shrinks before it is broken inside")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|800x400w"} << u"Northbound Ferry"_qs
+        << QStringList{"FontSize 8", "CurrentY 0", "PrintLine \"Northbound\"", "CurrentY 160", "PrintLine \"Ferry\""};
+    QTest::newRow("a word wider than the box at the floor breaks between its letters")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|300x600w"} << u"Lighthouse"_qs
+        << QStringList{"FontSize 6", "CurrentY 0", "PrintLine \"Light\"", "CurrentY 120", "PrintLine \"house\""};
+    QTest::newRow("kinsoku: 。 never starts a line")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1000x600w"} << u"あいうえお。かきくけこ"_qs
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"あいうえ\"", "CurrentY 200",
+                       "PrintLine \"お。かきく\"", "CurrentY 400", "PrintLine \"けこ\""};
+    QTest::newRow("kinsoku: 、 never starts a line")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1000x600w"} << u"あいうえお、かきくけこ"_qs
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"あいうえ\"", "CurrentY 200",
+                       "PrintLine \"お、かきく\"", "CurrentY 400", "PrintLine \"けこ\""};
+    QTest::newRow("kinsoku: 」 never starts a line")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1000x600w"} << u"「あいうえ」かきくけ"_qs
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"「あいう\"", "CurrentY 200",
+                       "PrintLine \"え」かきく\"", "CurrentY 400", "PrintLine \"け\""};
+    QTest::newRow("kinsoku: ） never starts a line")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1000x600w"} << u"あいうえお）かきくけこ"_qs
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"あいうえ\"", "CurrentY 200",
+                       "PrintLine \"お）かきく\"", "CurrentY 400", "PrintLine \"けこ\""};
+    QTest::newRow("kinsoku: 「 never ends a line")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1000x600w"} << u"あいうえ「かきく」"_qs
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"あいうえ\"", "CurrentY 200",
+                       "PrintLine \"「かきく」\""};
+    QTest::newRow("kinsoku: （ never ends a line")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1000x600w"} << u"あいうえ（かきく）"_qs
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"あいうえ\"", "CurrentY 200",
+                       "PrintLine \"（かきく）\""};
+    QTest::newRow("each line of the text wraps on its own")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1000x600w"} << u"あいうえおかき\r\nくけ"_qs
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"あいうえお\"", "CurrentY 200",
+                       "PrintLine \"かき\"", "CurrentY 400", "PrintLine \"くけ\""};
+    QTest::newRow("without a height it wraps at its size and never shrinks")
+        << QStringList{"TEX 3|0|0|-1|10|0|0|{TIT}|1000w"} << kana.left(12)
+        << QStringList{"FontSize 10", "CurrentY 0", "PrintLine \"" + kana.left(5) + "\"", "CurrentY 200",
+                       "PrintLine \"" + kana.mid(5, 5) + "\"", "CurrentY 400", "PrintLine \"" + kana.mid(10, 2) + "\""};
+}
+
+void TestDrawLabel::wrappingBoxes()
+{
+    QFETCH(QStringList, style);
+    QFETCH(QString, title);
+    QFETCH(QStringList, expected);
+    LabelTexts texts = SampleTexts();
+    texts[Field_Title] = title;
+    const Run run = Draw(style, 1.0f, QPoint(0, 0), 2, u"FontSize|CurrentY|PrintLine"_qs, texts);
+    QVERIFY2(run.Result.Ok, qPrintable(run.Result.Reason));
+    QCOMPARE(run.Lines, expected);
+}
+
+// Track lines as a table: number at the left, the title after it (wrapped with a hanging
+// indent onto free rows), the length right-aligned at the box's right edge.
+void TestDrawLabel::trackTables_data()
+{
+    QTest::addColumn<QStringList>("style");
+    QTest::addColumn<QString>("tracks");
+    QTest::addColumn<QStringList>("expected");
+
+    auto at = [](double x, double y, const QString& text) {
+        return QStringList{u"CurrentX "_qs + QString::number(x), u"CurrentY "_qs + QString::number(y),
+                           u"PrintLine "_qs + JsonString(text)};
+    };
+    QTest::newRow("lines that fit keep their size; lengths align right")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{LB1}|2000x600t"} << u"01 Undertow 3:00\r\n02 Nine Bells 12:01"_qs
+        << QStringList{"FontSize 10"} + at(0, 0, u"01"_qs) + at(300, 0, u"Undertow"_qs) + at(1600, 0, u"3:00"_qs) +
+               at(0, 200, u"02"_qs) + at(300, 200, u"Nine Bells"_qs) + at(1500, 200, u"12:01"_qs);
+    QTest::newRow("a long title wraps onto a free row under itself")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{LB1}|2000x600t"} << u"01 Lanterns on the Water 3:45\r\n02 Nine Bells 6:01"_qs
+        << QStringList{"FontSize 10"} + at(0, 0, u"01"_qs) + at(300, 0, u"Lanterns on"_qs) + at(300, 200, u"the Water"_qs) +
+               at(1600, 0, u"3:45"_qs) + at(0, 400, u"02"_qs) + at(300, 400, u"Nine Bells"_qs) + at(1600, 400, u"6:01"_qs);
+    QTest::newRow("the title is shortened, its length stays whole")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{LB1}|2000x200t"} << u"11 Dirty Little Girl From the Fishing Town 5:02"_qs
+        << QStringList{"FontSize 6"} + at(0, 0, u"11"_qs) + at(180, 0, u"Dirty Little Girl From…"_qs) +
+               at(1760, 0, u"5:02"_qs);
+    QTest::newRow("rows run out: the last row says how many tracks were left out")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{LB1}|2000x400t"} << u"01 A 1:00\r\n02 B 1:00\r\n03 C 1:00\r\n04 D 1:00\r\n05 E 1:00"_qs
+        << QStringList{"FontSize 6"} + at(0, 0, u"01"_qs) + at(180, 0, u"A"_qs) + at(1760, 0, u"1:00"_qs) +
+               at(0, 120, u"02"_qs) + at(180, 120, u"B"_qs) + at(1760, 120, u"1:00"_qs) + at(0, 240, u"…ほか 3 曲"_qs);
+    QTest::newRow("a line without a number or length is a title of the whole width")
+        << QStringList{"TEX 3|0|0|200|10|0|0|{LB1}|2000x400t"} << u"Disc 2\r\n12 Pier 3:06"_qs
+        << QStringList{"FontSize 10"} + at(0, 0, u"Disc 2"_qs) + at(0, 200, u"12"_qs) + at(300, 200, u"Pier"_qs) +
+               at(1600, 200, u"3:06"_qs);
+    QTest::newRow("a spine line: title and artist shortened, the total whole")
+        << QStringList{"TEX 3|0|0|-1|6|0|0|{TIT}　{ART} {TIM}|1500x130t"} << QString()
+        << QStringList{"FontSize 4"} + at(0, 0, u"遠い街の灯りと、まだ名前の…"_qs) + at(1220, 0, u"101:57+"_qs);
+}
+
+void TestDrawLabel::trackTables()
+{
+    QFETCH(QStringList, style);
+    QFETCH(QString, tracks);
+    QFETCH(QStringList, expected);
+    LabelTexts texts = SampleTexts();
+    texts[Field_Contents1] = tracks;
+    texts[Field_Title] = QStringLiteral("遠い街の灯りと、まだ名前のない季節のうた");
+    texts[Field_Artist] = QStringLiteral("水無月しずく");
+    texts[Field_Time] = QStringLiteral("101:57+");
+    const Run run = Draw(style, 1.0f, QPoint(0, 0), 2, u"FontSize|CurrentX|CurrentY|PrintLine"_qs, texts);
+    QVERIFY2(run.Result.Ok, qPrintable(run.Result.Reason));
+    QCOMPARE(run.Lines, expected);
+}
+
+void TestDrawLabel::trackLineParts_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("number, title, length") << u"01 夜明け 3:45"_qs << QStringList{"01", "夜明け", "3:45"};
+    QTest::newRow("a title with blanks and a performer")
+        << u"02 風のうた / 鈴木一郎 4:02"_qs << QStringList{"02", "風のうた / 鈴木一郎", "4:02"};
+    QTest::newRow("hours and a number with a dot") << u"3. Suite 1:02:03"_qs << QStringList{"3.", "Suite", "1:02:03"};
+    QTest::newRow("a total that leaves unknown lengths out") << u"Title 80:03+"_qs << QStringList{"", "Title", "80:03+"};
+    QTest::newRow("no length") << u"11 Last Boat Home"_qs << QStringList{"11", "Last Boat Home", ""};
+    QTest::newRow("a year is no number of a track") << u"1999 Nights 3:00"_qs << QStringList{"", "1999 Nights", "3:00"};
+    QTest::newRow("a time inside the title stays in it") << u"07 8:15 Express 4:00"_qs << QStringList{"07", "8:15 Express", "4:00"};
+    QTest::newRow("seconds past 59 are no length") << u"01 Count 3:75"_qs << QStringList{"01", "Count 3:75", ""};
+}
+
+void TestDrawLabel::trackLineParts()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, parts);
+    const TrackLineParts p = SplitTrackLine(line);
+    QCOMPARE((QStringList{p.Number, p.Title, p.Length}), parts);
+}
+
+// Each text drawn shortened or with lines left out is named with its box on the surface, in
+// every form of box; a text that fits is not.
+void TestDrawLabel::cutTextsAreReported()
+{
+    LabelTexts texts = SampleTexts();
+    texts[Field_Title] = QStringLiteral("あいうえおかきくけこさしすせそたちつてと");
+    const Run run = Draw({"TEX 3|100|200|-1|12|0|0|{TIT}|1000", "TEX 3|0|0|-1|12|0|0|{ART}|1000x300w",
+                          "LIN 3|0|0|1|1", "TEX 3|50|60|-1|12|0|0|{TIT}|1200x240w", "TEX 3|0|0|200|10|0|0|{LB1}|2000x200t"},
+                         0.5f, QPoint(1000, 2000), 2, {}, texts);
+    QVERIFY(run.Result.Ok);
+    QCOMPARE(run.Result.Cuts.size(), std::size_t(3));
+    QCOMPARE(run.Result.Cuts[0].Element, 0);
+    QCOMPARE(run.Result.Cuts[1].Element, 3);
+    QCOMPARE(run.Result.Cuts[2].Element, 4);
+    const CutText& box = run.Result.Cuts[1];
+    QCOMPARE((QList<double>{box.X1, box.Y1, box.X2, box.Y2}), (QList<double>{1025, 2030, 1625, 2150}));
+    QCOMPARE(CutTextsMessage(run.Result), QStringLiteral("3 か所の文字が枠に収まっていません"));
+    QCOMPARE(CutTextLines(run.Result).value(1), QStringLiteral("要素 3 の文字が枠に収まらず，短くしました．"));
+
+    texts[Field_Title] = QStringLiteral("あ");
+    texts[Field_Contents1] = QStringLiteral("1 a");
+    const Run fits = Draw({"TEX 3|100|200|-1|12|0|0|{TIT}|1000", "TEX 3|0|0|200|10|0|0|{LB1}|2000x200t"}, 1.0f,
+                          QPoint(0, 0), 2, {}, texts);
+    QVERIFY(fits.Result.Cuts.empty());
+    QVERIFY(CutTextsMessage(fits.Result).isEmpty());
+}
+
 void TestDrawLabel::failures_data()
 {
     QTest::addColumn<QStringList>("style");

@@ -77,9 +77,10 @@ void OnlineRepliesTest::release_data()
     QTest::newRow("a Japanese release keeps its own script")
         << "musicbrainz/release/picard-eval_release_4fdf1514.json" << 0 << u"三毒史"_qs << u"椎名林檎"_qs << 13
         << u"01 鶏と蛇と豚 3:03"_qs << QString();
+    // 252 093 ms, to the nearest second as a deck shows it.
     QTest::newRow("the first of two media")
         << "musicbrainz/release/picard-eval_release_2c5e4198.json" << 0 << u"The Blueprint²: The Gift & The Curse"_qs
-        << u"Jay‐Z"_qs << 11 << u"01 A Dream / Jay‐Z feat. Faith Evans & Notorious B.I.G. 4:13"_qs << QString();
+        << u"Jay‐Z"_qs << 11 << u"01 A Dream / Jay‐Z feat. Faith Evans & Notorious B.I.G. 4:12"_qs << QString();
     QTest::newRow("the second of two media")
         << "musicbrainz/release/picard-eval_release_2c5e4198.json" << 1 << u"The Blueprint²: The Gift & The Curse"_qs
         << u"Jay‐Z"_qs << 14 << QString() << QString();

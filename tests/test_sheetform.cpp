@@ -581,6 +581,50 @@ private slots:
         QVERIFY(form.PageInfo->text().contains(QStringLiteral("ラベルスタイルの要素 0 を描けませんでした．")));
     }
 
+    // The preview frames a text that did not fit in red and counts it; the page the print
+    // draws from the same call has no mark.
+    void previewMarksCutTextsThatThePrintDoesNot()
+    {
+        Dialog d;
+        auto style = std::make_unique<LabelStyle>();
+        style->Font.Name = QStringLiteral("ＭＳ Ｐゴシック");
+        style->Elements[0].Kind = Kind_TEX;
+        style->Elements[0].Values = {"3", "0", "0", "-1", "12", "1", "0", "{TIT}", "1500x300w"};
+        LabelTexts texts;
+        texts[Field_Title] = QStringLiteral("千と千尋の神隠しサウンドトラックとイメージアルバムとボーカル集");
+        PrintPreviewForm form(texts, *style, PrintOffset{});
+        QCOMPARE(form.LastDrawn().Cuts.size(), std::size_t(1));
+        QVERIFY2(form.PageInfo->text().endsWith(QStringLiteral("\n1 か所の文字が枠に収まっていません")), qPrintable(form.PageInfo->text()));
+        auto reds = [](const QImage& image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+                }
+            return n;
+        };
+        QVERIFY(reds(form.Page->Kept()) > 0);
+        const QImage printed = PageImage(A4PaperTwips, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, *style, page); }, 96);
+        QCOMPARE(reds(printed), 0);
+    }
+
+    void sheetPreviewCountsTheCutTextsOfItsPage()
+    {
+        Dialog d;
+        d.OpenStyle->Elements[0].Kind = Kind_TEX;
+        d.OpenStyle->Elements[0].Values = {"2", "0", "0", "-1", "12", "1", "0", "{TIT}", "600x240w"};
+        d.OpenStyle->Font.Name = QStringLiteral("ＭＳ Ｐゴシック");
+        SheetFormInputs inputs;
+        inputs.OpenName = QStringLiteral("（開いているラベル）Open");
+        inputs.OpenTexts[Field_Title] = QStringLiteral("Marlow & the Quiet Engines");
+        inputs.OpenStyle = d.OpenStyle.get();
+        inputs.Library = &App().Styles;
+        inputs.SettingsFile = d.Settings();
+        SheetForm form(inputs, Sheets());
+        QCOMPARE(form.PageLabel->text(), QStringLiteral("1 / 1 ページ　1 か所の文字が枠に収まっていません"));
+    }
+
     void printMenuHasTheNewEntriesLast()
     {
         AppFixture app;
@@ -595,7 +639,7 @@ private slots:
         }
         QCOMPARE(entries, (QStringList{"menu_Style", "-", "menu_Print", "menu_LabelPrint", "-", "manu_InitPrinter", "-",
                                        "menu_PrintPreview", "menu_SheetPrint", "-", "menu_StyleEditor"}));
-        QCOMPARE(form.menu_PrintPreview->text(), QStringLiteral("印刷プレビュー"));
+        QCOMPARE(form.menu_PrintPreview->text(), QStringLiteral("印刷プレビュー(&V)..."));
         QCOMPARE(form.menu_SheetPrint->text(), QStringLiteral("シートに印刷(&T)"));
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }

@@ -5,7 +5,10 @@
 #include "core/PainterSurface.h"
 #include "core/Preview.h"
 #include "platform/FormGeometry.h"
+#include "core/TrackTable.h"
 #include "styles/StyleLibrary.h"
+#include "tracks/CueSheet.h"
+#include "tracks/TrackFill.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -21,6 +24,7 @@ namespace {
 struct PrintedText {
     QString Text;
     QRectF Box;   // twips: the top-left corner where it was printed, and its measured extent
+    double Points = 0.0;
 };
 
 struct Circle {
@@ -69,7 +73,7 @@ public:
     {
         if (!text.isEmpty()) {
             const TextExtent e = inner_.MeasureText(font_, text);
-            Texts.append(PrintedText{text, QRectF(x_, y_, e.Width, e.Height)});
+            Texts.append(PrintedText{text, QRectF(x_, y_, e.Width, e.Height), font_.Points});
         }
         inner_.PrintLine(text);
     }
@@ -190,6 +194,47 @@ QString Where(const PrintedText& t)
 // The header band of the plain-paper page lies outside every label: its texts are not the style's.
 constexpr double HeaderBottom = 550.0;
 
+// A label filled from one of the albums of tests/data/albums as the track import fills it,
+// with the lengths of the tracks.
+struct Album {
+    LabelTexts Texts;
+    TrackList Tracks;
+};
+
+Album AlbumOf(const QString& cue)
+{
+    Album album;
+    const TrackReading reading = ReadCueSheet(QStringLiteral(KV_SOURCE_DIR "/tests/data/albums/") + cue);
+    album.Tracks = reading.List;
+    album.Texts[Field_Source] = QStringLiteral("CD");
+    FillOptions options;
+    options.Durations = true;
+    const ImportedTexts imported = FillTexts(reading.List, options);
+    for (int field = 0; field < LabelFieldCount; ++field)
+        if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
+            album.Texts[field] = *text;
+    return album;
+}
+
+// A piece printed of the title: a row of it, or a line that starts with it (a spine's).
+bool OfTitle(const QString& printed, const QString& title)
+{
+    QString piece = printed;
+    if (piece.endsWith(u'…'))
+        piece.chop(1);
+    piece = piece.trimmed();
+    return !piece.isEmpty() && (title.contains(piece) || piece.startsWith(title.left(8)));
+}
+
+bool UsesPlaceholder(const LabelStyle& style, const QString& name)
+{
+    for (int i = 0; i < style.ElementCount(); ++i)
+        if (style.Elements[static_cast<std::size_t>(i)].Kind == Kind_TEX &&
+            style.Elements[static_cast<std::size_t>(i)].Values[7].contains(name))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 class TestShippedStyles : public QObject {
@@ -265,6 +310,107 @@ private slots:
             QVERIFY2(outline->contains(t.Box), qPrintable(Where(t) + QStringLiteral(" runs out of its label")));
         }
         QVERIFY2(checked > 0, "the style prints no text of the label");
+    }
+
+    // Three albums as the track import fills the label, lengths on, in every style: no length
+    // is cut or left out, the title is not smaller than any other text of its label, and a
+    // text is shortened only at its floor with no row of its box left.
+    void realAlbumsFitEveryStyle_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("cue");
+        for (int s = 1; s <= table_->Count; ++s) {
+            const QString name = table_->Slots[static_cast<std::size_t>(s)].Name;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2, 27 Japanese tracks with guests").arg(s).arg(name))) << s << u"tooi-machi.cue"_qs;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2, 21-track double album").arg(s).arg(name))) << s << u"harbour-lights.cue"_qs;
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2, 25-character title, 60-character artist").arg(s).arg(name)))
+                << s << u"carnival.cue"_qs;
+        }
+    }
+
+    void realAlbumsFitEveryStyle()
+    {
+        QFETCH(int, slot);
+        QFETCH(QString, cue);
+        const LabelStyle& style = table_->Slots[static_cast<std::size_t>(slot)];
+        const Album album = AlbumOf(cue);
+        QVERIFY(album.Tracks.Tracks.size() >= 8);
+        const QString title = album.Texts[Field_Title];
+        QCOMPARE(title.isEmpty(), false);
+
+        QBuffer pdfBytes;
+        QPdfWriter pdf(&pdfBytes);
+        pdf.setResolution(1200);
+        QPainter painter;
+        QVERIFY(painter.begin(&pdf));
+        PainterSurface surface(painter, 1200.0, Qt::black, PrinterLineTwips);
+        ProbeSurface drawn(surface);
+        const DrawResult result = DrawLabel(album.Texts, drawn, 1.0f, 500, 1000, style, Mode_PlainPaper);
+        QVERIFY2(result.Ok, qPrintable(result.Reason));
+
+        // Every length of the track columns the style prints, and the total, printed whole: as
+        // many pieces of each length as tracks have it, and no track left out.
+        QMap<QString, int> lengths;
+        for (int column = 0; column < 3; ++column) {
+            if (!UsesPlaceholder(style, QStringLiteral("{LB%1}").arg(column + 1)))
+                continue;
+            for (const QString& line : album.Texts[Field_Contents1 + column].split(u"\r\n"_qs))
+                if (const QString length = SplitTrackLine(line).Length; !length.isEmpty())
+                    ++lengths[length];
+        }
+        QMap<QString, int> printed;
+        for (const PrintedText& t : drawn.Texts)
+            ++printed[t.Text];
+        for (auto it = lengths.cbegin(); it != lengths.cend(); ++it)
+            QVERIFY2(printed.value(it.key()) >= it.value(),
+                     qPrintable(QStringLiteral("length %1: %2 tracks, %3 printed").arg(it.key()).arg(it.value()).arg(printed.value(it.key()))));
+        for (const PrintedText& t : drawn.Texts)
+            QVERIFY2(!t.Text.startsWith(TracksLeftOutText(1).left(3)), qPrintable(Where(t)));
+        if (UsesPlaceholder(style, u"{TIM}"_qs)) {
+            const QString time = album.Texts[Field_Time];
+            const bool whole = std::any_of(drawn.Texts.begin(), drawn.Texts.end(), [&](const PrintedText& t) {
+                return t.Text.endsWith(time) && !t.Text.contains(u'…');
+            }) || std::any_of(drawn.Texts.begin(), drawn.Texts.end(), [&](const PrintedText& t) { return t.Text == time; });
+            QVERIFY2(whole, qPrintable(u"the total "_qs + time + u" is not printed whole"_qs));
+        }
+
+        // The title is the largest text of each label it is printed on.
+        QMap<const QRectF*, double> titleSize;
+        QMap<const QRectF*, const PrintedText*> largestOther;
+        for (const PrintedText& t : drawn.Texts) {
+            if (t.Box.top() < HeaderBottom)
+                continue;
+            const QRectF* outline = OutlineOf(drawn.Boxes, t.Box.topLeft());
+            QVERIFY2(outline, qPrintable(Where(t)));
+            if (OfTitle(t.Text, title))
+                titleSize[outline] = std::max(titleSize.value(outline), t.Points);
+            else if (!largestOther.value(outline) || largestOther.value(outline)->Points < t.Points)
+                largestOther[outline] = &t;
+        }
+        for (auto it = titleSize.cbegin(); it != titleSize.cend(); ++it)
+            if (const PrintedText* other = largestOther.value(it.key()))
+                QVERIFY2(it.value() + 1e-3 >= other->Points,
+                         qPrintable(QStringLiteral("title at %1 pt, ").arg(it.value()) + Where(*other) +
+                                    QStringLiteral(" at %1 pt").arg(other->Points)));
+
+        // A cut text has reached its floor, and its box has no room for another row.
+        for (const CutText& cut : result.Cuts) {
+            const StyleElement& e = style.Elements[static_cast<std::size_t>(cut.Element)];
+            const double own = e.Values[4].toDouble() > 0 ? e.Values[4].toDouble() : std::round(style.Font.Size);
+            const double floor = std::min(own, std::max(own * 0.6, 4.0));
+            const QRectF box = QRectF(QPointF(cut.X1, cut.Y1), QPointF(cut.X2, cut.Y2));
+            double bottom = box.top();
+            double points = 0.0;
+            for (const PrintedText& t : drawn.Texts)
+                if (box.adjusted(-1, -1, 1, 1).contains(t.Box.topLeft())) {
+                    bottom = std::max(bottom, t.Box.bottom());
+                    points = t.Points;
+                }
+            const QString at = QStringLiteral("element %1 of \"%2\"").arg(cut.Element).arg(e.Values[7]);
+            QVERIFY2(std::abs(points - floor) < 0.051, qPrintable(at + QStringLiteral(" cut at %1 pt, floor %2").arg(points).arg(floor)));
+            const double pitch = e.Values[3].toDouble() < 0 ? 20.0 * points : e.Values[3].toDouble() * points / own;
+            QVERIFY2(bottom + pitch > box.bottom(), qPrintable(at + QStringLiteral(" cut with room left")));
+        }
     }
 };
 

@@ -429,6 +429,39 @@ private slots:
         QVERIFY(Reference(f, shown, 0.8f) != Reference(f, empty, 0.8f));
     }
 
+    // A text that did not fit its box is framed in red in the preview, and the count said
+    // above it; a label whose texts fit has neither.
+    void cutTextsAreMarkedAndCounted_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a title cut at the floor") << u"千と千尋の神隠しサウンドトラックとイメージアルバムとボーカル集"_qs
+                                                  << u"1 か所の文字が枠に収まっていません"_qs;
+        QTest::newRow("a title that fits") << u"Kind of Blue"_qs << QString();
+    }
+
+    void cutTextsAreMarkedAndCounted()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, note);
+        ScriptedPlatform platform;
+        App().Styles.Slots[1].Elements[2].Values[8] = QStringLiteral("2000x200w");
+        CurrentLabel().SetText(Field_Title, title);
+        StyleForm* f = Show();
+        ClickEntry(f, 1);
+        QCOMPARE(f->CutNote->text(), note);
+        const QImage& picture = f->StyleSample->Kept();
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                    ++red;
+            }
+        QCOMPARE(red > 0, !note.isEmpty());
+        QCOMPARE(picture, Reference(f, App().Styles.Slots[1], 0.8f));
+    }
+
     void cancelKeepsMagnificationAndSelection()
     {
         ScriptedPlatform platform;

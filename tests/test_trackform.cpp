@@ -116,7 +116,7 @@ class TestTrackForm : public QObject {
 private slots:
     void cleanup() { TrackForm::ModalStandIn = nullptr; }
 
-    void entryStandsAfterTheFileMenusOwnEntries()
+    void entryStandsBeforeTheSeparatorAboveEnd()
     {
         Started s;
         QVERIFY(s.Form);
@@ -124,7 +124,8 @@ private slots:
         QStringList names;
         for (QAction* a : actions)
             names << a->objectName();
-        // The menu's own entries keep their order, and the new one comes after all of them.
+        // The menu's own entries keep their order, and the new one stands before the separator
+        // above End, behind a separator of its own.
         qsizetype last = -1;
         for (const char* own : {"menu_New", "menu_Border1", "menu_Open", "menu_Overwrite", "menu_Save", "menu_Border2", "menu_End"}) {
             const qsizetype at = names.indexOf(QLatin1String(own));
@@ -132,7 +133,8 @@ private slots:
             last = at;
         }
         const qsizetype at = names.indexOf(QStringLiteral("menu_ImportTracks"));
-        QCOMPARE(at, last + 2);
+        QVERIFY(at < names.indexOf(QStringLiteral("menu_Border2")));
+        QVERIFY(at > names.indexOf(QStringLiteral("menu_Save")));
         QVERIFY(actions[at - 1]->isSeparator());
         QCOMPARE(s.Form->menu_ImportTracks->text(), QStringLiteral("曲目の読み込み(&I)..."));
         QCOMPARE(s.Form->menu_ImportTracks->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
@@ -419,6 +421,32 @@ private slots:
         QCOMPARE(s.Form->FieldText(Field_Title), QString());
         QCOMPARE(s.Form->FieldText(Field_Contents1), QStringLiteral("01 一\r\n02 二\r\n03 三"));
         QCOMPARE(s.Form->FieldText(Field_Time), QStringLiteral("3:00+"));
+    }
+
+    // Unknown lengths are counted in words; the "+" stays only while the box is ticked, and a
+    // total beyond a disc is named with the mode that holds it.
+    void unknownLengthsAndDiscSizesAreExplained()
+    {
+        Started s;
+        DialogSeen seen;
+        QString notesWithPlus;
+        QString notesWithout;
+        bool enabled = false;
+        Answer(seen, QDialog::Accepted, [&](TrackForm& form) {
+            form.PasteBox->insertPlainText(QStringLiteral("1. 一 40:00\n2. 二 40:03\n3. 三\n4. 四"));
+            enabled = form.MarkUnknown_Check->isEnabled();
+            notesWithPlus = form.Message_Text->text();
+            QCOMPARE(form.Time_Text->text(), QStringLiteral("80:03+"));
+            form.MarkUnknown_Check->setChecked(false);
+            notesWithout = form.Message_Text->text();
+        });
+        s.Form->menu_ImportTracks->trigger();
+        QVERIFY(enabled);
+        QVERIFY2(notesWithPlus.contains(QStringLiteral("長さの分からない曲が 2 曲あります\n時間の「+」は")), qPrintable(notesWithPlus));
+        QVERIFY2(notesWithPlus.contains(QStringLiteral("80分のMDに入りません（LP2 なら入ります）")), qPrintable(notesWithPlus));
+        QVERIFY2(notesWithout.contains(QStringLiteral("時間はその曲の長さを足さずに数えた値です．")), qPrintable(notesWithout));
+        QCOMPARE(seen.Time, QStringLiteral("80:03"));
+        QCOMPARE(s.Form->FieldText(Field_Time), QStringLiteral("80:03"));
     }
 
     // A field that OK empties shows nothing; only a field that OK leaves as it is says so.

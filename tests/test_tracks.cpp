@@ -4,6 +4,7 @@
 #include "tracks/AudioFiles.h"
 #include "tracks/CueScan.h"
 #include "tracks/CueSheet.h"
+#include "tracks/ImportNotes.h"
 #include "tracks/TrackFill.h"
 #include "tracks/TrackSources.h"
 #include "tracks/TrackText.h"
@@ -226,22 +227,46 @@ private slots:
 
     // --- the texts a list gives ---
 
-    void lengthIsRoundedUpToTheSecond_data()
+    void lengthIsRoundedToTheNearestSecond_data()
     {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole seconds") << 225.0 << "3:45";
-        QTest::newRow("a fraction rounds up") << 224.2 << "3:45";
+        QTest::newRow("a fraction below a half goes down") << 224.2 << "3:44";
+        QTest::newRow("a half goes up") << 224.5 << "3:45";
+        QTest::newRow("a hair above a whole second stays there") << 165.05 << "2:45";
+        QTest::newRow("as the sleeve says it") << 230.01 << "3:50";
         QTest::newRow("zero") << 0.0 << "0:00";
         QTest::newRow("minutes go past an hour") << 4440.0 << "74:00";
         QTest::newRow("frames that sum to a whole second stay there") << (13.0 / 75 + 62.0 / 75 + 59.0) << "1:00";
+        QTest::newRow("a frame over a whole second stays there") << (230.0 + 1.0 / 75) << "3:50";
     }
 
-    void lengthIsRoundedUpToTheSecond()
+    void lengthIsRoundedToTheNearestSecond()
     {
         QFETCH(double, seconds);
         QFETCH(QString, text);
         QCOMPARE(LengthText(seconds), text);
+    }
+
+    // The total is the exact lengths added up and rounded once, not the rounded lengths added.
+    void totalIsTheExactSumRounded_data()
+    {
+        QTest::addColumn<QList<double>>("lengths");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("three fractions below a half add up past one") << QList<double>{100.4, 100.4, 100.4} << "5:01";
+        QTest::newRow("three halves add up to less than their rounded sum") << QList<double>{60.5, 60.5, 60.5} << "3:02";
+        QTest::newRow("whole seconds add up as they are") << QList<double>{225.0, 240.0} << "7:45";
+    }
+
+    void totalIsTheExactSumRounded()
+    {
+        QFETCH(QList<double>, lengths);
+        QFETCH(QString, time);
+        TrackList list;
+        for (const double seconds : lengths)
+            list.Tracks.push_back(TrackEntry{QStringLiteral("曲"), QString(), seconds});
+        QCOMPARE(FillTexts(list, FillOptions{})[Field_Time], std::optional<QString>(time));
     }
 
     void fillSetsAlbumPerformerTimeAndColumns()
@@ -256,7 +281,7 @@ private slots:
         const ImportedTexts texts = FillTexts(list, FillOptions{});
         QCOMPARE(texts[Field_Title], std::optional<QString>(QStringLiteral("夏の終わりに")));
         QCOMPARE(texts[Field_Artist], std::optional<QString>(QStringLiteral("山田花子")));
-        QCOMPARE(texts[Field_Time], std::optional<QString>(QStringLiteral("8:20")));
+        QCOMPARE(texts[Field_Time], std::optional<QString>(QStringLiteral("8:19")));
         QCOMPARE(texts[Field_Contents1], std::optional<QString>(QStringLiteral("01 夜明け\r\n02 風のうた / 鈴木一郎")));
         QCOMPARE(texts[Field_Contents2], std::optional<QString>(QStringLiteral("03 海")));
         QCOMPARE(texts[Field_Contents3], std::optional<QString>(QStringLiteral("04 さよなら")));
@@ -266,7 +291,7 @@ private slots:
         FillOptions durations;
         durations.Durations = true;
         QCOMPARE(FillTexts(list, durations)[Field_Contents1],
-                 std::optional<QString>(QStringLiteral("01 夜明け 3:01\r\n02 風のうた / 鈴木一郎 3:20")));
+                 std::optional<QString>(QStringLiteral("01 夜明け 3:00\r\n02 風のうた / 鈴木一郎 3:20")));
     }
 
     void unknownLengthsMarkTheTotalAndNoneLeaveTheTime()
@@ -284,6 +309,79 @@ private slots:
         QVERIFY(!none[Field_Title]);
         QVERIFY(!none[Field_Artist]);
         QCOMPARE(none[Field_Contents1], std::optional<QString>(QStringLiteral("01 曲1")));
+    }
+
+    void plusOnlyWhereTheUserKeepsIt()
+    {
+        TrackList some = ListOf(2, 61.0);
+        some.Tracks.push_back(TrackEntry{QStringLiteral("長さ不明"), QString(), std::nullopt});
+        FillOptions without;
+        without.MarkUnknown = false;
+        QCOMPARE(FillTexts(some, without)[Field_Time], std::optional<QString>(QStringLiteral("2:02")));
+        QCOMPARE(FillTexts(some, FillOptions{})[Field_Time], std::optional<QString>(QStringLiteral("2:02+")));
+    }
+
+    void unknownLengthsAreCountedInWords_data()
+    {
+        QTest::addColumn<int>("known");
+        QTest::addColumn<int>("unknown");
+        QTest::addColumn<bool>("markUnknown");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("every length known says nothing") << 3 << 0 << true << QStringList();
+        QTest::newRow("two unknown, the plus explained")
+            << 3 << 2 << true
+            << QStringList{"長さの分からない曲が 2 曲あります", "時間の「+」は，その曲の長さが足されていないことを示します．"};
+        QTest::newRow("two unknown, the plus dropped")
+            << 3 << 2 << false << QStringList{"長さの分からない曲が 2 曲あります", "時間はその曲の長さを足さずに数えた値です．"};
+        QTest::newRow("no length known has no total to explain") << 0 << 4 << true << QStringList{"長さの分からない曲が 4 曲あります"};
+    }
+
+    void unknownLengthsAreCountedInWords()
+    {
+        QFETCH(int, known);
+        QFETCH(int, unknown);
+        QFETCH(bool, markUnknown);
+        QFETCH(QStringList, notes);
+        TrackList list = ListOf(known, 200.0);
+        for (int i = 0; i < unknown; ++i)
+            list.Tracks.push_back(TrackEntry{QStringLiteral("不明"), QString(), std::nullopt});
+        QCOMPARE(UnknownLengthsNotes(list, markUnknown), notes);
+    }
+
+    void totalBeyondADiscIsNamed_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QStringList>("notes");
+        QTest::newRow("a full 60-minute disc fits them all") << 3600.0 << QStringList();
+        QTest::newRow("half a second more rounds to a second too many")
+            << 3600.5 << QStringList{"60分のMDに入りません（LP2 なら入ります）"};
+        QTest::newRow("the 21-track double album of 84:58")
+            << (84 * 60 + 58.0)
+            << QStringList{"60分のMDに入りません（LP2 なら入ります）", "74分のMDに入りません（LP2 なら入ります）",
+                           "80分のMDに入りません（LP2 なら入ります）"};
+        QTest::newRow("80:03 is more than an 80-minute disc holds")
+            << (80 * 60 + 3.0)
+            << QStringList{"60分のMDに入りません（LP2 なら入ります）", "74分のMDに入りません（LP2 なら入ります）",
+                           "80分のMDに入りません（LP2 なら入ります）"};
+        QTest::newRow("past twice 60 minutes only LP4 holds it on 60")
+            << (125 * 60.0)
+            << QStringList{"60分のMDに入りません（LP4 なら入ります）", "74分のMDに入りません（LP2 なら入ります）",
+                           "80分のMDに入りません（LP2 なら入ります）"};
+        QTest::newRow("past four times 80 minutes nothing holds it")
+            << (321 * 60.0)
+            << QStringList{"60分のMDに入りません（LP4 でも入りません）", "74分のMDに入りません（LP4 でも入りません）",
+                           "80分のMDに入りません（LP4 でも入りません）"};
+    }
+
+    void totalBeyondADiscIsNamed()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QStringList, notes);
+        // Split over tracks, the way an album's lengths come.
+        TrackList list;
+        for (int i = 0; i < 4; ++i)
+            list.Tracks.push_back(TrackEntry{QStringLiteral("曲"), QString(), seconds / 4});
+        QCOMPARE(DiscFitNotes(list), notes);
     }
 
     void numbersHaveThreeDigitsInAListAbove99()
@@ -337,7 +435,8 @@ private slots:
         QCOMPARE(Lengths(reading.List).size(), 3);
         QVERIFY(reading.List.Tracks[1].Seconds);
         QVERIFY(!reading.List.Tracks[2].Seconds);
-        QCOMPARE(FillTexts(reading.List, FillOptions{})[Field_Time], std::optional<QString>(QStringLiteral("0:04+")));
+        // 2 s and 1 37/75 s known: 3.49 s.
+        QCOMPARE(FillTexts(reading.List, FillOptions{})[Field_Time], std::optional<QString>(QStringLiteral("0:03+")));
     }
 
     void multiFileSheetTakesEachFilesEnd()

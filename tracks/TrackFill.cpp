@@ -6,15 +6,15 @@
 
 namespace {
 
-// Lengths from CUE frames (1/75 s) add up to whole seconds only nearly: 4500 frames of three
-// tracks must not round up to a second more.
+// As a deck shows a length: to the nearest second, a half going up. Lengths from CUE frames
+// (1/75 s) that add up to a half second only nearly must not fall a second short.
 constexpr double Slack = 1e-6;
 
-long long WholeSecondsUp(double seconds)
+long long NearestSecond(double seconds)
 {
     if (!(seconds > 0))
         return 0;
-    return static_cast<long long>(std::ceil(seconds - Slack));
+    return static_cast<long long>(std::floor(seconds + 0.5 + Slack));
 }
 
 long long WholeSecondsNearest(double seconds)
@@ -73,7 +73,7 @@ GroupUse ChosenGroupUse(const TrackList& list, const FillOptions& options)
 
 QString LengthText(double seconds)
 {
-    const long long whole = WholeSecondsUp(std::min(seconds, 1e12));
+    const long long whole = NearestSecond(std::min(seconds, 1e12));
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -121,9 +121,11 @@ ImportedTexts FillTexts(const TrackList& list, const FillOptions& options)
         }
     }
     // A list without a single length says nothing about the time: "0:00+" would be noise.
+    // The total is the exact lengths added up, rounded once: the rounded lengths of the
+    // tracks may add up to a few seconds more or less.
     if (anyKnown) {
         const QString time = list.ExactLengths ? ClockText(WholeSecondsNearest(known)) : LengthText(known);
-        texts[Field_Time] = time + (anyUnknown ? QStringLiteral("+") : QString());
+        texts[Field_Time] = time + (anyUnknown && options.MarkUnknown ? QStringLiteral("+") : QString());
     }
     if (!list.Source.isEmpty())
         texts[Field_Source] = list.Source;

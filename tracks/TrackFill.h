@@ -18,6 +18,7 @@ struct FillOptions {
     bool Durations = false;     // "01 Title 3:45"
     bool FillColumns = false;   // column 1 up to PerColumn, then 2, then 3; else spread evenly
     int PerColumn = 20;
+    bool MarkUnknown = true;    // the total ends in "+" when some lengths are unknown
     GroupUse Groups = GroupUse::Auto;
 };
 
@@ -35,7 +36,7 @@ ImportedTexts FillTexts(const TrackList& list, const FillOptions& options);
 // the rest, then the rest. Filled: up to PerColumn each, whatever is left over in column 3.
 std::array<int, 3> SpreadCounts(int tracks, const FillOptions& options);
 
-// "m:ss", rounded up to the next whole second; minutes go past 59 ("74:00").
+// "m:ss", rounded to the nearest second, a half going up; minutes go past 59 ("74:00").
 QString LengthText(double seconds);
 
 // An exact length: rounded to the nearest second, "m:ss", or "h:mm:ss" from an hour on.

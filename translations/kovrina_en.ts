@@ -245,6 +245,7 @@
               [--netmd] [--groups auto|headings|subtitle|none]
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
               [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]
+              [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]
   kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]
               [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]
               [--scale-x 倍率] [--scale-y 倍率]
@@ -313,6 +314,12 @@ tracks と new のオプション：
   --groups      MD のグループを headings は曲目の見出し行に，subtitle は SubTitle に，
                 none は使わず，auto は全曲で 1 つなら SubTitle，ほかは見出し（既定 auto）．
 
+new のオプション：
+  --title, --subtitle, --artist, --source, --time
+                曲目の読み込み元からの文字の代わりに，その欄に入れる文字．音声ファイルから
+                作るラベルの Source は，指定しなければ空です（CUE シートと曲目のテキスト
+                では CD）．
+
 共通のオプション：
   --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の
                 Language の値で，なければ日本語です．
@@ -337,6 +344,7 @@ tracks と new のオプション：
               [--netmd] [--groups auto|headings|subtitle|none]
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
               [--durations] [--columns even|fill] [--per-column TRACKS] [--netmd] [--groups ...]
+              [--title TEXT] [--subtitle TEXT] [--artist TEXT] [--source TEXT] [--time TEXT]
   kovrina-cli print LABEL-FILE [--library STYLE-FILE [--style NUMBER]]
               [--mode 1|2] [--copies COPIES] [--printer PRINTER] [--settings SETTINGS-FILE]
               [--scale-x FACTOR] [--scale-y FACTOR]
@@ -408,6 +416,12 @@ Options of tracks and new:
   --groups      What MiniDisc groups become: headings are lines in the track columns,
                 subtitle the SubTitle, none nothing; auto is the SubTitle for one group
                 over every track and headings otherwise (default auto).
+
+Options of new:
+  --title, --subtitle, --artist, --source, --time
+                The text for that field, in place of what the track list gives. A label
+                made from audio files has an empty Source unless one is given (CUE sheets
+                and typed lists give CD).
 
 Options of every command:
   --lang en|ja  Language of the messages and of this text. By default the value of
@@ -747,6 +761,18 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>値 %1 (&quot;%2&quot;) は画像の位置です．-1，0，1 のどれかを書いてください．</source>
         <translation>Value %1 (&quot;%2&quot;) is the alignment of the picture: write -1, 0 or 1.</translation>
     </message>
+    <message>
+        <source>%1 か所の文字が枠に収まっていません</source>
+        <translation>Texts that do not fit their boxes: %1</translation>
+    </message>
+    <message>
+        <source>要素 %1 の文字が枠に収まらず，短くしました．</source>
+        <translation>The text of element %1 does not fit its box and was shortened.</translation>
+    </message>
+    <message>
+        <source>…ほか %1 曲</source>
+        <translation>…and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>EditorPanel</name>
@@ -1059,6 +1085,40 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+<<<<<<< HEAD
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 ヘルプ</source>
+        <translation>%1 Help</translation>
+=======
+    <name>ImportNotes</name>
+    <message>
+        <source>長さの分からない曲が %1 曲あります</source>
+        <translation>Tracks without a known length: %1</translation>
+    </message>
+    <message>
+        <source>時間の「+」は，その曲の長さが足されていないことを示します．</source>
+        <translation>The &quot;+&quot; of the time says that their lengths are not counted in it.</translation>
+    </message>
+    <message>
+        <source>時間はその曲の長さを足さずに数えた値です．</source>
+        <translation>The time is counted without their lengths.</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP2 なら入ります）</source>
+        <translation>Does not fit a %1-minute MD (fits in LP2)</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP4 なら入ります）</source>
+        <translation>Does not fit a %1-minute MD (fits in LP4)</translation>
+    </message>
+    <message>
+        <source>%1分のMDに入りません（LP4 でも入りません）</source>
+        <translation>Does not fit a %1-minute MD (not even in LP4)</translation>
+>>>>>>> main
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -1261,10 +1321,6 @@ Kovrina will be in Japanese the next time it starts.</source>
         <translation>Printer Set&amp;up...</translation>
     </message>
     <message>
-        <source>印刷プレビュー</source>
-        <translation>Print Pre&amp;view...</translation>
-    </message>
-    <message>
         <source>シートに印刷(&amp;T)</source>
         <translation>Print on Shee&amp;t...</translation>
     </message>
@@ -1295,6 +1351,14 @@ Kovrina will be in Japanese the next time it starts.</source>
     <message>
         <source>ファイルはまだ保存されていません．よろしいですか？</source>
         <translation>The file has not been saved yet. Discard the changes?</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー(&amp;V)...</source>
+        <translation>Print Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>ヘルプをこのプログラムの中で開く(&amp;W)</source>
+        <translation>Open Help in a Kovrina &amp;Window</translation>
     </message>
 </context>
 <context>
@@ -1879,6 +1943,10 @@ To open them, rename them first.</translation>
     <message>
         <source>シート定義ファイル (%1) にシートがありません．</source>
         <translation>The sheet file (%1) holds no sheets.</translation>
+    </message>
+    <message>
+        <source>&#x3000;</source>
+        <translation>  </translation>
     </message>
 </context>
 <context>
@@ -2487,6 +2555,10 @@ The installed style file is used instead.</translation>
     <message>
         <source>MDデッキのディスク</source>
         <translation>The disc in the MiniDisc deck</translation>
+    </message>
+    <message>
+        <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
+        <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
     </message>
 </context>
 <context>

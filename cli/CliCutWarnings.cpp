@@ -1,0 +1,27 @@
+// The texts a label draws shortened, told on the error stream one line each: the command
+// still succeeds, since the page or the file is written all the same.
+#include "cli/CliOutput.h"
+#include "cli/CliSession.h"
+#include "core/DrawLabel.h"
+#include "core/PainterSurface.h"
+#include "core/RecordingSurface.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+void WarnCutTexts(CliSession& session, const QString& file, const DrawResult& result)
+{
+    for (const QString& line : CutTextLines(result))
+        session.Fail(file, line);
+}
+
+DrawResult DrawMeasuredAsPdf(const LabelTexts& texts, const LabelStyle& style, PrintMode mode)
+{
+    // Measured on a PDF page like the one a render writes.
+    QBuffer nowhere;
+    QPdfWriter page(&nowhere);
+    page.setResolution(PdfResolution);
+    RecordingSurface surface;
+    surface.MeasureRule = DeviceTextMeasure(&page, page.resolution());
+    return DrawLabel(texts, surface, 1.0f, 0, 0, style, mode);
+}
