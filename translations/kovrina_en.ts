@@ -2058,6 +2058,12 @@ To open them, rename them first.</translation>
         <translation>The sheet file (%1) holds no sheets.</translation>
     </message>
     <message>
+        <source>%1．<byte value="xd"/>
+このまま印刷しますか？</source>
+        <translation>%1.<byte value="xd"/>
+Print it as it is?</translation>
+    </message>
+    <message>
         <source>&#x3000;</source>
         <translation>  </translation>
     </message>
