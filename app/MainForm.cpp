@@ -188,11 +188,12 @@ void MainForm::BuildMenus()
     menu_Recent->setObjectName(QStringLiteral("menu_Recent"));
     menu_Recent->menuAction()->setObjectName(QStringLiteral("menu_Recent"));
     connect(menu_File, &QMenu::aboutToShow, this, [this] { FillRecentMenu(menu_Recent); });
-    border(menu_File, menu_Border2, "menu_Border2");
-    entry(menu_File, menu_End, "menu_End", tr("終了(&X)"), &EndCommand);
+    // The program's own File entries stand before the separator above End, which stays last.
     border(menu_File, menu_BorderTracks, "menu_BorderTracks");
     entry(menu_File, menu_ImportTracks, "menu_ImportTracks", tr("曲目の読み込み(&I)..."),
           [this] { menu_ImportTracks_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_I));
+    border(menu_File, menu_Border2, "menu_Border2");
+    entry(menu_File, menu_End, "menu_End", tr("終了(&X)"), &EndCommand);
 
     menu(menu_Edit, "menu_Edit", tr("編集(&E)"));
     entry(menu_Edit, menu_Undo, "menu_Undo", tr("元に戻す(&U)"), [] { Platform().SendKeystroke(Keystroke::Undo); });
@@ -218,7 +219,7 @@ void MainForm::BuildMenus()
     border(menu_Prints, menu_Border3, "menu_Border3");
     entry(menu_Prints, manu_InitPrinter, "manu_InitPrinter", tr("プリンタ設定"), [this] { ShowInitPrinter(this); });
     border(menu_Prints, menu_Border8, "menu_Border8");
-    entry(menu_Prints, menu_PrintPreview, "menu_PrintPreview", tr("印刷プレビュー"), [this] { menu_PrintPreview_Click(); });
+    entry(menu_Prints, menu_PrintPreview, "menu_PrintPreview", tr("印刷プレビュー(&V)..."), [this] { menu_PrintPreview_Click(); });
     entry(menu_Prints, menu_SheetPrint, "menu_SheetPrint", tr("シートに印刷(&T)"), [this] { menu_SheetPrint_Click(); });
     border(menu_Prints, menu_BorderEditor, "menu_BorderEditor");
     entry(menu_Prints, menu_StyleEditor, "menu_StyleEditor", tr("スタイルの編集(&E)..."), [this] { StyleEditorCommand(this, *label_); });
@@ -228,6 +229,12 @@ void MainForm::BuildMenus()
     // the menu "Help", so it has a context of its own.
     entry(menu_Help, menu_HelpShow, "menu_HelpShow", QCoreApplication::translate("HelpCommand", "ヘルプ(&H)"),
           &HelpCommand, QKeySequence(Qt::Key_F1));
+    // Where F1 opens the help: the desktop's browser (and this window when there is none), or
+    // always the program's own help window. Read from the settings when the menu opens.
+    entry(menu_Help, menu_HelpWindow, "menu_HelpWindow", tr("ヘルプをこのプログラムの中で開く(&W)"),
+          [this] { SetHelpInProgram(menu_HelpWindow->isChecked()); });
+    menu_HelpWindow->setCheckable(true);
+    connect(menu_Help, &QMenu::aboutToShow, this, [this] { menu_HelpWindow->setChecked(HelpInProgram()); });
     border(menu_Help, menu_Border6, "menu_Border6");
     entry(menu_Help, menu_VerInfo, "menu_VerInfo", tr("バージョン情報(&I)"), [this] { ShowVerInfo(this); });
     // Written in both languages, so that whoever cannot read the one shown finds it.

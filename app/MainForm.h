@@ -82,6 +82,7 @@ public:
     QAction* menu_StyleEditor = nullptr;
     QMenu* menu_Help = nullptr;
     QAction* menu_HelpShow = nullptr;
+    QAction* menu_HelpWindow = nullptr;
     QAction* menu_Border6 = nullptr;
     QAction* menu_VerInfo = nullptr;
     QAction* menu_BorderLanguage = nullptr;

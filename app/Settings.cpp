@@ -120,3 +120,14 @@ bool StoreLanguageSetting(UiLanguage language)
     const QList<ProfileEntry> entries = {{QString::fromLatin1(LanguageSection), QString::fromLatin1(LanguageKey), LanguageCode(language)}};
     return WriteSettings(SettingsFilePath(), [&](const ProfileText&) { return entries; });
 }
+
+QString OptionSetting(const QString& key)
+{
+    return GetPrivateProfileStringA(QString::fromLatin1(LanguageSection), key, QString(), SettingsFilePath());
+}
+
+bool StoreOptionSetting(const QString& key, const QString& value)
+{
+    const QList<ProfileEntry> entries = {{QString::fromLatin1(LanguageSection), key, value}};
+    return WriteSettings(SettingsFilePath(), [&](const ProfileText&) { return entries; });
+}

@@ -27,3 +27,9 @@ QString SettingsFilePath();
 // Writes [Option] Language for the next start. False when the settings file could not be
 // written, which has been told to the user once.
 bool StoreLanguageSetting(UiLanguage language);
+
+// The program's own choices kept in [Option] beside the language (HelpWindow=1, say): the
+// value the settings file holds for key, empty when it has none; and the value written for the
+// next reading. False when the settings file could not be written, which has been told once.
+QString OptionSetting(const QString& key);
+bool StoreOptionSetting(const QString& key, const QString& value);

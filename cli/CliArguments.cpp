@@ -44,7 +44,14 @@ const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true},
                                     {"--netmd", false},     {"--groups", true}};
 const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
                                  {"-o", true},           {"--library", true}, {"--style", true},
-                                 {"--netmd", false},     {"--groups", true}};
+                                 {"--netmd", false},     {"--groups", true},
+                                 {"--title", true},      {"--subtitle", true}, {"--artist", true},
+                                 {"--source", true},     {"--time", true}};
+
+// The texts new takes from its own options, over what the track list gives.
+const std::pair<const char*, int> TextOptions[] = {{"--title", Field_Title},   {"--subtitle", Field_SubTitle},
+                                                   {"--artist", Field_Artist}, {"--source", Field_Source},
+                                                   {"--time", Field_Time}};
 
 template <std::size_t N>
 const OptionRule* FindOption(const OptionRule (&rules)[N], const QString& name)
@@ -220,6 +227,10 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         if (!n)
             return Bad(name, value, OneToHigh, 999);
         o.PerColumn = *n;
+    } else {
+        for (const auto& [option, field] : TextOptions)
+            if (name == QLatin1String(option))
+                o.GivenTexts.append({field, value});
     }
     return QString();
 }
@@ -515,6 +526,7 @@ QString UsageText()
         "              [--netmd] [--groups auto|headings|subtitle|none]\n"
         "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
         "              [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]\n"
+        "              [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]\n"
         "  kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]\n"
         "              [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]\n"
         "              [--scale-x 倍率] [--scale-y 倍率]\n"
@@ -582,6 +594,12 @@ QString UsageText()
         "  --netmd       USB でつないだ MD デッキのディスクを読み込みます（ほかの読み込み元の前）．\n"
         "  --groups      MD のグループを headings は曲目の見出し行に，subtitle は SubTitle に，\n"
         "                none は使わず，auto は全曲で 1 つなら SubTitle，ほかは見出し（既定 auto）．\n"
+        "\n"
+        "new のオプション：\n"
+        "  --title, --subtitle, --artist, --source, --time\n"
+        "                曲目の読み込み元からの文字の代わりに，その欄に入れる文字．音声ファイルから\n"
+        "                作るラベルの Source は，指定しなければ空です（CUE シートと曲目のテキスト\n"
+        "                では CD）．\n"
         "\n"
         "共通のオプション：\n"
         "  --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の\n"

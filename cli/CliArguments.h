@@ -4,6 +4,8 @@
 #include "platform/Translations.h"
 
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 #include <optional>
 
@@ -34,6 +36,8 @@ struct CliOptions {
     int PerColumn = 20;               // --per-column
     bool Netmd = false;               // --netmd: the disc in the connected deck, before the inputs
     QString Groups = QStringLiteral("auto");   // --groups auto|headings|subtitle|none
+    // new: texts given on the command line, over what the track list gives (field, text)
+    QList<QPair<int, QString>> GivenTexts;   // --title, --subtitle, --artist, --source, --time
     // print
     QString Printer;                  // --printer; the system's default queue unless given
     QString Settings;                 // --settings; the program's own settings file unless given

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -83,6 +84,16 @@ bool ReadSources(CliSession& session, TrackReading& reading)
 
 // A new label of a program that has just started: the texts New leaves (the artist a new
 // program holds is empty too).
+// Whether the track list comes from audio files (files or folders of them), not from a CUE
+// sheet or a typed list.
+bool FromAudioFiles(const QStringList& inputs)
+{
+    return std::any_of(inputs.begin(), inputs.end(), [](const QString& input) {
+        return input != QLatin1String("-") && !input.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive) &&
+               !input.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive);
+    });
+}
+
 LabelTexts NewLabelTexts()
 {
     LabelTexts texts;
@@ -185,10 +196,15 @@ int RunNew(CliSession& session)
     label->Kind = LabelFileKind::Version5;
     label->Style = library->Slots[static_cast<std::size_t>(options.Style)];
     label->Texts = NewLabelTexts();
+    // Audio files say nothing of where the music came from: "CD" would be a guess.
+    if (FromAudioFiles(options.Inputs))
+        label->Texts[Field_Source].clear();
     const ImportedTexts texts = FillTexts(reading.List, FillOptionsOf(options));
     for (int field = 0; field < LabelFieldCount; ++field) {
         if (const std::optional<QString>& text = texts[static_cast<std::size_t>(field)])
             label->Texts[field] = *text;
     }
+    for (const auto& [field, text] : options.GivenTexts)
+        label->Texts[field] = text;
     return WriteLabel(session, options.Output, *label) ? Exit_Success : Exit_FileFailed;
 }

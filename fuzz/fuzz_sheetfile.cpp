@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const SheetPosition& p : sheet.Positions)
             FUZZ_CHECK(p.Width > 0 && p.Height > 0, "a position without size");
     }
-    const qsizetype lines = bytes.count('\r') + 1;
+    // CR LF, CR and LF each end a line.
+    const qsizetype lines = bytes.count('\r') + bytes.count('\n') - bytes.count("\r\n") + 1;
     for (const SheetFileProblem& problem : read.Problems)
         FUZZ_CHECK(problem.Line >= 2 && problem.Line <= lines && !problem.Text.isEmpty(), "a problem off the file's lines");
     return 0;

@@ -69,3 +69,14 @@ std::optional<QString> PlatformServices::AskText(const QString&, const QString&,
 {
     return std::nullopt;
 }
+
+void PlatformServices::ShowHelp(const QString& path, bool inProgram)
+{
+    if (!inProgram && ShellOpen(path) > 32)
+        return;
+    // A missing page is not shown in the window either: there is nothing to show.
+    if (FileExists(path))
+        ShowHelpWindow(path);
+}
+
+void PlatformServices::ShowHelpWindow(const QString&) {}

@@ -89,6 +89,12 @@ public:
 
     // The desktop's handler for the "open" verb; above 32 means success.
     virtual int ShellOpen(const QString& path) = 0;
+    // A help page: in the desktop's browser, unless inProgram, and in the program's own help
+    // window (ShowHelpWindow) when no browser takes it. A platform that learns only later that
+    // the browser failed opens the window then.
+    virtual void ShowHelp(const QString& path, bool inProgram);
+    // The program's own window for a help page; a platform without windows shows nothing.
+    virtual void ShowHelpWindow(const QString& path);
     // One keystroke to the field that has the focus, processed after the caller returns.
     virtual void SendKeystroke(Keystroke key) = 0;
     // Ends the process at once: no further window events run.

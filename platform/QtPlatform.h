@@ -17,6 +17,8 @@ public:
     QString ChooseFolder(const QString& title) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial) override;
     int ShellOpen(const QString& path) override;
+    void ShowHelp(const QString& path, bool inProgram) override;
+    void ShowHelpWindow(const QString& path) override;
     void SendKeystroke(Keystroke key) override;
     void EndProgram() override;
 };

@@ -184,12 +184,61 @@ private slots:
                                                    {Field_Time, QStringLiteral("0:05")},
                                                    {Field_Contents1, QStringLiteral("01 夜明け 0:02")},
                                                    {Field_Contents2, QStringLiteral("02 風のうた / 鈴木一郎 0:02")},
+<<<<<<< HEAD
+                                                   {Field_Contents3, QStringLiteral("03 海 0:02")},
+                                                   {Field_Source, QString()}},
+=======
                                                    {Field_Contents3, QStringLiteral("03 海 0:01")}},
+>>>>>>> main
                                                   Path("saved.KVT"));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(ReadBytes(Path("new.KVT")), expected);
-        // The texts a new label has where the import sets nothing.
-        QVERIFY(expected.contains(QByteArray("\0CD\0", 4)));
+        // Audio files tell nothing of where the music came from: no "CD" of a new label.
+        QVERIFY(!expected.contains(QByteArray("\0CD\0", 4)));
+    }
+
+    // --title, --subtitle, --artist, --source and --time put their text in the field, over what
+    // the track list gives; a CUE sheet or a typed list keeps the new label's "CD".
+    void newTakesTheTextsOfItsOptions_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<QPair<int, QString>>>("texts");
+        using Texts = QList<QPair<int, QString>>;
+        QTest::newRow("every text over a typed list")
+            << QStringLiteral("list.txt")
+            << QStringList{"--title", "夏/秋: ライブ", "--subtitle", "Disc 1", "--artist", "山田花子", "--source", "MD", "--time", "80:00"}
+            << Texts{{Field_Contents1, "01 One"}, {Field_Contents2, "02 Two"}, {Field_Contents3, ""}, {Field_Title, "夏/秋: ライブ"},
+                     {Field_SubTitle, "Disc 1"}, {Field_Artist, "山田花子"}, {Field_Source, "MD"}, {Field_Time, "80:00"}};
+        QTest::newRow("a typed list keeps CD")
+            << QStringLiteral("list.txt") << QStringList{"--title", "T"}
+            << Texts{{Field_Contents1, "01 One"}, {Field_Contents2, "02 Two"}, {Field_Contents3, ""}, {Field_Title, "T"}};
+        QTest::newRow("the album's title replaced")
+            << QStringLiteral("album.cue") << QStringList{"--title", "別の題"}
+            << Texts{{Field_Title, "別の題"}, {Field_Artist, "山田花子"}, {Field_Time, "3:00+"}, {Field_Contents1, "01 夜明け"},
+                     {Field_Contents2, "02 海"}, {Field_Contents3, ""}};
+        QTest::newRow("an empty text given is empty")
+            << QStringLiteral("album.cue") << QStringList{"--artist", ""}
+            << Texts{{Field_Title, "夏の終わりに"}, {Field_Artist, ""}, {Field_Time, "3:00+"}, {Field_Contents1, "01 夜明け"},
+                     {Field_Contents2, "02 海"}, {Field_Contents3, ""}};
+    }
+    void newTakesTheTextsOfItsOptions()
+    {
+        QFETCH(QString, input);
+        QFETCH(QStringList, options);
+        using Texts = QList<QPair<int, QString>>;
+        QFETCH(Texts, texts);
+        WriteBytes(Path("list.txt"), "1. One\n2. Two\n");
+        WriteBytes(Path("album.cue"), QStringLiteral("PERFORMER \"山田花子\"\r\nTITLE \"夏の終わりに\"\r\nFILE \"a.wav\" WAVE\r\n"
+                                                     "  TRACK 01 AUDIO\r\n    TITLE \"夜明け\"\r\n    INDEX 01 00:00:00\r\n"
+                                                     "  TRACK 02 AUDIO\r\n    TITLE \"海\"\r\n    INDEX 01 03:00:00\r\n")
+                                          .toUtf8());
+        const CliRun run = RunInProcess(QStringList{"new", Path(input), "-o", Path("given.KVT")} + options);
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        const QByteArray expected = SavedNewLabel(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"), 1, texts, Path("saved.KVT"));
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ReadBytes(Path("given.KVT")), expected);
     }
 
     void newTakesTheNamedLibrarysStyle()

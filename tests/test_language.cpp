@@ -10,7 +10,9 @@
 #include "platform/Translations.h"
 #include "tests/support/AppFixture.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTextDocumentFragment>
 #include <QMenuBar>
 #include <QtTest>
 
@@ -210,7 +212,7 @@ private slots:
         QStringList names;
         for (QAction* a : MainWindow()->menu_Help->actions())
             names << a->objectName();
-        QCOMPARE(names, QStringList({"menu_HelpShow", "menu_Border6", "menu_VerInfo", "menu_BorderLanguage", "menu_Language"}));
+        QCOMPARE(names, QStringList({"menu_HelpShow", "menu_HelpWindow", "menu_Border6", "menu_VerInfo", "menu_BorderLanguage", "menu_Language"}));
         QCOMPARE(MainWindow()->menu_Language->title(), QStringLiteral("言語 / Language(&L)"));
         QCOMPARE(MainWindow()->menu_LanguageJapanese->text(), QStringLiteral("日本語(&J)"));
         QCOMPARE(MainWindow()->menu_LanguageEnglish->text(), QStringLiteral("&English"));
@@ -235,6 +237,59 @@ private slots:
         QVERIFY(StartUp(QString()));
         const QStringList faults = WindowMenuFaults(MainWindow());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // In Japanese too, no menu has two entries of one access key (the entries the program was
+    // first given without a key keep having none).
+    void japaneseMenusHaveTheirOwnKeys()
+    {
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        PrepareApplication(UiLanguage::Japanese);
+        QVERIFY(StartUp(QString()));
+        QStringList faults = WindowMenuFaults(MainWindow());
+        // Captions in Japanese are this language's own.
+        faults.removeIf([](const QString& fault) { return fault.endsWith(QStringLiteral("holds Japanese")); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The help page of each language names every entry of the main window's menus as the menu
+    // shows it (without its access key and "..."), so that the help is as complete as the menus.
+    void helpPagesNameEveryMenuEntry_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Japanese") << false << QStringLiteral(KV_SOURCE_DIR "/data/KVHelp.html");
+        QTest::newRow("English") << true << QStringLiteral(KV_SOURCE_DIR "/data/KVHelp-en.html");
+    }
+    void helpPagesNameEveryMenuEntry()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, page);
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QTextDocumentFragment::fromHtml(QString::fromUtf8(file.readAll())).toPlainText();
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        PrepareApplication(english ? UiLanguage::English : UiLanguage::Japanese);
+        QVERIFY(StartUp(QString()));
+        QStringList missing;
+        for (QMenu* menu : MainWindow()->findChildren<QMenu*>()) {
+            // The recent files are the user's, not the program's.
+            if (menu->objectName() == QStringLiteral("menu_Recent"))
+                continue;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                QString caption = a->text();
+                caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+                caption.remove(QStringLiteral("...")).remove(QLatin1Char('&'));
+                if (!text.contains(caption.trimmed()))
+                    missing << QStringLiteral("%1: \"%2\"").arg(menu->objectName(), caption.trimmed());
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(page + QStringLiteral(" does not describe these menu entries:\n") +
+                                               missing.join(QLatin1Char('\n'))));
     }
 };
 

@@ -168,9 +168,18 @@ private slots:
         QStringList file;
         for (QAction* a : form.menu_File->actions())
             file << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
-        // The menu's own entries first, in their order; added entries follow them.
-        QCOMPARE(file.mid(0, 9), (QStringList{"menu_New", "-", "menu_Open", "menu_Overwrite", "menu_Save", "-", "menu_Recent", "-",
-                                              "menu_End"}));
+        // The menu's own entries keep their order; the program's added entries stand before the
+        // separator above End, which stays last.
+        const QStringList specified = {"menu_New", "menu_Open", "menu_Overwrite", "menu_Save", "menu_End"};
+        QStringList own;
+        for (const QString& name : file) {
+            if (specified.contains(name) || (name == "-" && !own.isEmpty() && own.back() != "-"))
+                own << name;
+        }
+        QCOMPARE(own, (QStringList{"menu_New", "-", "menu_Open", "menu_Overwrite", "menu_Save", "-", "menu_End"}));
+        QCOMPARE(file.mid(file.size() - 2), (QStringList{"-", "menu_End"}));
+        QVERIFY(file.indexOf("menu_ImportTracks") > file.indexOf("menu_Recent"));
+        QVERIFY(file.indexOf("menu_ImportTracks") < file.indexOf("menu_End"));
     }
 
     void typingInAnyFieldMarksUnsaved_data()

@@ -639,7 +639,7 @@ private slots:
         }
         QCOMPARE(entries, (QStringList{"menu_Style", "-", "menu_Print", "menu_LabelPrint", "-", "manu_InitPrinter", "-",
                                        "menu_PrintPreview", "menu_SheetPrint", "-", "menu_StyleEditor"}));
-        QCOMPARE(form.menu_PrintPreview->text(), QStringLiteral("印刷プレビュー"));
+        QCOMPARE(form.menu_PrintPreview->text(), QStringLiteral("印刷プレビュー(&V)..."));
         QCOMPARE(form.menu_SheetPrint->text(), QStringLiteral("シートに印刷(&T)"));
         QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
     }

@@ -116,7 +116,7 @@ class TestTrackForm : public QObject {
 private slots:
     void cleanup() { TrackForm::ModalStandIn = nullptr; }
 
-    void entryStandsAfterTheFileMenusOwnEntries()
+    void entryStandsBeforeTheSeparatorAboveEnd()
     {
         Started s;
         QVERIFY(s.Form);
@@ -124,7 +124,8 @@ private slots:
         QStringList names;
         for (QAction* a : actions)
             names << a->objectName();
-        // The menu's own entries keep their order, and the new one comes after all of them.
+        // The menu's own entries keep their order, and the new one stands before the separator
+        // above End, behind a separator of its own.
         qsizetype last = -1;
         for (const char* own : {"menu_New", "menu_Border1", "menu_Open", "menu_Overwrite", "menu_Save", "menu_Border2", "menu_End"}) {
             const qsizetype at = names.indexOf(QLatin1String(own));
@@ -132,7 +133,8 @@ private slots:
             last = at;
         }
         const qsizetype at = names.indexOf(QStringLiteral("menu_ImportTracks"));
-        QCOMPARE(at, last + 2);
+        QVERIFY(at < names.indexOf(QStringLiteral("menu_Border2")));
+        QVERIFY(at > names.indexOf(QStringLiteral("menu_Save")));
         QVERIFY(actions[at - 1]->isSeparator());
         QCOMPARE(s.Form->menu_ImportTracks->text(), QStringLiteral("曲目の読み込み(&I)..."));
         QCOMPARE(s.Form->menu_ImportTracks->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));

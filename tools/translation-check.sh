@@ -5,7 +5,9 @@
 #     adds a text (marked but not in the catalogue) nor drops one (in the catalogue, gone from
 #     the code);
 #  3. in English no menu of the windows has two entries with one access key, and no menu text
-#     is left in Japanese (the Qt test test_language walks them).
+#     is left in Japanese (the Qt test test_language walks them); in Japanese no menu has two
+#     entries of one key either;
+#  4. both help pages name every entry of the main window's menus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -48,5 +50,7 @@ print(f'{len(kept)} texts, all of them marked in the code')
 PY
 
 echo "== the English menus ($build/bin/test_language)"
-QT_QPA_PLATFORM=offscreen "$build/bin/test_language" englishMenusHaveTheirOwnKeys
+QT_QPA_PLATFORM=offscreen "$build/bin/test_language" englishMenusHaveTheirOwnKeys japaneseMenusHaveTheirOwnKeys
+echo "== the help pages name every menu entry ($build/bin/test_language)"
+QT_QPA_PLATFORM=offscreen "$build/bin/test_language" helpPagesNameEveryMenuEntry
 echo "== translation check passed"

@@ -245,6 +245,7 @@
               [--netmd] [--groups auto|headings|subtitle|none]
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
               [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]
+              [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]
   kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]
               [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]
               [--scale-x 倍率] [--scale-y 倍率]
@@ -313,6 +314,12 @@ tracks と new のオプション：
   --groups      MD のグループを headings は曲目の見出し行に，subtitle は SubTitle に，
                 none は使わず，auto は全曲で 1 つなら SubTitle，ほかは見出し（既定 auto）．
 
+new のオプション：
+  --title, --subtitle, --artist, --source, --time
+                曲目の読み込み元からの文字の代わりに，その欄に入れる文字．音声ファイルから
+                作るラベルの Source は，指定しなければ空です（CUE シートと曲目のテキスト
+                では CD）．
+
 共通のオプション：
   --lang en|ja  メッセージと使い方の言語．既定は設定ファイル（Kovrina.ini）の [Option] の
                 Language の値で，なければ日本語です．
@@ -337,6 +344,7 @@ tracks と new のオプション：
               [--netmd] [--groups auto|headings|subtitle|none]
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
               [--durations] [--columns even|fill] [--per-column TRACKS] [--netmd] [--groups ...]
+              [--title TEXT] [--subtitle TEXT] [--artist TEXT] [--source TEXT] [--time TEXT]
   kovrina-cli print LABEL-FILE [--library STYLE-FILE [--style NUMBER]]
               [--mode 1|2] [--copies COPIES] [--printer PRINTER] [--settings SETTINGS-FILE]
               [--scale-x FACTOR] [--scale-y FACTOR]
@@ -408,6 +416,12 @@ Options of tracks and new:
   --groups      What MiniDisc groups become: headings are lines in the track columns,
                 subtitle the SubTitle, none nothing; auto is the SubTitle for one group
                 over every track and headings otherwise (default auto).
+
+Options of new:
+  --title, --subtitle, --artist, --source, --time
+                The text for that field, in place of what the track list gives. A label
+                made from audio files has an empty Source unless one is given (CUE sheets
+                and typed lists give CD).
 
 Options of every command:
   --lang en|ja  Language of the messages and of this text. By default the value of
@@ -1067,6 +1081,12 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+<<<<<<< HEAD
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 ヘルプ</source>
+        <translation>%1 Help</translation>
+=======
     <name>ImportNotes</name>
     <message>
         <source>長さの分からない曲が %1 曲あります</source>
@@ -1091,6 +1111,7 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>%1分のMDに入りません（LP4 でも入りません）</source>
         <translation>Does not fit a %1-minute MD (not even in LP4)</translation>
+>>>>>>> main
     </message>
 </context>
 <context>
@@ -1296,10 +1317,6 @@ Kovrina will be in Japanese the next time it starts.</source>
         <translation>Printer Set&amp;up...</translation>
     </message>
     <message>
-        <source>印刷プレビュー</source>
-        <translation>Print Pre&amp;view...</translation>
-    </message>
-    <message>
         <source>シートに印刷(&amp;T)</source>
         <translation>Print on Shee&amp;t...</translation>
     </message>
@@ -1330,6 +1347,14 @@ Kovrina will be in Japanese the next time it starts.</source>
     <message>
         <source>ファイルはまだ保存されていません．よろしいですか？</source>
         <translation>The file has not been saved yet. Discard the changes?</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー(&amp;V)...</source>
+        <translation>Print Pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>ヘルプをこのプログラムの中で開く(&amp;W)</source>
+        <translation>Open Help in a Kovrina &amp;Window</translation>
     </message>
 </context>
 <context>

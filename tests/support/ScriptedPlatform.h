@@ -67,6 +67,7 @@ public:
     QList<MessageCall> Messages;
     QList<DialogCall> Dialogs;
     QStringList ShellOpened;
+    QStringList HelpWindows;          // pages shown in the program's own help window
     QList<ChooserCall> Choosers;
     QList<TextQuestion> TextQuestions;
     QList<Keystroke> Keystrokes;
@@ -98,6 +99,7 @@ public:
     QString LongTime() const override { return Time; }
     void OsVersion(int* major, int* minor) const override { *major = OsMajor; *minor = OsMinor; }
     int ShellOpen(const QString& path) override;
+    void ShowHelpWindow(const QString& path) override { HelpWindows.append(path); }
     void SendKeystroke(Keystroke key) override { Keystrokes.append(key); }
     void EndProgram() override { ++EndProgramCalls; }
 
