@@ -184,12 +184,8 @@ private slots:
                                                    {Field_Time, QStringLiteral("0:05")},
                                                    {Field_Contents1, QStringLiteral("01 夜明け 0:02")},
                                                    {Field_Contents2, QStringLiteral("02 風のうた / 鈴木一郎 0:02")},
-<<<<<<< HEAD
-                                                   {Field_Contents3, QStringLiteral("03 海 0:02")},
+                                                   {Field_Contents3, QStringLiteral("03 海 0:01")},
                                                    {Field_Source, QString()}},
-=======
-                                                   {Field_Contents3, QStringLiteral("03 海 0:01")}},
->>>>>>> main
                                                   Path("saved.KVT"));
         QVERIFY(!expected.isEmpty());
         QCOMPARE(ReadBytes(Path("new.KVT")), expected);

@@ -1081,12 +1081,13 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
-<<<<<<< HEAD
     <name>HelpWindow</name>
     <message>
         <source>%1 ヘルプ</source>
         <translation>%1 Help</translation>
-=======
+    </message>
+</context>
+<context>
     <name>ImportNotes</name>
     <message>
         <source>長さの分からない曲が %1 曲あります</source>
@@ -1111,7 +1112,6 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>%1分のMDに入りません（LP4 でも入りません）</source>
         <translation>Does not fit a %1-minute MD (not even in LP4)</translation>
->>>>>>> main
     </message>
 </context>
 <context>
