@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 std::function<void(DeckProgressForm&, int)> DeckProgressForm::StepWatcher;
+std::function<DeckOpening()> DeckOpenStandIn;
 
 DeckProgressForm::DeckProgressForm(QWidget* owner) : QDialog(owner)
 {
@@ -69,13 +70,22 @@ TrackReading ReadDeckForImport(QWidget* owner)
     QEventLoop loop;
     QPointer<DeckProgressForm> shown(&form);
     QThread* worker = QThread::create([&] {
-        disc = ReadConnectedDeck([&](int done, int total) {
+        const DeckProgress progress = [&](int done, int total) {
             QMetaObject::invokeMethod(&form, [shown, done, total] {
                 if (shown)
                     shown->ShowProgress(done, total);
             }, Qt::QueuedConnection);
             return !form.CancelAsked();
-        });
+        };
+        if (!DeckOpenStandIn) {
+            disc = ReadConnectedDeck(progress);
+            return;
+        }
+        DeckOpening opening = DeckOpenStandIn();
+        if (opening.Transport)
+            disc = ReadDeck(*opening.Transport, progress);
+        else
+            disc.Failure = DeckOpenMessage(opening);
     });
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();

@@ -2,6 +2,7 @@
 // "MDデッキから" of the track import: the disc in the connected NetMD deck, read away from the
 // window's thread with a progress window that can stop it. The window goes on drawing and
 // answering while a full disc is read.
+#include "disc/NetmdTransport.h"
 #include "tracks/TrackList.h"
 
 #include <QDialog>
@@ -31,6 +32,9 @@ public:
 private:
     std::atomic<bool> cancel_{false};
 };
+
+// Stands in for OpenDeck() when set: tests give a deck of their own.
+extern std::function<DeckOpening()> DeckOpenStandIn;
 
 // Reads the deck's disc. A deck that cannot be read is named in a message box; a reading the
 // user stopped comes back with nothing and no message.

@@ -106,6 +106,14 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     keys->addWidget(Deck_Key);
     keys->addWidget(Online_Key);
     keys->addStretch();
+    // What a disc's groups become, beside the keys that read one.
+    Groups_Combo = new QComboBox(source);
+    Groups_Combo->setObjectName(QStringLiteral("Groups_Combo"));
+    Groups_Combo->addItems({tr("自動"), tr("見出し行"), tr("サブタイトル"), tr("使わない")});
+    auto* groupsLabel = new QLabel(tr("グループ(&G)："), source);
+    groupsLabel->setBuddy(Groups_Combo);
+    keys->addWidget(groupsLabel);
+    keys->addWidget(Groups_Combo);
     sourceLayout->addLayout(keys, 0, 0);
     sourceLayout->addWidget(Source_Text, 1, 0);
     sourceLayout->addWidget(pasteLabel, 2, 0);
@@ -167,14 +175,6 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     options->addWidget(FillColumns_Check);
     options->addWidget(perLabel);
     options->addWidget(PerColumn_Spin);
-    Groups_Combo = new QComboBox(this);
-    Groups_Combo->setObjectName(QStringLiteral("Groups_Combo"));
-    Groups_Combo->addItems({tr("自動"), tr("見出し行"), tr("サブタイトル"), tr("使わない")});
-    auto* groupsLabel = new QLabel(tr("グループ(&G)："), this);
-    groupsLabel->setBuddy(Groups_Combo);
-    options->addSpacing(16);
-    options->addWidget(groupsLabel);
-    options->addWidget(Groups_Combo);
     MarkUnknown_Check = new QCheckBox(tr("長さの分からない曲を時間の「+」で示す(&U)"), this);
     MarkUnknown_Check->setObjectName(QStringLiteral("MarkUnknown_Check"));
     MarkUnknown_Check->setChecked(true);

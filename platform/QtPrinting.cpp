@@ -251,9 +251,10 @@ private:
         queueJob_->Paper = paper->Name;
         queueJob_->Buffer.open(QIODevice::WriteOnly);
         pdf_ = std::make_unique<QPdfWriter>(&queueJob_->Buffer);
-        QPageLayout layout(QPageSize(paper->SizeMm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter);
-        layout.setMargins(paper->MarginsMm);
-        pdf_->setPageLayout(layout);
+        // The page is the whole paper and the drawing is moved to the printable area's corner
+        // here: a layout's margins put the origin on a whole point, up to 0.18 mm away.
+        pdf_->setPageLayout(QPageLayout(QPageSize(paper->SizeMm, QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(),
+                                        QPageLayout::Millimeter));
         pdf_->setResolution(printer_.resolution());
         pdf_->setTitle(printer_.docName());
         pdf_->setCreator(printer_.creator());
@@ -264,6 +265,8 @@ private:
             return false;
         }
         pages_ = 1;
+        const double pixelsPerMm = printer_.resolution() / 25.4;
+        painter_.translate(paper->MarginsMm.left() * pixelsPerMm, paper->MarginsMm.top() * pixelsPerMm);
         page_ = std::make_unique<PainterSurface>(painter_, printer_.resolution(), QColor(Qt::black));
         return true;
     }

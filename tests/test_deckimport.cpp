@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -61,6 +62,51 @@ private slots:
     {
         TrackForm::ModalStandIn = nullptr;
         DeckProgressForm::StepWatcher = nullptr;
+        DeckOpenStandIn = nullptr;
+    }
+
+    // A full disc on a slow deck: the progress counts the 254 tracks, and the window's own
+    // timers go on firing while the deck is read.
+    void aFullDiscIsReadWhileTheWindowAnswers()
+    {
+        Started s;
+        FakeDisc disc;
+        for (int i = 0; i < 254; ++i)
+            disc.Tracks.push_back({QByteArray("T") + QByteArray::number(i + 1), {}, 0, 2, 0, 0, 0x92});
+        DeckOpenStandIn = [&] {
+            DeckOpening opening;
+            auto deck = std::make_unique<FakeDeck>([&](const QByteArray& c) {
+                QThread::usleep(200);
+                return DiscReply(disc, c);
+            });
+            opening.Transport = std::move(deck);
+            opening.Fault = DeckOpenFault::None;
+            return opening;
+        };
+        int lastDone = -2;
+        int lastMaximum = 0;
+        int steps = 0;
+        DeckProgressForm::StepWatcher = [&](DeckProgressForm& progress, int done) {
+            lastDone = done;
+            lastMaximum = progress.Progress_Bar->maximum();
+            ++steps;
+        };
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(5);
+        QString contents3;
+        TrackForm::ModalStandIn = [&](TrackForm& form) {
+            form.Deck_Key->click();
+            contents3 = form.Contents_Text[2]->toPlainText();
+            return int(QDialog::Rejected);
+        };
+        s.Form->menu_ImportTracks->trigger();
+        QCOMPARE(lastDone, 254);
+        QCOMPARE(lastMaximum, 254);
+        QCOMPARE(steps, 256);   // shown, then before each of 254 tracks and the end
+        QVERIFY2(ticks > 3, qPrintable(QString::number(ticks)));
+        QVERIFY(contents3.endsWith(QStringLiteral("254 T254")));
     }
 
     void deckKeyReadsTheDiscAndOkSetsTheLabel()

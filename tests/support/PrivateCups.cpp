@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <signal.h>
 
 namespace {
 
@@ -132,6 +133,7 @@ void PrivateCups::Stop()
 {
     if (scheduler_.state() == QProcess::NotRunning)
         return;
+    Thaw();
     // By its own process id, and only it.
     scheduler_.terminate();
     if (!scheduler_.waitForFinished(10000)) {
@@ -166,12 +168,61 @@ bool PrivateCups::RunTool(const QString& tool, const QStringList& arguments, QSt
 
 bool PrivateCups::AddQueue(const QString& name, const QString& driver, QString* error)
 {
+    return AddQueue(name, driver, {}, error);
+}
+
+bool PrivateCups::AddQueue(const QString& name, const QString& driver, const QStringList& options, QString* error)
+{
     QStringList arguments = {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
                              QStringLiteral("file://") + Output(name)};
     arguments << (driver.startsWith(QLatin1Char('/')) ? QStringLiteral("-P") : QStringLiteral("-m")) << driver;
     arguments << QStringLiteral("-o") << QStringLiteral("PageSize=A4");
+    for (const QString& option : options)
+        arguments << QStringLiteral("-o") << option;
     QString out;
     return RunTool(QStringLiteral("lpadmin"), arguments, &out, error);
+}
+
+bool PrivateCups::Reject(const QString& name, QString* error)
+{
+    QString out;
+    return RunTool(QStringLiteral("cupsreject"), {name}, &out, error);
+}
+
+bool PrivateCups::Disable(const QString& name, QString* error)
+{
+    QString out;
+    return RunTool(QStringLiteral("cupsdisable"), {name}, &out, error);
+}
+
+bool PrivateCups::Delete(const QString& name, QString* error)
+{
+    QString out;
+    return RunTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name}, &out, error);
+}
+
+// By its own process id, and only it.
+void PrivateCups::Freeze()
+{
+    if (scheduler_.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(scheduler_.processId()), SIGSTOP);
+}
+
+void PrivateCups::Thaw()
+{
+    if (scheduler_.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(scheduler_.processId()), SIGCONT);
+}
+
+QString PrivateCups::MakeDrivers(const QString& driverInfo, QString* error)
+{
+    const QString folder = Path(QStringLiteral("drivers"));
+    QDir().mkpath(folder);
+    OpenToAll(folder, false);
+    QString out;
+    if (!RunTool(QStringLiteral("ppdc"), {QStringLiteral("-d"), folder, driverInfo}, &out, error))
+        return {};
+    return folder;
 }
 
 bool PrivateCups::SetDefault(const QString& name, QString* error)

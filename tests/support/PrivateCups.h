@@ -23,6 +23,19 @@ public:
     // A queue that writes every job, as its driver makes it, into Output(name). The driver is
     // a PPD file or a model the scheduler knows ("drv:///sample.drv/generic.ppd"). A4 paper.
     bool AddQueue(const QString& name, const QString& driver, QString* error);
+    // The same with options of the queue set as lpadmin -o sets them ("number-up-default=2",
+    // "PageSize=Letter").
+    bool AddQueue(const QString& name, const QString& driver, const QStringList& options, QString* error);
+    // cupsreject, cupsdisable, lpadmin -x: the queue refuses jobs, holds them, is gone.
+    bool Reject(const QString& name, QString* error);
+    bool Disable(const QString& name, QString* error);
+    bool Delete(const QString& name, QString* error);
+    // Holds the scheduler still (it keeps its socket but answers nothing) and lets it go on.
+    void Freeze();
+    void Thaw();
+    // PPD files made from a driver information file (ppdc), into a folder of the print system's;
+    // the folder, empty when ppdc failed.
+    QString MakeDrivers(const QString& driverInfo, QString* error);
     bool SetDefault(const QString& name, QString* error);
     QString Output(const QString& queue) const;
 
