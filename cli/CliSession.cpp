@@ -4,6 +4,7 @@
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 #include "files/SaveTexts.h"
+#include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
 
 #include <QCoreApplication>
@@ -57,9 +58,30 @@ bool CliSession::ReadLabel(const QString& path, LabelFileRead& read)
         }
         read = file.Ok() ? ReadLabelBytesOfKind(kind, file.Bytes) : ReadAnyLabelFile(path);
     }
-    if (!read.Ok())
+    if (!read.Ok()) {
         Fail(path, read.Reason);
-    return read.Ok();
+        return false;
+    }
+    if (read.Kind == LabelFileKind::Version4) {
+        LabelStyle style = StyleReadOver(read, NewLabelStyle());
+        // A label file names no style: what the tool shows of it has neither name nor comment.
+        style.Name = read.Style.Name;
+        style.Comment = read.Style.Comment;
+        read.Style = std::move(style);
+    }
+    return true;
+}
+
+const LabelStyle& CliSession::NewLabelStyle()
+{
+    if (!newLabelStyle_) {
+        newLabelStyle_ = std::make_unique<LabelStyle>();
+        const auto library = std::make_unique<StyleTable>();
+        const QString path = Options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty")) : Options.Library;
+        if (LoadStyleLibrary(path, *library) && library->Count >= 1)
+            *newLabelStyle_ = library->Slots[1];
+    }
+    return *newLabelStyle_;
 }
 
 bool CliSession::ReadLibrary(const QString& path, StyleTable& table)

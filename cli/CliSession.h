@@ -14,6 +14,7 @@ struct LabelStyle;
 class OutputBatch;
 
 struct CliSession {
+public:
     CliSession(const CliOptions& options, QIODevice& out, QIODevice& err);
     ~CliSession();
     CliSession(const CliSession&) = delete;
@@ -32,6 +33,13 @@ struct CliSession {
     bool ReadLibrary(const QString& path, StyleTable& table);
     // False, with the reason told, when the file is missing or cannot be opened for reading.
     bool CheckReadable(const QString& path);
+    // The style a new label starts with: style 1 of the library --library names, else of the
+    // program's own, read quietly once; the default style when there is none. A version-4 file
+    // is read into it, as the program reads one into a new label's working style.
+    const LabelStyle& NewLabelStyle();
+
+private:
+    std::unique_ptr<LabelStyle> newLabelStyle_;
 };
 
 // The style a label is drawn with: the label's own, or one of the library --library names,

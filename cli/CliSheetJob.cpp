@@ -72,7 +72,7 @@ bool BuildSheetJob(CliSession& session, SheetJob& job, std::unique_ptr<StyleTabl
     // Every label is read before anything is drawn: one that cannot be read stops it all.
     job.Labels.reserve(static_cast<std::size_t>(options.Inputs.size()));
     for (const QString& input : options.Inputs) {
-        SheetLabelFileRead label = ReadSheetLabelFile(input);
+        SheetLabelFileRead label = ReadSheetLabelFile(input, session.NewLabelStyle());
         if (!label.Ok) {
             session.Fail(input, OneLine(label.Reason));
             return false;

@@ -6,7 +6,7 @@
 namespace {
 
 // The NetMD decks and portables known to answer the commands this program sends, by their
-// USB vendor (Sharp 04dd, Sony and Aiwa 054c, Kenwood 0b28, Panasonic 04da) and product IDs.
+// USB vendor and product IDs.
 // The udev rule of the package lists the same.
 constexpr DeckId KnownDecks[] = {
     {0x04dd, 0x7202}, {0x04dd, 0x9013}, {0x04dd, 0x9014},

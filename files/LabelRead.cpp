@@ -141,12 +141,17 @@ void ApplyReadStyle(const LabelFileRead& read, LabelStyle& slot)
     }
 }
 
+LabelStyle StyleReadOver(const LabelFileRead& read, const LabelStyle& base)
+{
+    LabelStyle style = base;
+    ApplyReadStyle(read, style);
+    return style;
+}
+
 void ApplyRead(const LabelFileRead& read, LabelDocument& label)
 {
     label.ReplaceTexts(read.Texts);
-    LabelStyle style = label.Style();
-    ApplyReadStyle(read, style);
-    label.SetStyle(style);
+    label.SetStyle(StyleReadOver(read, label.Style()));
 }
 
 QString NotKovrinaFileText()

@@ -54,6 +54,13 @@ LabelFileRead ReadLabelBytesOfKind(LabelFileKind kind, QByteArrayView bytes);
 
 class LabelDocument;
 
+// The style a read gives when it is read into base, the style it replaces: ApplyReadStyle on a
+// copy. Every reader of a label goes through this one rule, so that an imported version-4
+// file, whose elements leave value 8 (a text's box) and more unset, draws the same in the
+// window, the sheet dialog and kovrina-cli: each reads it into the style a new label starts
+// with (library style 1), the window into its working style.
+LabelStyle StyleReadOver(const LabelFileRead& read, const LabelStyle& base);
+
 // The texts and the style of a read into a label, as Open puts a file into the open label:
 // the label's texts become the file's (no undo brings back those before) and its style is
 // read over as ApplyReadStyle does. Both mark the label modified; the command decides.

@@ -62,6 +62,15 @@ void LockPageSetup(QWidget* properties)
             margins->setToolTip(why);
         }
     }
+    // Labels are laid out upright; a landscape chosen here would turn this job and, kept on
+    // the printer, every later one.
+    if (auto* portrait = properties->findChild<QRadioButton*>(QStringLiteral("portrait"))) {
+        portrait->setChecked(true);
+        if (QWidget* orientation = portrait->parentWidget()) {
+            orientation->setEnabled(false);
+            orientation->setToolTip(why);
+        }
+    }
     if (auto* perSheet = properties->findChild<QComboBox*>(QStringLiteral("pagesPerSheetCombo")))
         perSheet->setCurrentIndex(0);
     if (auto* group = properties->findChild<QWidget*>(QStringLiteral("pagesPerSheetButtonGroup"))) {

@@ -19,6 +19,6 @@ private:
     void HidePageChoices();
 };
 
-// In a printer's properties dialog: the margins and the pages-per-sheet choice are shown but
-// cannot be changed.
+// In a printer's properties dialog: the margins, the orientation and the pages-per-sheet
+// choice are shown but cannot be changed.
 void LockPageSetup(QWidget* properties);

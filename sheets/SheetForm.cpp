@@ -35,6 +35,13 @@ QString OpenLabelFilter()
 }
 
 
+// The style a new label starts with, which an imported file is read into as the window reads it.
+const LabelStyle& NewLabelStyle(const StyleTable* library)
+{
+    static const LabelStyle none;
+    return library && library->Count >= 1 ? library->Slots[1] : none;
+}
+
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
 {
     auto* label = new QLabel(text, parent);
@@ -232,7 +239,7 @@ void SheetForm::PictureClick(int position)
 
 bool SheetForm::AddFile(const QString& path)
 {
-    SheetLabelFileRead read = ReadSheetLabelFile(path);
+    SheetLabelFileRead read = ReadSheetLabelFile(path, NewLabelStyle(inputs_.Library));
     if (!read.Ok) {
         Platform().MessageBox(tr("「%1」を加えられませんでした．\r\n%2").arg(ShownPath(path), read.Reason), MsgButtons::Ok, 1,
                               MsgIcon::Exclamation);
@@ -360,7 +367,7 @@ bool SheetForm::ReadListAgain()
     for (Entry& entry : entries_) {
         if (entry.Path.isEmpty())
             continue;
-        SheetLabelFileRead read = ReadSheetLabelFile(entry.Path);
+        SheetLabelFileRead read = ReadSheetLabelFile(entry.Path, NewLabelStyle(inputs_.Library));
         if (!read.Ok) {
             Platform().MessageBox(tr("「%1」を読み込めませんでした．何も印刷していません．\r\n%2").arg(ShownPath(entry.Path), read.Reason),
                                   MsgButtons::Ok, 1, MsgIcon::Exclamation);

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-SheetLabelFileRead ReadSheetLabelFile(const QString& path)
+SheetLabelFileRead ReadSheetLabelFile(const QString& path, const LabelStyle& newLabelStyle)
 {
     LabelFileRead file = ReadAnyLabelFile(path);
     SheetLabelFileRead read;
@@ -14,6 +14,6 @@ SheetLabelFileRead ReadSheetLabelFile(const QString& path)
         return read;
     }
     read.Texts = std::move(file.Texts);
-    read.Style = std::move(file.Style);
+    read.Style = file.Kind == LabelFileKind::Version4 ? StyleReadOver(file, newLabelStyle) : std::move(file.Style);
     return read;
 }

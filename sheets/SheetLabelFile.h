@@ -13,5 +13,6 @@ struct SheetLabelFileRead {
 };
 
 // A ".KVT" file as a label file, a ".KVS" file imported, by the last four characters in any
-// case, as the Open command tells them.
-SheetLabelFileRead ReadSheetLabelFile(const QString& path);
+// case, as the Open command tells them; an imported file is read into newLabelStyle, the style
+// a new label starts with (library style 1), as the window would read it (StyleReadOver).
+SheetLabelFileRead ReadSheetLabelFile(const QString& path, const LabelStyle& newLabelStyle = LabelStyle{});

@@ -1,4 +1,5 @@
 // kovrina-cli: each command on small files built here, in process and as the built program.
+#include "app/Startup.h"
 #include "cli/CliCommands.h"
 #include "cli/CliJson.h"
 #include "core/Cp932.h"
@@ -6,8 +7,10 @@
 #include "core/DrawLabel.h"
 #include "core/RecordingSurface.h"
 #include "files/FileCommands.h"
+#include "files/LabelRead.h"
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"
+#include "sheets/SheetLabelFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/LabelBytes.h"
@@ -251,10 +254,15 @@ private slots:
         const QByteArray converted = ReadBytes(Path("new.KVT"));
         QVERIFY(converted.startsWith(QByteArray("KOVRINAV500\0", 12)));
 
-        // The same state saved by the program's own Save command.
+        // The same file opened by a program just started on the library beside the tool, and
+        // saved by its own Save command: the import is read into library style 1 in both.
         QByteArray saved;
         {
             AppFixture app;
+            QFile library(QCoreApplication::applicationDirPath() + QStringLiteral("/Kovrina.sty"));
+            QVERIFY(library.open(QIODevice::ReadOnly));
+            app.WriteFile("Kovrina.sty", library.readAll());
+            QVERIFY(StartUp(QString()));
             QVERIFY(ImportVersion4File(Path("old.KVS")));
             CurrentLabel().SetPath(Path("saved.KVT"));
             QVERIFY(SaveLabelFile(true));
@@ -465,6 +473,40 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("DrawLine 600 800 1600 800")));   // origin (100, -200) + (500, 1000)
         QVERIFY(lines.contains(QStringLiteral("PrintLine \"タイトル/a\"")));
         QVERIFY(lines.contains(QStringLiteral("FontName \"ＭＳ Ｐ明朝\"")));
+    }
+
+    // An imported version-4 file leaves value 8 of a text (its box) unset. The window, the
+    // sheet dialog and the tool each read it into the style a new label starts with, library
+    // style 1, whose box then narrows a long title alike in all three.
+    void version4FileDrawsTheSameInTheWindowTheSheetAndTheTool()
+    {
+        WriteBytes(Path("old.KVS"), SampleVersion4(QStringLiteral("とても長いアルバムのタイトルが枠を越えてしまう盤")));
+        // The tool's reading, as it converts the file; drawn below on the surface the window's is.
+        QCOMPARE(RunInProcess({"convert", Path("old.KVS"), "-o", Path("new.KVT")}).Status, Exit_Success);
+        const LabelFileRead tool = ReadLabelFile(Path("new.KVT"));
+        QVERIFY(tool.Ok());
+
+        AppFixture app;
+        QFile library(QCoreApplication::applicationDirPath() + QStringLiteral("/Kovrina.sty"));
+        QVERIFY(library.open(QIODevice::ReadOnly));
+        app.WriteFile("Kovrina.sty", library.readAll());
+        QVERIFY(StartUp(QString()));
+        OpenPathCommand(Path("old.KVS"));
+        QCOMPARE(CurrentLabel().Style().ElementCount(), 2);
+        // The title's box is library style 1's: the old format has none.
+        QVERIFY(!App().Styles.Slots[1].Elements[1].Values[8].isEmpty());
+        QCOMPARE(CurrentLabel().Style().Elements[1].Values[8], App().Styles.Slots[1].Elements[1].Values[8]);
+        RecordingSurface window;
+        QVERIFY(DrawLabel(CurrentLabel().Texts(), window, 1.0f, 500, 1000, CurrentLabel().Style(), Mode_PlainPaper).Ok);
+        RecordingSurface toolLabel;
+        QVERIFY(DrawLabel(tool.Texts, toolLabel, 1.0f, 500, 1000, tool.Style, Mode_PlainPaper).Ok);
+        QCOMPARE(toolLabel.Lines(), window.Lines());
+
+        const SheetLabelFileRead sheet = ReadSheetLabelFile(Path("old.KVS"), App().Styles.Slots[1]);
+        QVERIFY(sheet.Ok);
+        RecordingSurface sheetLabel;
+        QVERIFY(DrawLabel(sheet.Texts, sheetLabel, 1.0f, 500, 1000, sheet.Style, Mode_PlainPaper).Ok);
+        QCOMPARE(sheetLabel.Lines(), window.Lines());
     }
 
     void traceInStickerModeHasNoHeaderAndTakesTheOffsets()

@@ -18,6 +18,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,10 +251,13 @@ private slots:
         dialog.CancelError = true;
         bool rangeShown = true;
         bool advancedSeen = false;
-        QTimer::singleShot(0, this, [&] { ActOnDialog(rangeShown, advancedSeen); });
+        bool landscapeOffered = true;
+        QTimer::singleShot(0, this, [&] { ActOnDialog(rangeShown, advancedSeen, landscapeOffered); });
         QCOMPARE(QtShowPrintDialog(dialog), Err_DialogCancel);
         QVERIFY(!rangeShown);
         QVERIFY(advancedSeen);
+        // The orientation is shown, upright, and cannot be changed.
+        QVERIFY(!landscapeOffered);
         const QStringList untranslated(untranslated_.Seen.begin(), untranslated_.Seen.end());
         QCOMPARE(untranslated, QStringList());
     }
@@ -266,11 +270,11 @@ private:
         QtPlatform platform;
     };
 
-    void ActOnDialog(bool& rangeShown, bool& advancedSeen)
+    void ActOnDialog(bool& rangeShown, bool& advancedSeen, bool& landscapeOffered)
     {
         auto* box = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!box) {
-            QTimer::singleShot(10, this, [&] { ActOnDialog(rangeShown, advancedSeen); });
+            QTimer::singleShot(10, this, [&] { ActOnDialog(rangeShown, advancedSeen, landscapeOffered); });
             return;
         }
         auto* printers = box->findChild<QComboBox*>(QStringLiteral("printers"));
@@ -284,6 +288,9 @@ private:
             QTimer::singleShot(0, this, [&, box] {
                 QWidget* properties = QApplication::activeModalWidget();
                 if (properties && properties->inherits("QPrintPropertiesDialog")) {
+                    auto* landscape = properties->findChild<QRadioButton*>(QStringLiteral("landscape"));
+                    auto* portrait = properties->findChild<QRadioButton*>(QStringLiteral("portrait"));
+                    landscapeOffered = !landscape || !portrait || landscape->isEnabled() || !portrait->isChecked();
                     auto* tabs = properties->findChild<QTabWidget*>(QStringLiteral("tabs"));
                     for (int i = 0; tabs && i < tabs->count(); ++i) {
                         tabs->setCurrentIndex(i);

@@ -29,7 +29,7 @@ QByteArray Csv(const QList<QByteArray>& rows)
 // the title, then the tracks, grouped ones under "Group:" and indented.
 QByteArray Listing(const QByteArray& raw, const QByteArray& body)
 {
-    return "Net MD Walkman\nRaw title: " + raw + " \nDisc Title: <Untitled>\n\n" + body + "\n--Empty Groups--\n\n\n";
+    return "Test deck\nRaw title: " + raw + " \nDisc Title: <Untitled>\n\n" + body + "\n--Empty Groups--\n\n\n";
 }
 
 std::optional<QString> Text(const ImportedTexts& texts, int field) { return texts[static_cast<std::size_t>(field)]; }
