@@ -361,6 +361,10 @@ bool ImportTracksCommand(MainForm& form, const QStringList& sources)
         if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
             texts[field] = *text;
     }
-    form.Document().SetTexts(texts);
+    // A cover the look-up brought becomes the label's picture in the same step.
+    if (dialog.Cover().isEmpty())
+        form.Document().SetTexts(texts);
+    else
+        form.Document().SetTexts(texts, dialog.Cover());
     return true;
 }

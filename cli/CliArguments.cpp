@@ -41,12 +41,15 @@ const OptionRule PrintOptions[] = {
     {"--printer", true}, {"--settings", true}, {"--test-page", false}, {"--scale-x", true}, {"--scale-y", true},
 };
 const OptionRule TracksOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
-                                    {"--netmd", false},     {"--groups", true}};
+                                    {"--lookup", false},    {"--settings", true},   {"--netmd", false},
+                                    {"--groups", true}};
 const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"--per-column", true},
                                  {"-o", true},           {"--library", true}, {"--style", true},
+                                 {"--release", true},    {"--medium", true},  {"--settings", true},
                                  {"--netmd", false},     {"--groups", true},
                                  {"--title", true},      {"--subtitle", true}, {"--artist", true},
                                  {"--source", true},     {"--time", true}};
+const OptionRule LookupOptions[] = {{"--settings", true}};
 
 // The texts new takes from its own options, over what the track list gives.
 const std::pair<const char*, int> TextOptions[] = {{"--title", Field_Title},   {"--subtitle", Field_SubTitle},
@@ -79,6 +82,8 @@ const OptionRule* FindOption(CliCommand command, const QString& name)
         return FindOption(NewOptions, name);
     if (command == CliCommand::Print)
         return FindOption(PrintOptions, name);
+    if (command == CliCommand::Lookup)
+        return FindOption(LookupOptions, name);
     return nullptr;
 }
 
@@ -216,6 +221,19 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         if (value != QLatin1String("even") && value != QLatin1String("fill"))
             return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（even または fill）．"));
         o.FillColumns = value == QLatin1String("fill");
+    } else if (name == QLatin1String("--lookup")) {
+        o.Lookup = true;
+    } else if (name == QLatin1String("--release")) {
+        o.Release = value.trimmed();
+    } else if (name == QLatin1String("--medium")) {
+        if (value == QLatin1String("all")) {
+            o.Medium = 0;
+            return QString();
+        }
+        const auto n = WholeNumberIn(value, 1, 999);
+        if (!n)
+            return Bad(name, value, QT_TRANSLATE_NOOP("CliArguments", "%1 の値「%2」は使えません（1 から 999 の整数か all）．"));
+        o.Medium = *n;
     } else if (name == QLatin1String("--netmd")) {
         o.Netmd = true;
     } else if (name == QLatin1String("--groups")) {
@@ -304,9 +322,22 @@ QString CheckCombination(const CliOptions& o, const QStringList& given)
         if (given.contains(QStringLiteral("--settings")))
             return QCoreApplication::translate("CliArguments", "--settings は --printer と一緒に使って下さい．");
         return DrawingOutputError(o, given);
+    case CliCommand::Lookup:
+        if (o.Inputs.isEmpty() || o.Inputs.size() > 2)
+            return QCoreApplication::translate("CliArguments", "アーティストとアルバム名（またはアルバム名だけ）を指定して下さい．");
+        if (given.contains(QStringLiteral("--settings")) && o.Settings.isEmpty())
+            return QCoreApplication::translate("CliArguments", "--settings の設定ファイル名が空です．");
+        break;
     case CliCommand::Tracks:
     case CliCommand::New:
-        if (o.Inputs.isEmpty() && !o.Netmd)
+        if (o.Command == CliCommand::New && given.contains(QStringLiteral("--release"))) {
+            if (!o.Inputs.isEmpty())
+                return QCoreApplication::translate("CliArguments", "--release は曲目の読み込み元と一緒に使えません．");
+            if (o.Release.isEmpty())
+                return QCoreApplication::translate("CliArguments", "--release のリリース ID が空です．");
+        } else if (given.contains(QStringLiteral("--medium"))) {
+            return QCoreApplication::translate("CliArguments", "--medium は --release と一緒に使って下さい．");
+        } else if (o.Inputs.isEmpty() && !o.Netmd)
             return QCoreApplication::translate("CliArguments", "曲目の読み込み元（CUE シート，音声ファイル，フォルダ，.txt，- で標準入力）を指定して下さい．");
         if (o.Inputs.count(QStringLiteral("-")) > 1)
             return QCoreApplication::translate("CliArguments", "標準入力（-）は一度だけ指定できます．");
@@ -453,6 +484,8 @@ ParsedArguments ParseArguments(const QStringList& commandLine)
         o.Command = CliCommand::New;
     else if (command == QLatin1String("print"))
         o.Command = CliCommand::Print;
+    else if (command == QLatin1String("lookup"))
+        o.Command = CliCommand::Lookup;
     else {
         result.Error = QCoreApplication::translate("CliArguments", "「%1」というコマンドはありません．").arg(command);
         return result;
@@ -523,10 +556,13 @@ QString UsageText()
         "  kovrina-cli sheet ラベルファイル... --sheet 番号 --printer プリンタ名 [--start 位置]\n"
         "              [--copies 枚数] [--outline] [--settings 設定ファイル] [--scale-x 倍率] [--scale-y 倍率]\n"
         "  kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]\n"
-        "              [--netmd] [--groups auto|headings|subtitle|none]\n"
+        "              [--netmd] [--groups auto|headings|subtitle|none] [--lookup [--settings 設定ファイル]]\n"
         "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
         "              [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]\n"
         "              [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]\n"
+        "  kovrina-cli new --release リリースID [--medium 番号|all] -o 出力.KVT [--settings 設定ファイル]\n"
+        "              [--library スタイルファイル] [--style 番号] [--durations] [--columns even|fill]\n"
+        "  kovrina-cli lookup [アーティスト] アルバム [--settings 設定ファイル]\n"
         "  kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]\n"
         "              [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]\n"
         "              [--scale-x 倍率] [--scale-y 倍率]\n"
@@ -556,7 +592,9 @@ QString UsageText()
         "           JSON で出力します（null の欄は変わりません）．\n"
         "  new      同じように曲目を読み込み，新規作成のラベルに入れて .KVT に保存します．\n"
         "           スタイルはスタイルファイル（既定はプログラムの Kovrina.sty）の番号のもの\n"
-        "           （既定 1）です．\n"
+        "           （既定 1）です．--release では MusicBrainz のリリースの曲目を入れます．\n"
+        "  lookup   MusicBrainz でアルバムを検索し，候補（ID，タイトル，アーティスト，年月日，国，\n"
+        "           形式，曲数）を JSON で出力します．\n"
         "  print    ラベルを印刷メニューと同じようにプリンタで印刷します（ダイアログなし，\n"
         "           1 つのジョブ）．mode 1 は 1 部 1 ページ，mode 2 は設定ファイルの印刷位置で\n"
         "           1 ページです．--test-page ではプリンタ設定の十字線のページを印刷します．\n"
@@ -591,6 +629,11 @@ QString UsageText()
         "  --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます\n"
         "                （既定 even）．\n"
         "  --per-column  fill のときの 1 列の曲数（既定 20）．\n"
+        "  --lookup      tracks：曲の長さからディスク ID を求め，MusicBrainz（なければ gnudb）で\n"
+        "                見つけたアルバムの曲目に置き換えます．\n"
+        "  --release     new：MusicBrainz のリリース ID（または URL）の曲目を入れます．\n"
+        "  --medium      --release のディスクの番号（既定 1），all ですべて．\n"
+        "  --settings    tracks，new，lookup：サービスのアドレス（[Online]）を読む設定ファイル．\n"
         "  --netmd       USB でつないだ MD デッキのディスクを読み込みます（ほかの読み込み元の前）．\n"
         "  --groups      MD のグループを headings は曲目の見出し行に，subtitle は SubTitle に，\n"
         "                none は使わず，auto は全曲で 1 つなら SubTitle，ほかは見出し（既定 auto）．\n"

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <optional>
 
-enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet, Tracks, New, Print };
+enum class CliCommand { Help, Dump, Styles, Convert, Render, Sheets, Sheet, Tracks, New, Print, Lookup };
 
 struct CliOptions {
     CliCommand Command = CliCommand::Help;
@@ -34,6 +34,9 @@ struct CliOptions {
     bool Durations = false;           // --durations
     bool FillColumns = false;         // --columns fill
     int PerColumn = 20;               // --per-column
+    bool Lookup = false;              // tracks --lookup: the disc's identity looked up online
+    QString Release;                  // new --release: a MusicBrainz release ID
+    int Medium = 1;                   // --medium, from 1; 0 for all of them
     bool Netmd = false;               // --netmd: the disc in the connected deck, before the inputs
     QString Groups = QStringLiteral("auto");   // --groups auto|headings|subtitle|none
     // new: texts given on the command line, over what the track list gives (field, text)

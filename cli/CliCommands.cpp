@@ -155,6 +155,7 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err,
     case CliCommand::Sheet:
     case CliCommand::Tracks:
     case CliCommand::New:
+    case CliCommand::Lookup:
     case CliCommand::Print: return modular(session);
     case CliCommand::Help: break;
     }

@@ -9,6 +9,7 @@ int RunHere(CliSession& session)
     switch (session.Options.Command) {
     case CliCommand::Tracks: return RunTracks(session);
     case CliCommand::New: return RunNew(session);
+    case CliCommand::Lookup: return RunLookup(session);
     case CliCommand::Render: return RunRender(session);
     case CliCommand::Sheet: return session.Options.Printer.isEmpty() ? RunSheet(session) : RunSheetPrint(session);
     default: return RunPrint(session);

@@ -75,3 +75,4 @@ struct SheetJob;
 bool BuildSheetJob(CliSession& session, SheetJob& job, std::unique_ptr<StyleTable>& library, int* status);
 int RunTracks(CliSession& session);
 int RunNew(CliSession& session);
+int RunLookup(CliSession& session);

@@ -2,6 +2,7 @@
 // printed as the texts the import sets, or made into a new label file.
 #include "cli/CliCommands.h"
 #include "cli/CliJson.h"
+#include "cli/CliLookup.h"
 #include "cli/CliSession.h"
 #include "files/LabelRead.h"
 #include "platform/Platform.h"
@@ -109,6 +110,8 @@ int RunTracks(CliSession& session)
     TrackReading reading;
     if (!ReadSources(session, reading))
         return Exit_FileFailed;
+    if (session.Options.Lookup && !LookUpDiscTracks(session, reading.List))
+        return Exit_FileFailed;
     const ImportedTexts texts = FillTexts(reading.List, FillOptionsOf(session.Options));
 
     JsonWriter json;
@@ -177,7 +180,7 @@ int RunNew(CliSession& session)
 {
     const CliOptions& options = session.Options;
     TrackReading reading;
-    if (!ReadSources(session, reading))
+    if (!options.Release.isEmpty() ? !LoadReleaseTracks(session, options.Release, reading.List) : !ReadSources(session, reading))
         return Exit_FileFailed;
 
     // The style a new label gets: the program's own library unless one is named.

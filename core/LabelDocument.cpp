@@ -45,6 +45,7 @@ void LabelDocument::SetText(int field, const QString& text)
     // Typed over an import: the field's own undo takes back the typing, and the import is
     // no longer the last step.
     textsBefore_.reset();
+    pictureBefore_.reset();
     PutText(field, text);
     SetModified(true);
 }
@@ -68,11 +69,29 @@ void LabelDocument::SetTexts(const LabelTexts& texts)
         return;
     PutTexts(texts);
     textsBefore_ = before;
+    pictureBefore_.reset();
+}
+
+void LabelDocument::SetTexts(const LabelTexts& texts, const QByteArray& picture)
+{
+    const LabelTexts before = texts_;
+    const QByteArray pictureBefore = picture_;
+    SetTexts(texts);
+    if (picture_ != picture) {
+        picture_ = picture;
+        emit PictureChanged();
+        SetModified(true);
+        if (!textsBefore_)
+            textsBefore_ = before;
+    }
+    if (textsBefore_ && picture_ != pictureBefore)
+        pictureBefore_ = pictureBefore;
 }
 
 void LabelDocument::ReplaceTexts(const LabelTexts& texts)
 {
     textsBefore_.reset();
+    pictureBefore_.reset();
     PutTexts(texts);
 }
 
@@ -83,6 +102,11 @@ void LabelDocument::UndoTexts()
     const LabelTexts before = *textsBefore_;
     textsBefore_.reset();
     PutTexts(before);
+    if (pictureBefore_) {
+        const QByteArray picture = *pictureBefore_;
+        pictureBefore_.reset();
+        SetPicture(picture);
+    }
 }
 
 void LabelDocument::SetStyle(const LabelStyle& style)
@@ -112,6 +136,8 @@ void LabelDocument::SetPicture(const QByteArray& bytes)
 {
     if (picture_ == bytes)
         return;
+    // A picture chosen after an import stays when the import is taken back.
+    pictureBefore_.reset();
     picture_ = bytes;
     emit PictureChanged();
     SetModified(true);

@@ -27,6 +27,9 @@ public:
     LabelTexts Texts() const;
     // Several texts at once, as an import sets them: one step that UndoTexts() takes back whole.
     void SetTexts(const LabelTexts& texts);
+    // The same with the picture the import brought (an album's front cover): texts and
+    // picture are the one step, and UndoTexts() brings back the picture before it too.
+    void SetTexts(const LabelTexts& texts, const QByteArray& picture);
     // The texts of another label (Open, New, a restored journal): no undo brings back the old.
     void ReplaceTexts(const LabelTexts& texts);
 
@@ -79,6 +82,7 @@ private:
 
     LabelTexts texts_;
     std::optional<LabelTexts> textsBefore_;
+    std::optional<QByteArray> pictureBefore_;   // the picture an import with one replaced
     LabelStyle style_;
     QString path_;
     QByteArray picture_;

@@ -125,6 +125,56 @@ private slots:
         QCOMPARE(label.Text(Field_Title), QStringLiteral("一枚目"));
     }
 
+    // An import that brings a cover: the texts and the picture go back together.
+    void anImportsPictureIsPartOfItsStep_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("pictureLater");
+        QTest::addColumn<QByteArray>("afterUndo");
+        QTest::newRow("no picture before, undo takes the cover away") << QByteArray() << false << QByteArray();
+        QTest::newRow("a picture before comes back") << QByteArray("old") << false << QByteArray("old");
+        QTest::newRow("a picture chosen after the import stays") << QByteArray("old") << true << QByteArray("chosen");
+    }
+    void anImportsPictureIsPartOfItsStep()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, pictureLater);
+        QFETCH(QByteArray, afterUndo);
+        LabelDocument label;
+        label.SetPicture(before);
+        const LabelTexts texts = label.Texts();
+        label.SetTexts(Album(QStringLiteral("一枚目"), QStringLiteral("01 a")), QByteArray("cover"));
+        QCOMPARE(label.Picture(), QByteArray("cover"));
+        QVERIFY(label.CanUndoTexts());
+        if (pictureLater)
+            label.SetPicture(QByteArray("chosen"));
+        label.UndoTexts();
+        QCOMPARE(label.Picture(), afterUndo);
+        QCOMPARE(label.Texts()[Field_Title], texts[Field_Title]);
+        // A later import of texts alone never brings back a picture of an earlier one.
+        label.SetTexts(Album(QStringLiteral("二枚目"), QString()), QByteArray("cover2"));
+        label.SetTexts(Album(QStringLiteral("三枚目"), QString()));
+        label.UndoTexts();
+        QCOMPARE(label.Picture(), QByteArray("cover2"));
+    }
+
+    // The same cover again with the same texts is no step.
+    void anImportOfTheSamePictureAndTextsIsNoStep()
+    {
+        LabelDocument label;
+        label.SetTexts(Album(QStringLiteral("一枚目"), QString()), QByteArray("cover"));
+        label.SetText(Field_SubTitle, QStringLiteral("副題"));
+        label.SetModified(false);
+        label.SetTexts(label.Texts(), QByteArray("cover"));
+        QVERIFY(!label.CanUndoTexts());
+        QVERIFY(!label.IsModified());
+        // Only the picture differs: still one step.
+        label.SetTexts(label.Texts(), QByteArray("other"));
+        QVERIFY(label.CanUndoTexts());
+        label.UndoTexts();
+        QCOMPARE(label.Picture(), QByteArray("cover"));
+    }
+
     void typingOrAnotherLabelEndsTheImportsUndo_data()
     {
         QTest::addColumn<Change>("after");

@@ -5,6 +5,7 @@
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "app/TrackForm.h"
+#include "core/LabelDocument.h"
 #include "online/OnlineForm.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
@@ -243,6 +244,11 @@ private slots:
         QVERIFY(coverShown);
         QCOMPARE(s.Form->FieldText(Field_Title), u"Ikkan No Yoyo"_qs);
         QCOMPARE(s.Form->FieldText(Field_Artist), u"Hiroshi Higashi"_qs);
+        // The cover is the label's picture, in the import's one step: one undo takes both back.
+        QCOMPARE(CurrentLabel().Picture(), picture.Body);
+        QTest::keyClick(s.Form->Title, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.Form->FieldText(Field_Title), QString());
+        QVERIFY(CurrentLabel().Picture().isEmpty());
     }
 
     void discKeyNeedsKnownLengths()

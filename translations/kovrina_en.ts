@@ -212,6 +212,30 @@
         <translation>The value &quot;%2&quot; of %1 cannot be used (en or ja).</translation>
     </message>
     <message>
+        <source>%1 の値「%2」は使えません（1 から 999 の整数か all）．</source>
+        <translation>The value &quot;%2&quot; of %1 cannot be used (a whole number from 1 to 999, or all).</translation>
+    </message>
+    <message>
+        <source>アーティストとアルバム名（またはアルバム名だけ）を指定して下さい．</source>
+        <translation>Please give the artist and the album title (or the album title alone).</translation>
+    </message>
+    <message>
+        <source>--settings の設定ファイル名が空です．</source>
+        <translation>The settings file name of --settings is empty.</translation>
+    </message>
+    <message>
+        <source>--release は曲目の読み込み元と一緒に使えません．</source>
+        <translation>--release cannot be used together with track list sources.</translation>
+    </message>
+    <message>
+        <source>--release のリリース ID が空です．</source>
+        <translation>The release ID of --release is empty.</translation>
+    </message>
+    <message>
+        <source>--medium は --release と一緒に使って下さい．</source>
+        <translation>Please use --medium together with --release.</translation>
+    </message>
+    <message>
         <source>%1 の値「%2」は使えません（0.9 から 1.1 の数）．</source>
         <translation>The value &quot;%2&quot; of %1 cannot be used (a number from 0.9 to 1.1).</translation>
     </message>
@@ -242,10 +266,13 @@
   kovrina-cli sheet ラベルファイル... --sheet 番号 --printer プリンタ名 [--start 位置]
               [--copies 枚数] [--outline] [--settings 設定ファイル] [--scale-x 倍率] [--scale-y 倍率]
   kovrina-cli tracks 読み込み元... [--durations] [--columns even|fill] [--per-column 曲数]
-              [--netmd] [--groups auto|headings|subtitle|none]
+              [--netmd] [--groups auto|headings|subtitle|none] [--lookup [--settings 設定ファイル]]
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
               [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]
               [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]
+  kovrina-cli new --release リリースID [--medium 番号|all] -o 出力.KVT [--settings 設定ファイル]
+              [--library スタイルファイル] [--style 番号] [--durations] [--columns even|fill]
+  kovrina-cli lookup [アーティスト] アルバム [--settings 設定ファイル]
   kovrina-cli print ラベルファイル [--library スタイルファイル [--style 番号]]
               [--mode 1|2] [--copies 部数] [--printer プリンタ名] [--settings 設定ファイル]
               [--scale-x 倍率] [--scale-y 倍率]
@@ -275,7 +302,9 @@
            JSON で出力します（null の欄は変わりません）．
   new      同じように曲目を読み込み，新規作成のラベルに入れて .KVT に保存します．
            スタイルはスタイルファイル（既定はプログラムの Kovrina.sty）の番号のもの
-           （既定 1）です．
+           （既定 1）です．--release では MusicBrainz のリリースの曲目を入れます．
+  lookup   MusicBrainz でアルバムを検索し，候補（ID，タイトル，アーティスト，年月日，国，
+           形式，曲数）を JSON で出力します．
   print    ラベルを印刷メニューと同じようにプリンタで印刷します（ダイアログなし，
            1 つのジョブ）．mode 1 は 1 部 1 ページ，mode 2 は設定ファイルの印刷位置で
            1 ページです．--test-page ではプリンタ設定の十字線のページを印刷します．
@@ -310,6 +339,11 @@ tracks と new のオプション：
   --columns     even は Contents 1〜3 に均等に分け，fill は 1 列目から順に埋めます
                 （既定 even）．
   --per-column  fill のときの 1 列の曲数（既定 20）．
+  --lookup      tracks：曲の長さからディスク ID を求め，MusicBrainz（なければ gnudb）で
+                見つけたアルバムの曲目に置き換えます．
+  --release     new：MusicBrainz のリリース ID（または URL）の曲目を入れます．
+  --medium      --release のディスクの番号（既定 1），all ですべて．
+  --settings    tracks，new，lookup：サービスのアドレス（[Online]）を読む設定ファイル．
   --netmd       USB でつないだ MD デッキのディスクを読み込みます（ほかの読み込み元の前）．
   --groups      MD のグループを headings は曲目の見出し行に，subtitle は SubTitle に，
                 none は使わず，auto は全曲で 1 つなら SubTitle，ほかは見出し（既定 auto）．
@@ -341,10 +375,13 @@ new のオプション：
   kovrina-cli sheet LABEL-FILE... --sheet NUMBER --printer PRINTER [--start POSITION]
               [--copies COUNT] [--outline] [--settings SETTINGS-FILE] [--scale-x FACTOR] [--scale-y FACTOR]
   kovrina-cli tracks SOURCE... [--durations] [--columns even|fill] [--per-column TRACKS]
-              [--netmd] [--groups auto|headings|subtitle|none]
+              [--netmd] [--groups auto|headings|subtitle|none] [--lookup [--settings SETTINGS-FILE]]
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
               [--durations] [--columns even|fill] [--per-column TRACKS] [--netmd] [--groups ...]
               [--title TEXT] [--subtitle TEXT] [--artist TEXT] [--source TEXT] [--time TEXT]
+  kovrina-cli new --release RELEASE-ID [--medium NUMBER|all] -o OUTPUT.KVT [--settings SETTINGS-FILE]
+              [--library STYLE-FILE] [--style NUMBER] [--durations] [--columns even|fill]
+  kovrina-cli lookup [ARTIST] ALBUM [--settings SETTINGS-FILE]
   kovrina-cli print LABEL-FILE [--library STYLE-FILE [--style NUMBER]]
               [--mode 1|2] [--copies COPIES] [--printer PRINTER] [--settings SETTINGS-FILE]
               [--scale-x FACTOR] [--scale-y FACTOR]
@@ -374,7 +411,10 @@ Commands:
            texts for the label and the list of tracks as JSON (a null field stays as it is).
   new      Reads a track list the same way, puts it into a new label and saves it as a
            .KVT. The style is the numbered one of a style file (by default the program&apos;s
-           Kovrina.sty; number 1 unless given).
+           Kovrina.sty; number 1 unless given). With --release, the tracks of a
+           MusicBrainz release.
+  lookup   Searches MusicBrainz for an album and writes the candidates (ID, title, artist,
+           date, country, format, number of tracks) as JSON.
   print    Prints a label on a printer as the Print menu does (no dialog, one job).
            Mode 1 is one page per copy, mode 2 one page at the print position of the
            settings file. With --test-page, prints the cross page of the printer setup.
@@ -411,6 +451,11 @@ Options of tracks and new:
   --columns     even shares the tracks out evenly over Contents 1 to 3, fill fills
                 them from column 1 on (default even).
   --per-column  Tracks per column with fill (default 20).
+  --lookup      tracks: computes the disc ID from the track lengths and takes the tracks
+                of the album MusicBrainz (else gnudb) finds for it.
+  --release     new: the tracks of a MusicBrainz release ID (or its web address).
+  --medium      The disc of the release for --release (default 1), all for every disc.
+  --settings    tracks, new, lookup: the settings file to read the services from ([Online]).
   --netmd       Reads the disc in the MiniDisc deck connected over USB (before any other
                 source).
   --groups      What MiniDisc groups become: headings are lines in the track columns,
@@ -445,6 +490,29 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
     <message>
         <source>出力ファイル %1 はほかの入力ファイルなので，上書きしません．</source>
         <translation>The output file %1 is another of the input files, so it is not overwritten.</translation>
+    </message>
+</context>
+<context>
+    <name>CliLookup</name>
+    <message>
+        <source>ディスク %1 はありません（このリリースのディスクは %2 枚です）．</source>
+        <translation>There is no disc %1 (this release has %2 discs).</translation>
+    </message>
+    <message>
+        <source>このリリースには曲がありません．</source>
+        <translation>This release has no tracks.</translation>
+    </message>
+    <message>
+        <source>MusicBrainz のリリース ID ではありません．</source>
+        <translation>This is not a MusicBrainz release ID.</translation>
+    </message>
+    <message>
+        <source>曲の長さが全部わからないので，ディスク ID を求められません．</source>
+        <translation>Not every track length is known, so the disc ID cannot be computed.</translation>
+    </message>
+    <message>
+        <source>ディスク ID %1（freedb %2）は見つかりませんでした．</source>
+        <translation>Disc ID %1 (freedb %2) was not found.</translation>
     </message>
 </context>
 <context>

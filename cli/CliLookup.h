@@ -1,0 +1,17 @@
+#pragma once
+// The look-ups of kovrina-cli: lookup (the candidates of a search), new --release (a label from
+// a MusicBrainz release) and tracks --lookup (a track list replaced by what its disc ID finds).
+// Each waits for the services in an event loop of its own; the services are those of the
+// settings file ([Online]), as in the program.
+#include "tracks/TrackList.h"
+
+struct CliSession;
+
+// The release's tracks, the medium --medium names (all of them for 0). False, with the reason
+// told, when the release could not be had.
+bool LoadReleaseTracks(CliSession& session, const QString& releaseId, TrackList& list);
+
+// The list read from the sources replaced by the release its disc identity finds: the first
+// MusicBrainz release that holds the disc, with the medium of the disc, else gnudb's first
+// match. False, with the reason told, when the disc cannot be named or nothing is found.
+bool LookUpDiscTracks(CliSession& session, TrackList& list);

@@ -1,0 +1,226 @@
+// kovrina-cli lookup, new --release and tracks --lookup against a loopback server of recorded
+// replies, named to the tool through a settings file of the test's own.
+#include "cli/CliCommands.h"
+#include "tests/support/AudioFixtures.h"
+#include "tests/support/CliRun.h"
+#include "tests/support/ReplayServer.h"
+#include "tests/support/TestFiles.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Japanese = u"4fdf1514-5876-4e62-bf1e-afd7cc873392"_qs;
+const QString ThreeMedia = u"5c976ee2-d4d4-4932-8f16-54f2b50f8ac5"_qs;
+
+QString CueTime(long frames)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(frames / 75 / 60, 2, 10, QLatin1Char('0'))
+        .arg(frames / 75 % 60, 2, 10, QLatin1Char('0'))
+        .arg(frames % 75, 2, 10, QLatin1Char('0'));
+}
+
+// A CUE sheet of one image whose tracks start at the offsets, the image ending at leadOut.
+void WriteDisc(const QString& folder, const std::vector<long>& offsets, long leadOut)
+{
+    QString sheet = u"FILE \"disc.m4a\" WAVE\n"_qs;
+    for (std::size_t i = 0; i < offsets.size(); ++i)
+        sheet += QStringLiteral("  TRACK %1 AUDIO\n    INDEX 01 %2\n").arg(i + 1, 2, 10, QLatin1Char('0')).arg(CueTime(offsets[i] - 150));
+    WriteBytes(folder + u"/disc.cue"_qs, sheet.toUtf8());
+    WriteBytes(folder + u"/disc.m4a"_qs, M4aBytes((leadOut - 150) / 75.0));
+}
+
+}  // namespace
+
+class TestCliLookup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ReplayServer> server_;
+    QString settings_;
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    CliRun Run(QStringList arguments)
+    {
+        arguments << u"--settings"_qs << settings_;
+        return RunInProcess(arguments);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(dir_.isValid());
+        QDir(dir_.path()).removeRecursively();
+        QDir().mkpath(dir_.path());
+        // A cache of the test's own: every case asks the server afresh.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(Path(u"cache"_qs)));
+        server_ = std::make_unique<ReplayServer>();
+        const QByteArray base = server_->Address().toLatin1();
+        settings_ = Path(u"Kovrina.ini"_qs);
+        WriteBytes(settings_, "[Online]\r\nMusicBrainz=" + base + "/mb\r\nCoverArt=" + base + "/caa\r\nGnudb=" + base +
+                                  "/gnudb\r\nTimeoutSeconds=2\r\n");
+        server_->Serve(u"/mb/ws/2/release?query="_qs, RecordedReply(u"musicbrainz/search/ealva-release-search-lions.json"_qs));
+        server_->Serve(u"/mb/ws/2/release/"_qs + Japanese, RecordedReply(u"musicbrainz/release/picard-eval_release_4fdf1514.json"_qs));
+        server_->Serve(u"/mb/ws/2/release/"_qs + ThreeMedia, RecordedReply(u"musicbrainz/release/picard-eval_release_5c976ee2.json"_qs));
+    }
+    void cleanup() { server_.reset(); }
+
+    void lookupListsTheCandidates()
+    {
+        const CliRun run = Run({u"lookup"_qs, u"The Black Crowes"_qs, u"Lions"_qs});
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        const QJsonArray candidates = run.Json()[u"candidates"_qs].toArray();
+        QCOMPARE(candidates.size(), 7);
+        const QJsonObject first = candidates[0].toObject();
+        QCOMPARE(first.keys(), QStringList({"artist", "country", "date", "format", "id", "title", "tracks"}));
+        QCOMPARE(first[u"id"_qs].toString(), u"ca2866c0-e204-4b0e-8fd2-00823863e2b2"_qs);
+        QCOMPARE(first[u"artist"_qs].toString(), u"The Black Crowes"_qs);
+        QCOMPARE(first[u"country"_qs].toString(), u"CA"_qs);
+        // What was asked: both names, as a search of the service.
+        QCOMPARE(server_->Seen.size(), std::size_t(1));
+        const QString target = QUrl::fromPercentEncoding(server_->Seen[0].Target);
+        QVERIFY2(target.contains(u"release:\"Lions\" AND artist:\"The Black Crowes\""_qs), qPrintable(target));
+    }
+
+    void lookupFailure()
+    {
+        ServedReply busy;
+        busy.Status = 503;
+        busy.Reason = "Service Unavailable";
+        // The documented form of the rate limit's refusal; no recorded one exists.
+        busy.Headers = {{"Retry-After", "3"}};
+        server_->Serve(u"/mb/"_qs, busy);
+        const CliRun run = Run({u"lookup"_qs, u"Lions"_qs});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.Out.isEmpty());
+        QCOMPARE(run.ErrText(), u"kovrina-cli: MusicBrainz: サーバーが混み合っていて断られました．3 秒ほど待ってからもう一度お試し下さい．\n"_qs);
+    }
+
+    void newFromARelease_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("tracks");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("a Japanese release") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13 << u"01 鶏と蛇と豚"_qs;
+        QTest::newRow("its web address") << QStringList{u"--release"_qs, u"https://musicbrainz.org/release/"_qs + Japanese} << u"三毒史"_qs
+                                         << 13 << u"01 鶏と蛇と豚"_qs;
+        QTest::newRow("the third of three media") << QStringList{u"--release"_qs, ThreeMedia, u"--medium"_qs, u"3"_qs}
+                                                  << u"Rumours"_qs << 16 << QString();
+        QTest::newRow("all media") << QStringList{u"--release"_qs, ThreeMedia, u"--medium"_qs, u"all"_qs} << u"Rumours"_qs << 40
+                                   << u"01 Second Hand News"_qs;
+    }
+    void newFromARelease()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, title);
+        QFETCH(int, tracks);
+        QFETCH(QString, first);
+        const QString output = Path(u"disc.KVT"_qs);
+        const CliRun run = Run(QStringList{u"new"_qs} + options + QStringList{u"-o"_qs, output});
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        const CliRun dump = RunInProcess({u"dump"_qs, output});
+        QCOMPARE(dump.Status, Exit_Success);
+        const QJsonObject texts = dump.Json()[u"texts"_qs].toObject();
+        QCOMPARE(texts[u"Title"_qs].toString(), title);
+        int lines = 0;
+        for (const char* field : {"Contents1", "Contents2", "Contents3"})
+            lines += texts[QLatin1String(field)].toString().split(u"\r\n"_qs, Qt::SkipEmptyParts).size();
+        QCOMPARE(lines, tracks);
+        if (!first.isEmpty())
+            QCOMPARE(texts[u"Contents1"_qs].toString().section(u"\r\n"_qs, 0, 0), first);
+    }
+
+    void newFromAMediumThatIsNotThere()
+    {
+        const CliRun run = Run({u"new"_qs, u"--release"_qs, ThreeMedia, u"--medium"_qs, u"4"_qs, u"-o"_qs, Path(u"disc.KVT"_qs)});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QCOMPARE(run.ErrText(), u"kovrina-cli: "_qs + ThreeMedia + u": ディスク 4 はありません（このリリースのディスクは 3 枚です）．\n"_qs);
+        QVERIFY(!QFile::exists(Path(u"disc.KVT"_qs)));
+    }
+
+    void tracksLookupByTheDiscId()
+    {
+        // The CUE sheet's disc is the 1-track disc two releases hold; the first is taken, with
+        // its medium that holds the disc (the fourth of eighteen).
+        const QJsonObject disc = QJsonDocument::fromJson(ReadBytes(SharedDataPath(u"musicbrainz/discid/pml-discid-Jo2dahDBN1Q_oT78dplbTyJ08Ig-.json"_qs))).object();
+        WriteDisc(dir_.path(), {150}, static_cast<long>(disc[u"sectors"_qs].toInteger()));
+        server_->Serve(u"/mb/ws/2/discid/Jo2dahDBN1Q_oT78dplbTyJ08Ig-"_qs, RecordedReply(u"musicbrainz/discid/pml-discid-Jo2dahDBN1Q_oT78dplbTyJ08Ig-.json"_qs));
+        server_->Serve(u"/mb/ws/2/release/0ad2c0d1-0e19-4247-b7c2-a3003f85dc0b"_qs,
+                       RecordedReply(u"musicbrainz/release/pml-release-0ad2c0d1-0e19-4247-b7c2-a3003f85dc0b.json"_qs));
+        const CliRun run = Run({u"tracks"_qs, Path(u"disc.cue"_qs), u"--lookup"_qs});
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        const QJsonObject json = run.Json();
+        QCOMPARE(json[u"texts"_qs].toObject()[u"Title"_qs].toString(), u"Michael Gielen Edition Vol. 6: Complete Symphonies"_qs);
+        const QJsonArray tracks = json[u"tracks"_qs].toArray();
+        QCOMPARE(tracks.size(), 1);
+        // The medium of the disc, whose one track is as long as the disc.
+        QCOMPARE(qRound(tracks[0].toObject()[u"seconds"_qs].toDouble()), qRound((disc[u"sectors"_qs].toInteger() - 150) / 75.0));
+    }
+
+    void tracksLookupFallsBackToGnudb()
+    {
+        // MusicBrainz answers with its 404 (the recorded body, which every lookup that finds
+        // nothing gets); gnudb knows the disc of the recorded record.
+        WriteDisc(dir_.path(), {150, 7935, 26848, 42165, 58648, 89992, 104037, 126021, 157824, 182484}, 2841 * 75);
+        server_->Serve(u"/mb/ws/2/discid/"_qs, RecordedNotFound());
+        server_->Serve(u"cmd=cddb+query+7d0b170a"_qs, RecordedReply(u"cddb/mixedbits-cddb-query-200-7d0b170a.txt"_qs, "text/plain"));
+        server_->Serve(u"cmd=cddb+read+blues+7d0b170a"_qs, RecordedReply(u"cddb/mixedbits-cddb-read-blues-7d0b170a.txt"_qs, "text/plain"));
+        const CliRun run = Run({u"tracks"_qs, Path(u"disc.cue"_qs), u"--lookup"_qs});
+        QCOMPARE(run.Status, Exit_Success);
+        const QJsonObject texts = run.Json()[u"texts"_qs].toObject();
+        QCOMPARE(texts[u"Title"_qs].toString(), u"El Rojo"_qs);
+        QCOMPARE(texts[u"Artist"_qs].toString(), u"The Bakerton Group"_qs);
+        QCOMPARE(run.Json()[u"tracks"_qs].toArray().size(), 10);
+    }
+
+    void tracksLookupFindsNothing()
+    {
+        WriteDisc(dir_.path(), {150, 70962, 102874, 147082, 236897}, 337258);
+        server_->Serve(u"/mb/ws/2/discid/"_qs, RecordedNotFound());
+        server_->Serve(u"cmd=cddb+query"_qs, RecordedReply(u"cddb/joske-cddb-query-202-000c4804.txt"_qs, "text/plain"));
+        const CliRun run = Run({u"tracks"_qs, Path(u"disc.cue"_qs), u"--lookup"_qs});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QCOMPARE(run.ErrText(), u"kovrina-cli: "_qs + Path(u"disc.cue"_qs) +
+                                    u": ディスク ID KdabZpwnFbLd2Z_2V2mQAE46ZWw-（freedb 43118e05）は見つかりませんでした．\n"_qs);
+    }
+
+    void usage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("lookup without names") << QStringList{u"lookup"_qs}
+                                              << u"アーティストとアルバム名（またはアルバム名だけ）を指定して下さい．"_qs;
+        QTest::newRow("lookup with three names") << QStringList{u"lookup"_qs, u"a"_qs, u"b"_qs, u"c"_qs}
+                                                 << u"アーティストとアルバム名（またはアルバム名だけ）を指定して下さい．"_qs;
+        QTest::newRow("--release with sources") << QStringList{u"new"_qs, u"a.cue"_qs, u"--release"_qs, Japanese, u"-o"_qs, u"x.KVT"_qs}
+                                                << u"--release は曲目の読み込み元と一緒に使えません．"_qs;
+        QTest::newRow("--medium without --release") << QStringList{u"new"_qs, u"a.cue"_qs, u"--medium"_qs, u"2"_qs, u"-o"_qs, u"x.KVT"_qs}
+                                                    << u"--medium は --release と一緒に使って下さい．"_qs;
+        QTest::newRow("--medium of no number") << QStringList{u"new"_qs, u"--release"_qs, Japanese, u"--medium"_qs, u"two"_qs, u"-o"_qs, u"x.KVT"_qs}
+                                               << u"--medium の値「two」は使えません（1 から 999 の整数か all）．"_qs;
+        QTest::newRow("--lookup is no option of new") << QStringList{u"new"_qs, u"a.cue"_qs, u"--lookup"_qs, u"-o"_qs, u"x.KVT"_qs}
+                                                      << u"new には --lookup というオプションはありません．"_qs;
+    }
+    void usage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const CliRun run = RunInProcess(arguments);
+        QCOMPARE(run.Status, Exit_Usage);
+        QVERIFY2(run.ErrText().startsWith(u"kovrina-cli: "_qs + error + u'\n'), qPrintable(run.ErrText()));
+        // Nothing was asked of any service.
+        QVERIFY(server_->Seen.empty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliLookup)
+#include "test_cli_lookup.moc"
