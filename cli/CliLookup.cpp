@@ -36,7 +36,8 @@ Parsed<T> Await(const std::function<void(std::function<void(const Parsed<T>&)>)>
 
 QString ServiceName() { return QStringLiteral("MusicBrainz"); }
 
-bool TakeRelease(CliSession& session, AlbumLookup& lookup, const QString& releaseId, int medium, const QString& discId, TrackList& list)
+bool TakeRelease(CliSession& session, AlbumLookup& lookup, const QString& releaseId, int medium, const QString& discId, TrackList& list,
+                 QByteArray* cover = nullptr)
 {
     const Parsed<OnlineRelease> release = Await<OnlineRelease>([&](auto done) { lookup.LoadRelease(releaseId, done); });
     if (!release.Value) {
@@ -56,6 +57,19 @@ bool TakeRelease(CliSession& session, AlbumLookup& lookup, const QString& releas
     if (list.Tracks.empty()) {
         session.Fail(releaseId, QCoreApplication::translate("CliLookup", "このリリースには曲がありません．"));
         return false;
+    }
+    if (cover) {
+        std::optional<FrontCover> front;
+        QEventLoop loop;
+        lookup.LoadFront(*release.Value, [&](const FrontCover& got) {
+            front = got;
+            loop.quit();
+        });
+        if (!front)
+            loop.exec();
+        if (!front->Problem.isEmpty())
+            session.Fail(releaseId, QCoreApplication::translate("CliLookup", "ジャケットは入れませんでした：%1").arg(front->Problem));
+        *cover = front->Picture;
     }
     return true;
 }
@@ -103,7 +117,7 @@ int RunLookup(CliSession& session)
     return 0;
 }
 
-bool LoadReleaseTracks(CliSession& session, const QString& releaseId, TrackList& list)
+bool LoadReleaseTracks(CliSession& session, const QString& releaseId, TrackList& list, QByteArray* cover)
 {
     const QString id = ReleaseIdIn(releaseId);
     if (id.isEmpty()) {
@@ -112,7 +126,7 @@ bool LoadReleaseTracks(CliSession& session, const QString& releaseId, TrackList&
     }
     OnlineClient client(ServicesOf(session), DefaultReplyCacheFolder());
     AlbumLookup lookup(client);
-    return TakeRelease(session, lookup, id, session.Options.Medium, QString(), list);
+    return TakeRelease(session, lookup, id, session.Options.Medium, QString(), list, cover);
 }
 
 bool LookUpDiscTracks(CliSession& session, TrackList& list)

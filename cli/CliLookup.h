@@ -5,11 +5,14 @@
 // settings file ([Online]), as in the program.
 #include "tracks/TrackList.h"
 
+#include <QByteArray>
+
 struct CliSession;
 
-// The release's tracks, the medium --medium names (all of them for 0). False, with the reason
-// told, when the release could not be had.
-bool LoadReleaseTracks(CliSession& session, const QString& releaseId, TrackList& list);
+// The release's tracks, the medium --medium names (all of them for 0), and its front cover
+// from the Cover Art Archive into *cover when it has one. False, with the reason told, when
+// the release could not be had; a cover that could not be had is told and left out.
+bool LoadReleaseTracks(CliSession& session, const QString& releaseId, TrackList& list, QByteArray* cover = nullptr);
 
 // The list read from the sources replaced by the release its disc identity finds: the first
 // MusicBrainz release that holds the disc, with the medium of the disc, else gnudb's first

@@ -99,7 +99,7 @@ bool CliSession::ReadLibrary(const QString& path, StyleTable& table)
 bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead& label, OutputBatch* batch)
 {
     QString unstorable;
-    const QByteArray bytes = LabelFileBytes(label.Texts, label.Style, &unstorable);
+    const QByteArray bytes = LabelFileBytes(label.Texts, label.Style, label.Picture, &unstorable);
     // Nobody is there to agree that characters code page 932 cannot store become "?".
     if (!unstorable.isEmpty()) {
         session.Fail(output, UnstorableQuestion(unstorable) + UnansweredText());

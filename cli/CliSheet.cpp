@@ -39,7 +39,7 @@ QSize PaperPixels(const SheetStock& sheet, double dpi)
     return QSize(qRound(sheet.PaperWidth * dpi / TwipsPerInch), qRound(sheet.PaperHeight * dpi / TwipsPerInch));
 }
 
-int Trace(CliSession& session, const SheetJob& job, const SheetRun& run)
+int Trace(CliSession& session, const SheetJob& job, const SheetRun& run, const Calibration& scale)
 {
     // Texts are measured on a PDF page like the one the sheet writes, so the sizes and the
     // shortened texts the trace shows are those of the PDF.
@@ -52,7 +52,8 @@ int Trace(CliSession& session, const SheetJob& job, const SheetRun& run)
             session.Out.write("NewPage\n");
         RecordingSurface surface;
         surface.MeasureRule = measure;
-        const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], surface);
+        CalibratedSurface scaled(surface, scale);
+        const SheetDrawn drawn = DrawSheetPage(job, run.Pages[page], scaled);
         QByteArray text;
         for (const SurfaceCall& call : surface.Calls) {
             text += CallLine(call).toUtf8();
@@ -107,7 +108,7 @@ int RunSheet(CliSession& session)
     }
 
     if (options.Trace)
-        return Trace(session, job, run);
+        return Trace(session, job, run, scale);
 
     const SheetDrawn checked = CheckSheetJob(job, run);
     if (!checked.Ok) {

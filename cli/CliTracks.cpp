@@ -180,7 +180,8 @@ int RunNew(CliSession& session)
 {
     const CliOptions& options = session.Options;
     TrackReading reading;
-    if (!options.Release.isEmpty() ? !LoadReleaseTracks(session, options.Release, reading.List) : !ReadSources(session, reading))
+    QByteArray cover;
+    if (!options.Release.isEmpty() ? !LoadReleaseTracks(session, options.Release, reading.List, &cover) : !ReadSources(session, reading))
         return Exit_FileFailed;
 
     // The style a new label gets: the program's own library unless one is named.
@@ -209,5 +210,7 @@ int RunNew(CliSession& session)
     }
     for (const auto& [field, text] : options.GivenTexts)
         label->Texts[field] = text;
+    // A release's front cover is the label's picture, as the import in the window makes it.
+    label->Picture = cover;
     return WriteLabel(session, options.Output, *label) ? Exit_Success : Exit_FileFailed;
 }

@@ -1,6 +1,7 @@
 // kovrina-cli lookup, new --release and tracks --lookup against a loopback server of recorded
 // replies, named to the tool through a settings file of the test's own.
 #include "cli/CliCommands.h"
+#include "files/LabelRead.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/ReplayServer.h"
@@ -67,6 +68,9 @@ private slots:
         server_->Serve(u"/mb/ws/2/release?query="_qs, RecordedReply(u"musicbrainz/search/ealva-release-search-lions.json"_qs));
         server_->Serve(u"/mb/ws/2/release/"_qs + Japanese, RecordedReply(u"musicbrainz/release/picard-eval_release_4fdf1514.json"_qs));
         server_->Serve(u"/mb/ws/2/release/"_qs + ThreeMedia, RecordedReply(u"musicbrainz/release/picard-eval_release_5c976ee2.json"_qs));
+        // The archive knows no cover of these releases: the recorded 404 body of the web
+        // service stands in for the archive's own 404, of which no recording exists.
+        server_->Serve(u"/caa/"_qs, RecordedNotFound());
     }
     void cleanup() { server_.reset(); }
 
@@ -136,6 +140,37 @@ private slots:
         QCOMPARE(lines, tracks);
         if (!first.isEmpty())
             QCOMPARE(texts[u"Contents1"_qs].toString().section(u"\r\n"_qs, 0, 0), first);
+    }
+
+    void newFromAReleaseTakesItsCover()
+    {
+        // The release says it has a front cover. The archive's index and picture are the
+        // recorded ones of another release (none is recorded for this one), served here.
+        const QString ikkan = u"04e9ea03-942e-4b09-a2da-3611900cd062"_qs;
+        server_->Serve(u"/mb/ws/2/release/"_qs + ikkan, RecordedReply(u"musicbrainz/release/pml-release-04e9ea03-942e-4b09-a2da-3611900cd062.json"_qs));
+        server_->Serve(u"/caa/release/"_qs + ikkan + u"/"_qs,
+                       RecordedReply(u"coverartarchive/lastfm-caa-index-76df3287-6cda-33eb-8e9a-044b5e15ffdd.json"_qs));
+        const ServedReply picture = RecordedReply(u"coverartarchive/whipper-front-500-76df3287-6cda-33eb-8e9a-044b5e15ffdd.jpg"_qs, "image/jpeg");
+        server_->Serve(u"/caa/release/"_qs + ikkan + u"/829521842-500.jpg"_qs, picture);
+        const QString output = Path(u"disc.KVT"_qs);
+        const CliRun run = Run({u"new"_qs, u"--release"_qs, ikkan, u"-o"_qs, output});
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        const LabelFileRead read = ReadLabelFile(output);
+        QCOMPARE(read.Texts[Field_Title], u"Ikkan No Yoyo"_qs);
+        QCOMPARE(read.Picture, picture.Body);
+
+        // Without the archive the label is still made, without a picture, and that is told.
+        ServedReply gone;
+        gone.Status = 500;
+        gone.Reason = "Internal Server Error";
+        server_->Serve(u"/caa/release/"_qs + ikkan + u"/"_qs, gone);
+        QVERIFY(QFile::remove(output));
+        QDir(Path(u"cache"_qs)).removeRecursively();
+        const CliRun without = Run({u"new"_qs, u"--release"_qs, ikkan, u"-o"_qs, output});
+        QCOMPARE(without.Status, Exit_Success);
+        QCOMPARE(without.ErrText(), u"kovrina-cli: "_qs + ikkan + u": ジャケットは入れませんでした：サーバーが要求を断りました（HTTP 500）．\n"_qs);
+        QVERIFY(ReadLabelFile(output).Picture.isEmpty());
     }
 
     void newFromAMediumThatIsNotThere()

@@ -155,6 +155,19 @@ private slots:
         QVERIFY(!lines.contains(QStringLiteral("FillBox")));
     }
 
+    // A one-off scale scales the sheet's drawing about the paper's corner, each axis by its own.
+    void traceWithAScale()
+    {
+        const QStringList job = {"sheet", Path("a.KVT"), "--sheets", Path("sheets.sht"), "--sheet", "1", "--start", "2", "--trace"};
+        const CliRun plain = RunInProcess(job);
+        const CliRun scaled = RunInProcess(job + QStringList{"--scale-x", "1.1", "--scale-y", "0.9"});
+        QCOMPARE(scaled.Status, Exit_Success);
+        QCOMPARE(plain.OutLines().filter("DrawLine"), QStringList{"DrawLine 3100 200 3110 200"});
+        QCOMPARE(scaled.OutLines().filter("DrawLine"), QStringList{"DrawLine 3410 180 3421 180"});
+        // Out of what a printer can be off by: a usage error.
+        QCOMPARE(RunInProcess(job + QStringList{"--scale-x", "1.5"}).Status, Exit_Usage);
+    }
+
     void outlineAndSecondGrid()
     {
         const CliRun run = RunInProcess({"sheet", Path("a.KVT"), "--sheets", Path("sheets.sht"), "--sheet", "2", "--start",

@@ -39,8 +39,6 @@ DiscReading ReplayCapture(const QString& window, QStringList* unanswered = nullp
 QString NetmdcliListing(const QString& capture, const QString& window)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("netmdcli"));
-    if (program.isEmpty())
-        return QString();
     QProcess netmdcli;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KV_FAKE_LIBUSB));
@@ -49,8 +47,12 @@ QString NetmdcliListing(const QString& capture, const QString& window)
     netmdcli.setProcessEnvironment(environment);
     netmdcli.start(program, QStringList());
     if (!netmdcli.waitForFinished(30000))
-        return QString();
-    return DecodeDiscText(netmdcli.readAllStandardOutput());
+        qWarning("netmdcli did not finish");
+    const QByteArray out = netmdcli.readAllStandardOutput();
+    // A listing always names the raw title; without it netmdcli could not use the stand-in.
+    if (!out.contains("Raw title:"))
+        qWarning("netmdcli over the stand-in printed no listing: %s", netmdcli.readAllStandardError().constData());
+    return DecodeDiscText(out);
 }
 
 // netmdcli over a deck built by the test: the exchanges file holds the disc's reply to every
@@ -136,9 +138,9 @@ private slots:
         QVERIFY2(ours.Ok(), qPrintable(ours.Failure));
         QCOMPARE(Titles(ours.Disc), titles);
 
-        const QString listing = NetmdcliListing(SharedDataPath(Capture), window);
-        if (listing.isEmpty())
+        if (QStandardPaths::findExecutable(QStringLiteral("netmdcli")).isEmpty())
             QSKIP("netmdcli (minidisc-utils) is not installed");
+        const QString listing = NetmdcliListing(SharedDataPath(Capture), window);
         const DiscReading theirs = ParseNetmdListing(listing);
         QVERIFY2(theirs.Ok(), qPrintable(listing));
         QCOMPARE(Titles(ours.Disc), Titles(theirs.Disc));

@@ -514,6 +514,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>ディスク ID %1（freedb %2）は見つかりませんでした．</source>
         <translation>Disc ID %1 (freedb %2) was not found.</translation>
     </message>
+    <message>
+        <source>ジャケットは入れませんでした：%1</source>
+        <translation>The cover was left out: %1</translation>
+    </message>
 </context>
 <context>
     <name>CliMain</name>
