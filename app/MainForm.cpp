@@ -4,6 +4,7 @@
 #include "app/HelpCommand.h"
 #include "app/LanguageCommand.h"
 #include "app/MenuSelectionKeeper.h"
+#include "app/PictureCommands.h"
 #include "app/Recovery.h"
 #include "app/RecentMenu.h"
 #include "app/Settings.h"
@@ -206,6 +207,16 @@ void MainForm::BuildMenus()
     menu_SelectAll = menu_Edit->addAction(tr("すべて選択(&A)"));
     menu_SelectAll->setObjectName(QStringLiteral("menu_SelectAll"));
     connect(menu_SelectAll, &QAction::triggered, this, &MainForm::SelectAllCommand);
+    border(menu_Edit, menu_BorderPicture, "menu_BorderPicture");
+    entry(menu_Edit, menu_PictureChoose, "menu_PictureChoose", tr("ジャケット画像を選ぶ(&J)..."), [this] { ChoosePictureCommand(*label_); });
+    entry(menu_Edit, menu_PicturePaste, "menu_PicturePaste", tr("ジャケット画像を貼り付ける(&B)"), [this] { PastePictureCommand(*label_); });
+    entry(menu_Edit, menu_PictureRemove, "menu_PictureRemove", tr("ジャケット画像を外す(&R)"), [this] { RemovePictureCommand(*label_); });
+    entry(menu_Edit, menu_CoverColours, "menu_CoverColours", tr("ジャケットの色を使う"), [this] { CoverColoursCommand(*label_); });
+    connect(menu_Edit, &QMenu::aboutToShow, this, [this] {
+        const bool has = !label_->Picture().isEmpty();
+        menu_PictureRemove->setEnabled(has);
+        menu_CoverColours->setEnabled(has);
+    });
 
     menu(menu_Prints, "menu_Prints", tr("印刷(&P)"));
     entry(menu_Prints, menu_Style, "menu_Style", tr("ラベルスタイル(&Y)"), [this] {
@@ -335,7 +346,7 @@ bool MainForm::UndoOfTexts(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (!key->matches(QKeySequence::Undo) || !label_ || !label_->CanUndoTexts())
+    if (!key->matches(QKeySequence::Undo) || !label_ || !(label_->CanUndoTexts() || CanUndoCoverColours(*label_)))
         return false;
     bool field = false;
     for (int i = 0; i < LabelFieldCount && !field; ++i)
@@ -344,8 +355,14 @@ bool MainForm::UndoOfTexts(QObject* watched, QEvent* event)
         return false;
     // The override is taken so that the key comes here as a key press, and is then spent on
     // the import: the field's own undo would take back one column only.
-    if (event->type() == QEvent::KeyPress)
-        label_->UndoTexts();
+    // The colours of the cover came last when they can still be taken back: they were taken
+    // from a picture that an import had set.
+    if (event->type() == QEvent::KeyPress) {
+        if (CanUndoCoverColours(*label_))
+            UndoCoverColours(*label_);
+        else
+            label_->UndoTexts();
+    }
     event->accept();
     return true;
 }
@@ -384,12 +401,12 @@ LabelTexts MainForm::Texts() const
 // sticker print takes the calibration of the printer chosen in its dialog.
 void MainForm::menu_Print_Click()
 {
-    PlainPaperPrintCommand(Texts(), label_->Style());
+    PlainPaperPrintCommand(Texts(), label_->Style(), PicturesFor(label_->Picture()));
 }
 
 void MainForm::menu_LabelPrint_Click()
 {
-    StickerPrintCommand(Texts(), label_->Style());
+    StickerPrintCommand(Texts(), label_->Style(), PicturesFor(label_->Picture()));
 }
 
 void MainForm::menu_PrintPreview_Click()

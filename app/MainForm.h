@@ -68,6 +68,11 @@ public:
     QAction* menu_Delete = nullptr;
     QAction* menu_Border5 = nullptr;
     QAction* menu_SelectAll = nullptr;
+    QAction* menu_BorderPicture = nullptr;
+    QAction* menu_PictureChoose = nullptr;
+    QAction* menu_PicturePaste = nullptr;
+    QAction* menu_PictureRemove = nullptr;
+    QAction* menu_CoverColours = nullptr;
     QMenu* menu_Prints = nullptr;
     QAction* menu_Style = nullptr;
     QAction* menu_Border7 = nullptr;

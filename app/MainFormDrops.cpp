@@ -1,6 +1,7 @@
 // The main window's track-list import and the files dropped on it.
 #include "app/MainForm.h"
 
+#include "app/PictureCommands.h"
 #include "app/TrackForm.h"
 #include "files/FileCommands.h"
 #include "files/LabelRead.h"
@@ -92,7 +93,14 @@ void MainForm::DropFiles(const QStringList& paths)
 {
     QStringList labels;
     QStringList sources;
+    bool pictureTaken = false;
     for (const QString& path : paths) {
+        // A picture file is the label's picture; the first one counts.
+        if (IsPictureFileName(path) && QFileInfo(path).isFile()) {
+            if (!pictureTaken)
+                pictureTaken = UsePictureFile(*label_, path) || true;
+            continue;
+        }
         if (LabelFileKindOf(path) != LabelFileKind::Other && !QFileInfo(path).isDir())
             labels << path;
         else

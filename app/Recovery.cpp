@@ -122,7 +122,7 @@ private:
         // A journal that cannot be written is no reason to stop the person typing: no message
         // comes up under their fingers, and the next edit tries again.
         QString reason;
-        journal_->Write(label.Texts(), label.Style(), label.Path(), &reason);
+        journal_->Write(label.Texts(), label.Style(), label.Picture(), label.Path(), &reason);
     }
 
     std::unique_ptr<RecoveryJournal> journal_;
@@ -170,6 +170,7 @@ bool OfferRecovery()
             LabelStyle style = label.Style();
             ApplyReadStyle(read, style);
             label.SetStyle(style);
+            label.SetPicture(read.Picture);
             label.SetPath(journal.DocumentPath);
             // Unsaved, even when its texts are those of a new label: it was never saved.
             label.SetModified(true);

@@ -1,8 +1,11 @@
 #include "app/Startup.h"
 
+#include "core/Picture.h"
+
 #include "app/MainForm.h"
 #include "app/Recovery.h"
 #include "core/Document.h"
+#include "core/Picture.h"
 #include "files/FileBytes.h"
 #include "files/FileCommands.h"
 #include "files/LabelRead.h"
@@ -15,6 +18,7 @@
 #include "styles/StyleLibrary.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 MainForm* mainForm = nullptr;
@@ -49,7 +53,10 @@ bool StartUp(const QString& commandLine)
     const QString installed = ProgramFolderPath(QStringLiteral("Kovrina.sty"));
     const QString library = LocateDataFile(QStringLiteral("Kovrina.sty"));
     bool loaded = LoadStyleLibrary(library, App().Styles);
+    // Picture elements name their files beside the library that holds them.
+    SetPictureFolder(QFileInfo(library).absolutePath());
     if (!loaded && library != installed) {
+        SetPictureFolder(QFileInfo(installed).absolutePath());
         Platform().MessageBox(QCoreApplication::translate("Startup", "あなたのスタイル設定ファイル (%1) を読み込めませんでした．\r\n%2\r\nインストールされているスタイル設定ファイルを使います．")
                                   .arg(ShownPath(library), StyleLibraryFailure(library)),
                               MsgButtons::Ok, 1, MsgIcon::Exclamation);

@@ -3,6 +3,7 @@
 // through the very code of the sheet dialog's print.
 #include "cli/CliCommands.h"
 #include "cli/CliSession.h"
+#include "core/Picture.h"
 #include "core/Version.h"
 #include "files/LabelRead.h"
 #include "platform/Profile.h"
@@ -14,6 +15,7 @@
 #include "styles/StyleLibrary.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 namespace {
@@ -73,7 +75,11 @@ int RunPrint(CliSession& session)
     const bool printed = options.TestPage
                              ? PrintTestPage(printer, calibration)
                              : PrintLabelDocument(printer, label.Texts, *style, options.Mode, options.Copies,
-                                                  options.Mode == Mode_Sticker ? calibration : Calibration{});
+                                                  options.Mode == Mode_Sticker ? calibration : Calibration{},
+                                                  LabelPictures{SharedPictureOf(label.Picture),
+                                                                QFileInfo(options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty"))
+                                                                                                    : options.Library)
+                                                                    .absolutePath()});
     session.Platform.Subject.clear();
     return printed ? Exit_Success : Exit_FileFailed;
 }

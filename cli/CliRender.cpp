@@ -4,13 +4,16 @@
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
 #include "core/DrawLabel.h"
+#include "core/Picture.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
 #include "files/LabelRead.h"
+#include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
@@ -34,11 +37,12 @@ struct RenderJob {
     float Scale = 1.0f;
     PrintOffset Offset;
     PrintMode Mode = Mode_PlainPaper;
+    LabelPictures Pictures;
 };
 
 DrawResult DrawCopy(const RenderJob& job, DrawingSurface& surface)
 {
-    return DrawLabel(job.Texts, surface, job.Scale, job.Offset.X, job.Offset.Y, *job.Style, job.Mode);
+    return DrawLabel(job.Texts, surface, job.Scale, job.Offset.X, job.Offset.Y, *job.Style, job.Mode, job.Pictures);
 }
 
 // A4 paper with its drawing origin at the paper's corner: a file has no printer margins.
@@ -116,6 +120,9 @@ int RunRender(CliSession& session)
     if (!job.Style)
         return Exit_FileFailed;
     job.Texts = label.Texts;
+    // Picture elements name their files beside the library the style came from.
+    const QString libraryPath = options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty")) : options.Library;
+    job.Pictures = LabelPictures{SharedPictureOf(label.Picture), QFileInfo(libraryPath).absolutePath()};
     job.Scale = options.Scale;
     job.Mode = options.Mode;
     if (options.Offset)

@@ -2,6 +2,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliSession.h"
 #include "cli/CliSheets.h"
+#include "core/Picture.h"
 #include "sheets/SheetFile.h"
 #include "sheets/SheetLabelFile.h"
 #include "sheets/SheetPages.h"
@@ -9,6 +10,7 @@
 #include "styles/StyleLibrary.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -77,11 +79,15 @@ bool BuildSheetJob(CliSession& session, SheetJob& job, std::unique_ptr<StyleTabl
             session.Fail(input, OneLine(label.Reason));
             return false;
         }
-        job.Labels.push_back(SheetLabel{input, std::move(label.Texts), std::move(label.Style), options.Copies});
+        job.Labels.push_back(SheetLabel{input, std::move(label.Texts), std::move(label.Style), options.Copies,
+                                        SharedPictureOf(label.Picture)});
     }
     if (!ChooseLibraryStyle(session, library, &job.StyleForAll))
         return false;
     job.Library = library.get();
+    // Picture elements name their files beside the library the styles came from.
+    SetPictureFolder(QFileInfo(options.Library.isEmpty() ? ProgramFolderPath(QStringLiteral("Kovrina.sty")) : options.Library)
+                         .absolutePath());
     job.Start = options.Start;
     job.Offset = options.Offset.value_or(PrintOffset{});
     job.Outline = options.Outline;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QList>
 
 Picture::Picture(QByteArray bytes) : bytes_(std::move(bytes)), type_(PictureTypeOf(bytes_))
 {
@@ -48,3 +49,41 @@ SharedPicture PictureFromFile(const QString& path)
     kept.insert(path, Kept{info.lastModified(), info.size(), picture});
     return picture;
 }
+
+namespace {
+
+QString& Folder()
+{
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+SharedPicture SharedPictureOf(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return nullptr;
+    // A label, its previews and the sheet being printed ask for a handful of pictures at most.
+    constexpr qsizetype Kept = 8;
+    static QList<SharedPicture> kept;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QByteArray& held = kept[i]->Bytes();
+        if (held.isSharedWith(bytes) || held == bytes) {
+            SharedPicture found = kept[i];
+            kept.move(i, 0);
+            return found;
+        }
+    }
+    SharedPicture picture = std::make_shared<const Picture>(bytes);
+    kept.prepend(picture);
+    if (kept.size() > Kept)
+        kept.removeLast();
+    return picture;
+}
+
+void SetPictureFolder(const QString& folder) { Folder() = folder; }
+
+QString PictureFolder() { return Folder(); }
+
+LabelPictures PicturesFor(const QByteArray& labelPicture) { return LabelPictures{SharedPictureOf(labelPicture), Folder()}; }

@@ -49,3 +49,15 @@ struct LabelPictures {
 // The picture in the file at path, read once and kept while the file stays the same; null
 // when there is no such file or it is no picture.
 SharedPicture PictureFromFile(const QString& path);
+
+// The same picture for the same bytes while it is among the last few asked for, so that its
+// decoded image and scaled copies serve every redraw of the label; null for no bytes.
+SharedPicture SharedPictureOf(const QByteArray& bytes);
+
+// The folder against which picture elements' file names are taken: the style library's,
+// set once the library is read.
+void SetPictureFolder(const QString& folder);
+QString PictureFolder();
+
+// A label's picture and the library's folder, as the renderer takes them.
+LabelPictures PicturesFor(const QByteArray& labelPicture);

@@ -18,14 +18,15 @@ QImage NewPreviewImage(QSize logicalPixels, qreal devicePixelRatio, const QColor
 }
 
 DrawResult DrawPreview(QImage& image, const QColor& foreground, const QColor& background,
-                       const LabelTexts& texts, float scale, const LabelStyle& style, double logicalDpi)
+                       const LabelTexts& texts, float scale, const LabelStyle& style, double logicalDpi,
+                       const LabelPictures& pictures)
 {
     image.fill(background);
     QPainter painter(&image);
     DrawResult result;
     {
         PainterSurface surface(painter, logicalDpi, foreground);
-        result = DrawLabel(texts, surface, scale, 500, 1000, style, Mode_PlainPaper);
+        result = DrawLabel(texts, surface, scale, 500, 1000, style, Mode_PlainPaper, pictures);
     }
     painter.resetTransform();
     MarkCutTexts(painter, result.Cuts, logicalDpi / 1440.0);

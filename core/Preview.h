@@ -20,4 +20,4 @@ QImage NewPreviewImage(QSize logicalPixels, qreal devicePixelRatio, const QColor
 // dots per inch of device-independent pixels.
 DrawResult DrawPreview(QImage& image, const QColor& foreground, const QColor& background,
                        const LabelTexts& texts, float scale, const LabelStyle& style,
-                       double logicalDpi = ScreenDpi);
+                       double logicalDpi = ScreenDpi, const LabelPictures& pictures = {});

@@ -151,6 +151,12 @@ void EditorCanvas::DrawMarks(QPainter& painter) const
     }
 }
 
+void EditorCanvas::SetPictures(const LabelPictures& pictures)
+{
+    pictures_ = pictures;
+    update();
+}
+
 void EditorCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -159,7 +165,7 @@ void EditorCanvas::paintEvent(QPaintEvent*)
     {
         PainterSurface surface(painter, ScreenDpi * percent_ / 100.0, QColor(Qt::black));
         DrawLabel(texts_, surface, 1.0f, static_cast<std::int32_t>(MarginTwips), static_cast<std::int32_t>(MarginTwips),
-                  *ShownStyle(model_.Style(), mode_), Mode_Sticker);
+                  *ShownStyle(model_.Style(), mode_), Mode_Sticker, pictures_);
     }
     DrawMarks(painter);
 }

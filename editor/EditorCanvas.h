@@ -3,6 +3,7 @@
 // millimetre grid, with the selection, its grips and the text boxes shown; mouse and keys edit
 // the model.
 #include "core/LabelModel.h"
+#include "core/Picture.h"
 #include "editor/ElementGeometry.h"
 
 #include <QWidget>
@@ -19,6 +20,8 @@ public:
     void SetMode(PrintMode mode);
     void SetSnap(bool on) { snap_ = on; }
     void SetTexts(const LabelTexts& texts);
+    // The label's own picture, which picture elements of the style show.
+    void SetPictures(const LabelPictures& pictures);
     const LabelTexts& Texts() const { return texts_; }
 
     // Twips of the style at a point of the widget, and back.
@@ -47,6 +50,7 @@ private:
     PrintMode mode_ = Mode_PlainPaper;
     bool snap_ = true;
     LabelTexts texts_;
+    LabelPictures pictures_;
     Drag drag_ = Drag::None;
     QPointF pressTwips_;
     QPoint moved_;

@@ -66,6 +66,8 @@ StyleEditor::StyleEditor(const LabelStyle& style, int index, const LabelDocument
     canvas_->SetTexts(PreviewTexts(label));
     // Typing in the main window reaches the canvas at once.
     connect(&label, &LabelDocument::TextChanged, this, [this, &label] { canvas_->SetTexts(PreviewTexts(label)); });
+    canvas_->SetPictures(PicturesFor(label.Picture()));
+    connect(&label, &LabelDocument::PictureChanged, this, [this, &label] { canvas_->SetPictures(PicturesFor(label.Picture())); });
     connect(&StyleLibraryChanges(), &LibraryChanges::Changed, this, &StyleEditor::FollowLibrary);
     panel_ = new EditorPanel(*model_, this);
     auto* scroll = new QScrollArea(this);

@@ -97,7 +97,7 @@ bool WriteLabelFile(const QString& path)
 {
     QString unstorable;
     const LabelDocument& label = CurrentLabel();
-    const QByteArray bytes = LabelFileBytes(label.Texts(), label.Style(), &unstorable);
+    const QByteArray bytes = LabelFileBytes(label.Texts(), label.Style(), label.Picture(), &unstorable);
     if (!AgreeToUnstorable(unstorable))
         return false;
     QString reason;

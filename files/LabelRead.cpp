@@ -152,6 +152,7 @@ void ApplyRead(const LabelFileRead& read, LabelDocument& label)
 {
     label.ReplaceTexts(read.Texts);
     label.SetStyle(StyleReadOver(read, label.Style()));
+    label.SetPicture(read.Picture);
 }
 
 QString NotKovrinaFileText()

@@ -151,6 +151,12 @@ QString RecoveryJournal::Path() const
 
 bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, const QString& documentPath, QString* reason)
 {
+    return Write(texts, style, QByteArray(), documentPath, reason);
+}
+
+bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture,
+                            const QString& documentPath, QString* reason)
+{
     if (!lock_.Held()) {
         MakeOwnFolder(folder_);   // what went wrong shows in the lock below
         if (!lock_.Create(folder_, Prefix, LockEnding)) {
@@ -161,7 +167,7 @@ bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, co
         note_.clear();
     }
     QString unstorable;
-    const QByteArray bytes = LabelFileBytes(texts, style, &unstorable);
+    const QByteArray bytes = LabelFileBytes(texts, style, picture, &unstorable);
     // The label's own file, so a restored label is saved where it was, and the typed texts
     // when the label file cannot hold them. Written before the journal: a note that is newer
     // than its journal does not match it and is not used.

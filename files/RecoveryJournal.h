@@ -47,6 +47,9 @@ public:
     // folder and the lock are made first. Characters code page 932 cannot store are written as
     // "?" without asking. False, with the reason, when it could not be written.
     bool Write(const LabelTexts& texts, const LabelStyle& style, const QString& documentPath, QString* reason);
+    // The same with the label's own picture, kept in the journal byte for byte.
+    bool Write(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture, const QString& documentPath,
+               QString* reason);
     // The journal goes; the lock stays for the next one.
     void Remove();
     // The journal and its lock go: nothing of this instance is left.

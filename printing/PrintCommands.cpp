@@ -52,23 +52,26 @@ bool ChoosePrinter(CommonDialog& dialog)
     return true;
 }
 
-DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface)
+DrawResult DrawPlainPaperPage(const LabelTexts& texts, const LabelStyle& style, DrawingSurface& surface,
+                              const LabelPictures& pictures)
 {
-    return DrawLabel(texts, surface, 1.0f, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper);
+    return DrawLabel(texts, surface, 1.0f, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper, pictures);
 }
 
-DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, DrawingSurface& surface)
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, const Calibration& calibration, DrawingSurface& surface,
+                           const LabelPictures& pictures)
 {
     // Without a scale the offsets go to the renderer itself, as they always did.
     if (calibration.ScaleX == 1.0 && calibration.ScaleY == 1.0)
-        return DrawLabel(texts, surface, 1.0f, calibration.Offset.X, calibration.Offset.Y, style, Mode_Sticker);
+        return DrawLabel(texts, surface, 1.0f, calibration.Offset.X, calibration.Offset.Y, style, Mode_Sticker, pictures);
     CalibratedSurface calibrated(surface, calibration);
-    return DrawLabel(texts, calibrated, 1.0f, 0, 0, style, Mode_Sticker);
+    return DrawLabel(texts, calibrated, 1.0f, 0, 0, style, Mode_Sticker, pictures);
 }
 
-DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface)
+DrawResult DrawStickerPage(const LabelTexts& texts, const LabelStyle& style, PrintOffset offset, DrawingSurface& surface,
+                           const LabelPictures& pictures)
 {
-    return DrawStickerPage(texts, style, Calibration{offset}, surface);
+    return DrawStickerPage(texts, style, Calibration{offset}, surface, pictures);
 }
 
 Calibration PrinterCalibration(const Printer& printer)
@@ -77,18 +80,18 @@ Calibration PrinterCalibration(const Printer& printer)
 }
 
 bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
-                        int copies, const Calibration& sticker)
+                        int copies, const Calibration& sticker, const LabelPictures& pictures)
 {
     if (mode == Mode_PlainPaper)
-        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page); }, true);
+        return PrintPages(printer, copies, [&](DrawingSurface& page) { return DrawPlainPaperPage(texts, style, page, pictures); }, true);
     // A sticker sheet is one page and no page end.
-    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, sticker, page); }, false);
+    return PrintPages(printer, 1, [&](DrawingSurface& page) { return DrawStickerPage(texts, style, sticker, page, pictures); }, false);
 }
 
 bool PrintLabelDocument(Printer& printer, const LabelTexts& texts, const LabelStyle& style, PrintMode mode,
-                        int copies, PrintOffset stickerOffset)
+                        int copies, PrintOffset stickerOffset, const LabelPictures& pictures)
 {
-    return PrintLabelDocument(printer, texts, style, mode, copies, Calibration{stickerOffset});
+    return PrintLabelDocument(printer, texts, style, mode, copies, Calibration{stickerOffset}, pictures);
 }
 
 bool EndPrintDocument(Printer& printer)
@@ -124,7 +127,7 @@ bool ChooseOutputFile(Printer& printer)
     return true;
 }
 
-void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
+void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style, const LabelPictures& pictures)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
@@ -135,10 +138,10 @@ void PlainPaperPrintCommand(const LabelTexts& texts, const LabelStyle& style)
     // The count is read once: each copy is a page the program draws, the printer prints
     // the document once.
     const int copies = dialog.Copies;
-    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, Calibration{});
+    PrintLabelDocument(Platform().DefaultPrinter(), texts, style, Mode_PlainPaper, copies, Calibration{}, pictures);
 }
 
-void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style)
+void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style, const LabelPictures& pictures)
 {
     CommonDialog& dialog = ComDia();
     dialog.Flags = PrintDialogFlags;
@@ -148,5 +151,5 @@ void StickerPrintCommand(const LabelTexts& texts, const LabelStyle& style)
     // A sticker sheet is printed once, through the calibration of the printer chosen just
     // now; the offsets are used as they stand, even outside the range the calibration offers.
     Printer& printer = Platform().DefaultPrinter();
-    PrintLabelDocument(printer, texts, style, Mode_Sticker, 1, PrinterCalibration(printer));
+    PrintLabelDocument(printer, texts, style, Mode_Sticker, 1, PrinterCalibration(printer), pictures);
 }

@@ -71,6 +71,12 @@ PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& st
 PrintPreviewForm::PrintPreviewForm(const LabelDocument& label, const Calibration& calibration, QWidget* owner)
     : PrintPreviewForm(label.Texts(), label.Style(), calibration, owner)
 {
+    pictures_ = PicturesFor(label.Picture());
+    OptionClick();
+    connect(&label, &LabelDocument::PictureChanged, this, [this, &label] {
+        pictures_ = PicturesFor(label.Picture());
+        OptionClick();
+    });
     connect(&label, &LabelDocument::TextChanged, this, [this, &label] {
         texts_ = label.Texts();
         OptionClick();
@@ -84,8 +90,8 @@ PrintPreviewForm::PrintPreviewForm(const LabelDocument& label, const Calibration
 PageDrawing PrintPreviewForm::CurrentPage() const
 {
     if (Sticker_Option->isChecked())
-        return [this](DrawingSurface& page) { return DrawStickerPage(texts_, style_, calibration_, page); };
-    return [this](DrawingSurface& page) { return DrawPlainPaperPage(texts_, style_, page); };
+        return [this](DrawingSurface& page) { return DrawStickerPage(texts_, style_, calibration_, page, pictures_); };
+    return [this](DrawingSurface& page) { return DrawPlainPaperPage(texts_, style_, page, pictures_); };
 }
 
 void PrintPreviewForm::OptionClick()
@@ -107,9 +113,9 @@ void PrintPreviewForm::PrintKeyClick()
     // The preview steps aside for the Print dialog; the command prints what it showed.
     hide();
     if (Sticker_Option->isChecked())
-        StickerPrintCommand(texts_, style_);
+        StickerPrintCommand(texts_, style_, pictures_);
     else
-        PlainPaperPrintCommand(texts_, style_);
+        PlainPaperPrintCommand(texts_, style_, pictures_);
     accept();
 }
 

@@ -47,6 +47,7 @@ public:
 private:
     LabelTexts texts_;
     LabelStyle style_;
+    LabelPictures pictures_;
     Calibration calibration_;
     DrawResult drawn_;
 };

@@ -1,6 +1,7 @@
 #include "sheets/SheetForm.h"
 
 #include "core/LabelDocument.h"
+#include "core/Picture.h"
 #include "files/LabelRead.h"
 #include "platform/FileNames.h"
 #include "platform/FilePlaces.h"
@@ -78,11 +79,14 @@ SheetForm::SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& she
     open.Label.Texts = inputs_.OpenTexts;
     if (inputs_.OpenStyle)
         open.Label.Style = *inputs_.OpenStyle;
+    if (inputs_.Open)
+        open.Label.Picture = SharedPictureOf(inputs_.Open->Picture());
     entries_.push_back(std::move(open));
     FillList(0);
     if (inputs_.Open) {
         connect(inputs_.Open, &LabelDocument::TextChanged, this, &SheetForm::FollowOpenLabel);
         connect(inputs_.Open, &LabelDocument::StyleChanged, this, &SheetForm::FollowOpenLabel);
+        connect(inputs_.Open, &LabelDocument::PictureChanged, this, &SheetForm::FollowOpenLabel);
     }
 
     for (const SheetStock& sheet : sheets_)
@@ -194,6 +198,7 @@ void SheetForm::FollowOpenLabel()
         entry.Label.Name = OpenLabelName(inputs_.Open->Text(Field_Title));
         entry.Label.Texts = inputs_.Open->Texts();
         entry.Label.Style = inputs_.Open->Style();
+        entry.Label.Picture = SharedPictureOf(inputs_.Open->Picture());
     }
     FillList(LabelList->currentRow());
     Refresh();
@@ -250,6 +255,7 @@ bool SheetForm::AddFile(const QString& path)
     entry.Label.Name = QFileInfo(path).fileName();
     entry.Label.Texts = std::move(read.Texts);
     entry.Label.Style = std::move(read.Style);
+    entry.Label.Picture = SharedPictureOf(read.Picture);
     entries_.push_back(std::move(entry));
     FillList(static_cast<int>(entries_.size()) - 1);
     Refresh();
@@ -375,6 +381,8 @@ bool SheetForm::ReadListAgain()
         }
         entry.Label.Texts = std::move(read.Texts);
         entry.Label.Style = std::move(read.Style);
+    entry.Label.Picture = SharedPictureOf(read.Picture);
+        entry.Label.Picture = SharedPictureOf(read.Picture);
     }
     Refresh();
     return true;

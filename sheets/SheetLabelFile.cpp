@@ -15,5 +15,6 @@ SheetLabelFileRead ReadSheetLabelFile(const QString& path, const LabelStyle& new
     }
     read.Texts = std::move(file.Texts);
     read.Style = file.Kind == LabelFileKind::Version4 ? StyleReadOver(file, newLabelStyle) : std::move(file.Style);
+    read.Picture = std::move(file.Picture);
     return read;
 }

@@ -3,6 +3,7 @@
 // fields and slot 0 stay as they are.
 #include "core/LabelModel.h"
 
+#include <QByteArray>
 #include <QString>
 
 struct SheetLabelFileRead {
@@ -10,6 +11,7 @@ struct SheetLabelFileRead {
     QString Reason;      // why not, in the user's language, when not Ok
     LabelTexts Texts;
     LabelStyle Style;
+    QByteArray Picture;   // the label's own picture, empty for none
 };
 
 // A ".KVT" file as a label file, a ".KVS" file imported, by the last four characters in any

@@ -202,10 +202,12 @@ SheetDrawn DrawSheetPage(const SheetJob& job, const SheetPageLayout& page, Drawi
             const std::int32_t pivot = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{at.x()} + position.Width, INT32_MAX));
             const auto turnedX = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{pivot} - part.Part.X1, INT32_MIN, INT32_MAX));
             surface.BeginTurn(pivot, at.y());
-            result = DrawLabel(label.Texts, surface, 1.0f, turnedX, y, part.Style, Mode_Sticker);
+            result = DrawLabel(label.Texts, surface, 1.0f, turnedX, y, part.Style, Mode_Sticker,
+                               LabelPictures{label.Picture, PictureFolder()});
             surface.EndTurn();
         } else {
-            result = DrawLabel(label.Texts, surface, 1.0f, x, y, part.Style, Mode_Sticker);
+            result = DrawLabel(label.Texts, surface, 1.0f, x, y, part.Style, Mode_Sticker,
+                               LabelPictures{label.Picture, PictureFolder()});
             // A turned part's boxes lie across the page, not where the preview would frame them.
             cuts.insert(cuts.end(), result.Cuts.begin(), result.Cuts.end());
         }

@@ -16,6 +16,7 @@ struct SheetLabel {
     LabelTexts Texts;
     LabelStyle Style;
     int Count = 1;       // 1 to 999
+    SharedPicture Picture = {};   // the label's own picture, each label its own
 };
 
 struct SheetJob {

@@ -4,6 +4,7 @@
 #include "core/Document.h"
 #include "core/LabelDocument.h"
 #include "core/LibraryChanges.h"
+#include "core/Picture.h"
 #include "core/DrawLabel.h"
 #include "core/Preview.h"
 #include "core/Spaces.h"
@@ -296,7 +297,7 @@ void StyleForm::DrawPreview()
     // fields show them now.
     const DrawResult result = ::DrawPreview(StyleSample->Picture(), StyleSample->Foreground(),
                                             StyleSample->Background(), label_.Texts(), scale, work_,
-                                            StyleSample->LogicalDpi());
+                                            StyleSample->LogicalDpi(), PicturesFor(label_.Picture()));
     StyleSample->update();
     CutNote->setText(CutTextsMessage(result));
 

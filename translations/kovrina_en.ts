@@ -1428,6 +1428,22 @@ Kovrina will be in Japanese the next time it starts.</source>
         <source>ヘルプをこのプログラムの中で開く(&amp;W)</source>
         <translation>Open Help in a Kovrina &amp;Window</translation>
     </message>
+    <message>
+        <source>ジャケット画像を選ぶ(&amp;J)...</source>
+        <translation>Choose C&amp;over Picture...</translation>
+    </message>
+    <message>
+        <source>ジャケット画像を貼り付ける(&amp;B)</source>
+        <translation>Paste Cover Picture from Clip&amp;board</translation>
+    </message>
+    <message>
+        <source>ジャケット画像を外す(&amp;R)</source>
+        <translation>Remove Cover Pictur&amp;e</translation>
+    </message>
+    <message>
+        <source>ジャケットの色を使う</source>
+        <translation>Use the Cover's Colours</translation>
+    </message>
 </context>
 <context>
     <name>MusicBrainzReply</name>
@@ -1673,6 +1689,31 @@ Kovrina will be in Japanese the next time it starts.</source>
     <message>
         <source>画像が壊れています（読み取れません）．</source>
         <translation>The picture is damaged (it cannot be read).</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCommands</name>
+    <message>
+        <source>画像「%1」を使えません．<byte value="xd"/>
+%2</source>
+        <translation>The picture “%1” cannot be used.<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <source>画像 (*.jpg;*.jpeg;*.png)</source>
+        <translation>Pictures (*.jpg;*.jpeg;*.png)</translation>
+    </message>
+    <message>
+        <source>クリップボードに画像がありません．</source>
+        <translation>The clipboard holds no picture.</translation>
+    </message>
+    <message>
+        <source>クリップボード</source>
+        <translation>the clipboard</translation>
+    </message>
+    <message>
+        <source>ラベルにジャケット画像がありません．</source>
+        <translation>The label has no cover picture.</translation>
     </message>
 </context>
 <context>
