@@ -197,6 +197,11 @@ bool SaveLabelFile(bool overwrite)
     if (!overwrite || label.Path().isEmpty()) {
         CommonDialog& dialog = ComDia();
         dialog.FileName = label.Path();
+        // A label never saved is offered its title as the name, in the dialog's last folder.
+        if (dialog.FileName.isEmpty()) {
+            if (const QString name = FileNameFromTitle(label.Text(Field_Title)); !name.isEmpty())
+                dialog.FileName = name + QStringLiteral(".KVT");
+        }
         dialog.Filter = SaveFilter();
         dialog.Flags = OFN_OVERWRITEPROMPT;
         // A name typed without an ending is saved as a label file, which Open can read again.

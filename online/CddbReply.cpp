@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double FramesPerSecond = 75.0;
+// No track of a disc lasts a day: a longer one is a damaged record, and its length is unknown.
+constexpr long MaxTrackFrames = 24L * 60 * 60 * 75;
 
 QString DecodeRecord(QByteArrayView bytes)
 {
@@ -172,7 +174,7 @@ Parsed<OnlineRelease> ReadCddbRecord(QByteArrayView bytes)
             frames = offsets[k + 1] - offsets[k];
         else if (k + 1 == offsets.size() && discSeconds > 0)
             frames = static_cast<long>(discSeconds * FramesPerSecond) - offsets[k];
-        if (frames > 0)
+        if (frames > 0 && frames <= MaxTrackFrames)
             track.Milliseconds = static_cast<int>(frames * 1000 / FramesPerSecond + 0.5);
         medium.Tracks.push_back(std::move(track));
     }

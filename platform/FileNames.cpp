@@ -179,3 +179,26 @@ QStringList NamesNotUtf8(const QString& folder)
     names.sort();
     return names;
 }
+
+QString FileNameFromTitle(const QString& title)
+{
+    QString name;
+    for (const QChar c : title) {
+        const char16_t u = c.unicode();
+        const bool forbidden = u < 0x20 || u == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c);
+        name += forbidden ? QChar(u'_') : c;
+    }
+    // A line break typed into the title is no part of a name either.
+    name = name.simplified();
+    while (!name.isEmpty() && (name.front() == u'.' || name.front() == u' '))
+        name.remove(0, 1);
+    while (!name.isEmpty() && (name.back() == u'.' || name.back() == u' '))
+        name.chop(1);
+    if (name.size() > 100) {
+        name.truncate(100);
+        // Never half of a character outside the plane.
+        if (name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return name;
+}

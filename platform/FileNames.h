@@ -33,3 +33,9 @@ bool HasLostBytes(const QString& path);
 // The names in folder that are not UTF-8, as PathFromNative holds them. Qt's own listings
 // (the file dialog's among them) leave such names out.
 QStringList NamesNotUtf8(const QString& folder);
+
+// A file name made from a label's title, offered by the Save dialog: every character that a
+// file name may not hold on any of the systems labels travel to (/ \ : * ? " < > | and control
+// characters) becomes "_", blanks and dots at either end go, and a long title is cut at 100
+// characters. Empty when nothing is left.
+QString FileNameFromTitle(const QString& title);

@@ -2,6 +2,7 @@
 
 #include "core/PainterSurface.h"
 #include "core/Version.h"
+#include "platform/DialogFolders.h"
 #include "platform/FileNames.h"
 #include "platform/QtFontChooser.h"
 #include "platform/QtJapaneseCatalogue.h"
@@ -135,18 +136,25 @@ int ShowFileDialog(CommonDialog& dialog, bool save)
     box.setNameFilters(filters);
     if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
         box.selectNameFilter(filters[dialog.FilterIndex - 1]);
-    if (!dialog.FileName.isEmpty()) {
-        const QFileInfo preset(dialog.FileName);
-        if (preset.dir().exists())
-            box.setDirectory(preset.dir());
+    // A preset in a folder of its own opens there; a bare name (a title offered as the name)
+    // or none opens in the folder this dialog was last used in.
+    const QString key = DialogFolderKey(save ? QStringLiteral("Save") : QStringLiteral("Open"), dialog.Filter);
+    const QFileInfo preset(dialog.FileName);
+    const bool presetFolder = !dialog.FileName.isEmpty() && QDir::isAbsolutePath(dialog.FileName) && preset.dir().exists();
+    box.setDirectory(presetFolder ? preset.dir().path() : DialogFolder(key));
+    if (presetFolder)
         box.selectFile(preset.fileName());
-    }
+    else if (!dialog.FileName.isEmpty())
+        // Only the name is offered: selectFile would also take it for the dialog's suffix rule.
+        if (auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(preset.fileName());
     if (!save)
         ShowNamesNotUtf8(box);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) {
         dialog.FileName.clear();
         return dialog.CancelError ? Err_DialogCancel : 0;
     }
+    RememberDialogFolder(key, QFileInfo(box.selectedFiles().constFirst()).absolutePath());
     dialog.FileName = QDir::toNativeSeparators(box.selectedFiles().constFirst());
     const int chosen = static_cast<int>(filters.indexOf(box.selectedNameFilter()));
     if (chosen >= 0)
@@ -169,8 +177,12 @@ QStringList QtPlatform::ChooseFiles(const QString& title, const QString& filter)
     box.setAcceptMode(QFileDialog::AcceptOpen);
     box.setFileMode(QFileDialog::ExistingFiles);
     box.setNameFilters(QtNameFilters(filter));
+    const QString key = DialogFolderKey(QStringLiteral("Files"), filter);
+    box.setDirectory(DialogFolder(key));
     if (box.exec() != QDialog::Accepted)
         return {};
+    if (!box.selectedFiles().isEmpty())
+        RememberDialogFolder(key, QFileInfo(box.selectedFiles().constFirst()).absolutePath());
     return box.selectedFiles();
 }
 
@@ -180,8 +192,12 @@ QString QtPlatform::ChooseFolder(const QString& title)
     box.setOption(QFileDialog::DontUseNativeDialog, true);
     box.setOption(QFileDialog::ShowDirsOnly, true);
     box.setFileMode(QFileDialog::Directory);
+    // An album's folder is looked for beside the last one chosen: its parent is kept.
+    const QString key = QStringLiteral("Folder");
+    box.setDirectory(DialogFolder(key));
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return {};
+    RememberDialogFolder(key, QFileInfo(box.selectedFiles().constFirst()).absolutePath());
     return box.selectedFiles().constFirst();
 }
 

@@ -93,6 +93,10 @@ SheetForm::SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& she
         SheetList->addItem(sheet.Name);
     const int remembered = RememberedSheet(inputs_.SettingsFile);
     SheetList->setCurrentIndex(remembered <= sheets_.size() ? remembered - 1 : 0);
+    {
+        const QSignalBlocker block(StyleChoice);
+        StyleChoice->setCurrentIndex(RememberedStyle(inputs_.SettingsFile, inputs_.Library));
+    }
     SheetListClick(SheetList->currentIndex());
     CentreOnScreen(this, FormWidth, FormHeight);
 }
@@ -146,6 +150,9 @@ void SheetForm::BuildControls()
     OutlineCheck = new QCheckBox(tr("枠も印刷(&O)"), this);
     OutlineCheck->setObjectName(QStringLiteral("OutlineCheck"));
     PlaceTwips(OutlineCheck, 4440, 4860, 3240, 315);
+    PlanNote = NewLabel(this, QStringLiteral("PlanNote"), QString(), 4440, 5250, 3240, 1560);
+    PlanNote->setWordWrap(true);
+    PlanNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Print_Key = NewButton(this, QStringLiteral("Print_Key"), tr("印刷(&P)"), 4440, 6900, 1500);
     Print_Key->setDefault(true);
     Close_Key = NewButton(this, QStringLiteral("Close_Key"), tr("閉じる(&C)"), 6180, 6900, 1500);
@@ -342,6 +349,7 @@ void SheetForm::Refresh()
     job_.StyleForAll = StyleChoice->currentIndex() > 0 && inputs_.Library
                            ? &inputs_.Library->Slots[static_cast<std::size_t>(StyleChoice->currentIndex())]
                            : nullptr;
+    job_.Library = inputs_.Library;
     job_.Offset = inputs_.Offset;
     job_.Outline = OutlineCheck->isChecked();
     job_.Origin = QPoint();
@@ -351,6 +359,7 @@ void SheetForm::Refresh()
     const int filled = run_.Pages.isEmpty() ? 0 : static_cast<int>(run_.Pages.first().Placements.size());
     Picture->ShowSheet(job_.Sheet, used_, job_.Start, filled);
     StartLabel->setText(tr("開始位置：%1（クリックで変更．灰色は使用済み）").arg(job_.Start));
+    PlanNote->setText(SheetPlanNotes(job_, run_).join(QStringLiteral("\n")));
     const QSize paper(job_.Sheet.PaperWidth, job_.Sheet.PaperHeight);
     if (run_.Pages.isEmpty()) {
         Preview->ShowPage(paper, nullptr);
@@ -392,10 +401,16 @@ void SheetForm::PrintKeyClick()
 {
     if (!ReadListAgain())
         return;
+    // A style that runs onto the stickers beside is printed only when the user says so.
+    if (SheetRunOverflows(run_) &&
+        Platform().MessageBox(tr("%1．\r\nこのまま印刷しますか？").arg(OverflowWarning()), MsgButtons::YesNo, 2, MsgIcon::Exclamation) !=
+            MsgAnswer::Yes)
+        return;
     if (!PrintSheetJob(job_))
         return;
     const int sheet = SheetList->currentIndex() + 1;
     RememberSheet(inputs_.SettingsFile, sheet);
+    RememberStyle(inputs_.SettingsFile, StyleChoice->currentIndex(), inputs_.Library);
     RememberNextPosition(inputs_.SettingsFile, sheet, job_.Sheet, run_.NextPosition);
     accept();
 }

@@ -62,6 +62,9 @@ public:
     QSpinBox* CountBox = nullptr;
     QComboBox* StyleChoice = nullptr;
     QCheckBox* OutlineCheck = nullptr;
+    // What the user is told of the labels and the sheet: a style drawn in place of a label's
+    // own, a style larger than its stickers, a label that cannot go on the sheet.
+    QLabel* PlanNote = nullptr;
     PagePicture* Preview = nullptr;
     QLabel* PageLabel = nullptr;
     QPushButton* PrevPage_Key = nullptr;

@@ -8,6 +8,17 @@ namespace {
 
 constexpr int Margin = 4;
 
+QColor FreeColour(LabelKind kind)
+{
+    switch (kind) {
+    case LabelKind::Spine: return QColor(255, 240, 200);
+    case LabelKind::Card: return QColor(220, 240, 220);
+    case LabelKind::Face:
+    case LabelKind::Any: break;
+    }
+    return Qt::white;
+}
+
 }  // namespace
 
 SheetPicture::SheetPicture(QWidget* parent) : QWidget(parent)
@@ -90,7 +101,8 @@ void SheetPicture::paintEvent(QPaintEvent*)
     for (qsizetype i = 0; i < sheet_.Positions.size(); ++i) {
         const int number = static_cast<int>(i + 1);
         const QRectF r = RectOf(sheet_.Positions[i]);
-        QColor fill = Qt::white;
+        // Each kind of label its own tint while free, so that the grids of a sheet tell apart.
+        QColor fill = FreeColour(sheet_.Positions[i].Kind);
         QPen pen(QColor(64, 64, 64));
         switch (StateOf(number)) {
         case State::Used: fill = QColor(176, 176, 176); break;

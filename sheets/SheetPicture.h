@@ -1,5 +1,6 @@
 #pragma once
-// The picture of a sheet in the sheet dialog: the paper and every label position to scale.
+// The picture of a sheet in the sheet dialog: the paper and every label position to scale, every
+// grid of the sheet, spines and cards tinted apart from faces.
 // Positions already used on this sheet are grey, those this print fills on the first sheet
 // are tinted, and the start position is framed. A click on a position chooses it as the start,
 // and so do the arrow keys (Left and Right to the position before or after, Up and Down to the

@@ -96,3 +96,21 @@ bool RememberSheet(const QString& settingsFile, int sheetNumber)
 {
     return WritePrivateProfileStringA(Section, QStringLiteral("Sheet"), QString::number(sheetNumber), settingsFile);
 }
+
+int RememberedStyle(const QString& settingsFile, const StyleTable* library)
+{
+    const int number = GetPrivateProfileIntA(Section, QStringLiteral("Style"), 0, settingsFile);
+    if (!library || number < 1 || number > library->Count)
+        return 0;
+    const QString name = GetPrivateProfileStringA(Section, QStringLiteral("StyleName"), QString(), settingsFile).trimmed();
+    return name == StoredName(library->Slots[static_cast<std::size_t>(number)].Name) ? number : 0;
+}
+
+bool RememberStyle(const QString& settingsFile, int styleNumber, const StyleTable* library)
+{
+    const QString name = library && styleNumber >= 1 && styleNumber <= library->Count
+                             ? StoredName(library->Slots[static_cast<std::size_t>(styleNumber)].Name)
+                             : QString();
+    const bool named = WritePrivateProfileStringA(Section, QStringLiteral("StyleName"), name, settingsFile);
+    return WritePrivateProfileStringA(Section, QStringLiteral("Style"), QString::number(name.isEmpty() ? 0 : styleNumber), settingsFile) && named;
+}

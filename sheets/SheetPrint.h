@@ -28,3 +28,7 @@ bool RememberNextPosition(const QString& settingsFile, int sheetNumber, const Sh
 // The sheet chosen last, from 1; 1 when none was.
 int RememberedSheet(const QString& settingsFile);
 bool RememberSheet(const QString& settingsFile, int sheetNumber);
+// The style chosen last for all labels: its number in the library, 0 for each label's own. Kept
+// with its name, so that a library edited since gives each label's own style rather than another.
+int RememberedStyle(const QString& settingsFile, const StyleTable* library);
+bool RememberStyle(const QString& settingsFile, int styleNumber, const StyleTable* library);

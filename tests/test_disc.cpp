@@ -141,6 +141,7 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("netmdcli")).isEmpty())
             QSKIP("netmdcli (minidisc-utils) is not installed");
         const QString listing = NetmdcliListing(SharedDataPath(Capture), window);
+        QVERIFY2(!listing.isEmpty(), "netmdcli over the libusb stand-in printed nothing");
         const DiscReading theirs = ParseNetmdListing(listing);
         QVERIFY2(theirs.Ok(), qPrintable(listing));
         QCOMPARE(Titles(ours.Disc), Titles(theirs.Disc));

@@ -370,7 +370,8 @@ private slots:
         if (!f.app.Platform.Dialogs.isEmpty()) {
             const CommonDialog& d = f.app.Platform.Dialogs[0].Settings;
             QCOMPARE(f.app.Platform.Dialogs[0].Kind, DialogKind::Save);
-            QCOMPARE(d.FileName, preset.isEmpty() ? QString() : f.app.PathOf(preset));
+            // A label never saved is offered its title as the name.
+            QCOMPARE(d.FileName, preset.isEmpty() ? QStringLiteral("before.KVT") : f.app.PathOf(preset));
             QCOMPARE(d.Filter, QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT)|*.KVT"));
             QCOMPARE(d.Flags, OFN_OVERWRITEPROMPT);
             QCOMPARE(d.DefaultExt, QStringLiteral("KVT"));

@@ -56,6 +56,7 @@ private slots:
     void cddbQuery();
     void cddbRecord_data();
     void cddbRecord();
+    void damagedOffsetIsAnUnknownLength();
     void unreadable_data();
     void unreadable();
     void discIdFromCueSheet_data();
@@ -311,6 +312,22 @@ void OnlineRepliesTest::cddbRecord()
         QVERIFY(!track.Title.isEmpty());
         QVERIFY(track.Seconds && *track.Seconds > 0);
     }
+}
+
+void OnlineRepliesTest::damagedOffsetIsAnUnknownLength()
+{
+    // The recorded record with its second offset damaged into a number of eleven digits: the
+    // first track would last for days, so its length is unknown; the others keep theirs.
+    QByteArray record = Recorded(u"cddb/mixedbits-cddb-read-blues-7d0b170a.txt"_qs);
+    QVERIFY(record.contains("#        7935\n"));
+    record.replace("#        7935\n", "#        79357824000\n");
+    const Parsed<OnlineRelease> parsed = ReadCddbRecord(record);
+    QVERIFY(parsed.Value);
+    const TrackList list = ReleaseTrackList(*parsed.Value, 0);
+    QCOMPARE(list.Tracks.size(), std::size_t(10));
+    QVERIFY(!list.Tracks[0].Seconds);
+    QVERIFY(!list.Tracks[1].Seconds);
+    QVERIFY(list.Tracks[2].Seconds);
 }
 
 void OnlineRepliesTest::unreadable_data()

@@ -12,17 +12,27 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
 namespace {
 
+// The real dialogs, with the fixture's folder as the program's: the settings file where the
+// dialogs keep their folders is the fixture's, not one beside the test program.
+struct FolderedQtPlatform : QtPlatform {
+    QString Folder;
+    QString ProgramFolder() const override { return Folder; }
+};
+
 struct RealDialogs {
     AppFixture App;
-    QtPlatform Real;
+    FolderedQtPlatform Real;
     RealDialogs()
     {
+        Real.Folder = App.Platform.Folder;
         SetPlatform(&Real);
     }
     ~RealDialogs() { SetPlatform(&App.Platform); }
@@ -95,9 +105,43 @@ private slots:
             return true;
         });
         QVERIFY(SaveLabelFile(false));
-        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(QDir(folder).entryList({QStringLiteral("disc*")}, QDir::Files), QStringList{written});
         QCOMPARE(CurrentLabel().Path(), QDir::toNativeSeparators(QDir(folder).filePath(written)));
         QVERIFY(r.App.ReadFile(written).startsWith(QByteArray("KOVRINAV500\0", 12)));
+    }
+
+    // The first Save dialog opens in the documents folder (the home folder where there is
+    // none), never in the program's folder, with the title offered as the name; the next one
+    // opens where the last file was saved.
+    void saveDialogOpensWhereItWasLastUsed()
+    {
+        RealDialogs r;
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        CurrentLabel().SetText(Field_Title, QStringLiteral("夏/秋"));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString firstUse = QDir(documents).exists() ? documents : QDir::homePath();
+        QString shownIn;
+        QString offered;
+        WhenDialogShows([&](QFileDialog* dialog) {
+            shownIn = dialog->directory().absolutePath();
+            offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            dialog->setDirectory(elsewhere.path());
+            return true;
+        });
+        QVERIFY(SaveLabelFile(false));
+        QCOMPARE(shownIn, QDir(firstUse).absolutePath());
+        QVERIFY(shownIn != QDir(r.App.Platform.Folder).absolutePath());
+        QCOMPARE(offered, QStringLiteral("夏_秋.KVT"));
+        QVERIFY(QFile::exists(QDir(elsewhere.path()).filePath(QStringLiteral("夏_秋.KVT"))));
+
+        CurrentLabel().SetPath(QString());
+        WhenDialogShows([&](QFileDialog* dialog) {
+            shownIn = dialog->directory().absolutePath();
+            return false;
+        });
+        QVERIFY(!SaveLabelFile(false));
+        QCOMPARE(shownIn, QDir(elsewhere.path()).absolutePath());
     }
 
     // The ending is there before the dialog asks about replacing: a typed "disc" asks about

@@ -86,7 +86,7 @@ struct Dialog {
         OpenStyle->Elements[0].Values = {"2", "0", "0", "50", "60"};
     }
     QString Settings() const { return Fixture.PathOf("Kovrina.ini"); }
-    SheetForm& Open()
+    SheetForm& Open(const QList<SheetStock>& sheets = Sheets())
     {
         SheetFormInputs inputs;
         inputs.OpenName = QStringLiteral("（開いているラベル）Open");
@@ -94,7 +94,7 @@ struct Dialog {
         inputs.OpenStyle = OpenStyle.get();
         inputs.Library = &App().Styles;
         inputs.SettingsFile = Settings();
-        Form = std::make_unique<SheetForm>(inputs, Sheets());
+        Form = std::make_unique<SheetForm>(inputs, sheets);
         return *Form;
     }
     QStringList ListTexts() const
@@ -111,6 +111,33 @@ QStringList PageLines(const PageDrawing& draw)
     RecordingSurface surface;
     draw(surface);
     return surface.Lines();
+}
+
+// A sheet of upright faces with spines beside them, and a library of a landscape face and a
+// portrait face, each with a spine laid out below it.
+QList<SheetStock> UprightSheets()
+{
+    return ParseSheetFile("KOVRINA SHEET FILE\r\n"
+                          "SHEETNAME = Upright\r\n"
+                          "PAPER = 8000|4000\r\n"
+                          "LABELS = 2|1|300|100|200|300|600|0|FACE|\r\n"
+                          "LABELS = 2|1|550|100|30|600|600|0|SPINE|\r\n")
+        .Sheets;
+}
+void UprightLibrary()
+{
+    StyleTable& lib = App().Styles;
+    lib.Count = 2;
+    lib.Slots[1].Name = QStringLiteral("Landscape");
+    lib.Slots[1].Parts = {StylePart{LabelKind::Face, 0, 0, 300, 200}};
+    lib.Slots[1].Elements[0].Kind = Kind_BOX;
+    lib.Slots[1].Elements[0].Values = {"2", "0", "0", "300", "200"};
+    lib.Slots[2].Name = QStringLiteral("Portrait");
+    lib.Slots[2].Parts = {StylePart{LabelKind::Face, 0, 0, 200, 300}, StylePart{LabelKind::Spine, 0, 400, 600, 430}};
+    lib.Slots[2].Elements[0].Kind = Kind_BOX;
+    lib.Slots[2].Elements[0].Values = {"2", "0", "0", "200", "300"};
+    lib.Slots[2].Elements[1].Kind = Kind_BOX;
+    lib.Slots[2].Elements[1].Values = {"2", "0", "400", "600", "430"};
 }
 
 }  // namespace
@@ -402,6 +429,74 @@ private slots:
         QVERIFY(d.Fixture.Platform.Messages[0].Text.startsWith(
             QStringLiteral("ラベル「bad.KVT」を描けませんでした．何も印刷していません．\r\nラベルスタイルの要素 0 を")));
         QCOMPARE(d.Fixture.Platform.Messages[0].Icon, MsgIcon::Exclamation);
+    }
+
+    void aLabelWhoseStyleDoesNotFitTakesTheFittingStyle()
+    {
+        Dialog d;
+        UprightLibrary();
+        // The open label is on the landscape style, as a label file brings it: without parts.
+        *d.OpenStyle = App().Styles.Slots[1];
+        d.OpenStyle->Parts.clear();
+        SheetForm& form = d.Open(UprightSheets());
+        QCOMPARE(form.PlanNote->text(),
+                 QStringLiteral("「（開いているラベル）Open」のスタイルはこのシートに合わないため，スタイル「Portrait」で印刷します．"));
+        QCOMPARE(PageLines(form.PageDrawingOf(0)),
+                 QStringList({"DrawBox 300 100 500 400", "Turn 580 100", "DrawBox 580 100 1180 130", "EndTurn"}));
+        // The user may still choose any style: the landscape face for all is refused, and said so.
+        form.StyleChoice->setCurrentIndex(1);
+        QVERIFY(form.PlanNote->text().contains(QStringLiteral("縦横が逆です")));
+        QVERIFY(!form.Print_Key->isEnabled());
+        form.StyleChoice->setCurrentIndex(2);
+        QCOMPARE(form.PlanNote->text(), QString());
+        QVERIFY(form.Print_Key->isEnabled());
+    }
+
+    void aStyleLargerThanItsStickersIsAskedAbout()
+    {
+        Dialog d;
+        UprightLibrary();
+        // Faces of 150 x 250: the portrait face of 200 x 300 runs over them.
+        QList<SheetStock> sheets = UprightSheets();
+        for (SheetPosition& p : sheets[0].Positions) {
+            if (p.Kind == LabelKind::Face)
+                p.Width = 150, p.Height = 250;
+        }
+        SheetForm& form = d.Open(sheets);
+        form.StyleChoice->setCurrentIndex(2);
+        QCOMPARE(form.PlanNote->text(), QStringLiteral("このスタイルはシールより大きく，隣のシールにはみ出します．"));
+        d.Fixture.Platform.Answers << MsgAnswer::No;
+        form.PrintKeyClick();
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+        QCOMPARE(d.Fixture.Platform.Messages[0].Text,
+                 QStringLiteral("このスタイルはシールより大きく，隣のシールにはみ出します．\r\nこのまま印刷しますか？"));
+        QCOMPARE(d.Fixture.Platform.Messages[0].Buttons, MsgButtons::YesNo);
+        QCOMPARE(d.Fixture.Platform.Messages[0].DefaultButton, 2);
+        QCOMPARE(d.Fixture.Platform.Dialogs.size(), 0);
+        d.Fixture.Platform.Answers << MsgAnswer::Yes;
+        d.Fixture.Platform.DialogAnswers << ScriptedPlatform::Accept();
+        form.PrintKeyClick();
+        QCOMPARE(d.Fixture.Platform.Dialogs.size(), 1);
+        QCOMPARE(d.Printer.DocumentPages, QList<int>{1});
+    }
+
+    void remembersTheStyleChosenForAll()
+    {
+        Dialog d;
+        UprightLibrary();
+        {
+            SheetForm& form = d.Open(UprightSheets());
+            QCOMPARE(form.StyleChoice->currentIndex(), 0);
+            form.StyleChoice->setCurrentIndex(2);
+            d.Fixture.Platform.DialogAnswers << ScriptedPlatform::Accept();
+            form.PrintKeyClick();
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(d.Open(UprightSheets()).StyleChoice->currentIndex(), 2);
+        QCOMPARE(d.Form->Job().StyleForAll, &App().Styles.Slots[2]);
+        // A library whose style 2 is another style now gives each label's own.
+        App().Styles.Slots[2].Name = QStringLiteral("Renamed");
+        QCOMPARE(d.Open(UprightSheets()).StyleChoice->currentIndex(), 0);
     }
 
     void oneLibraryStyleForAll()

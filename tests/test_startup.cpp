@@ -216,7 +216,8 @@ private slots:
         QCOMPARE(ConfirmExit(), !saveDialogCancelled);
         QCOMPARE(app.Platform.Dialogs.size(), 1);
         QCOMPARE(app.Platform.Dialogs[0].Kind, DialogKind::Save);
-        QCOMPARE(app.Platform.Dialogs[0].Settings.FileName, QString());   // the new label's empty path
+        // The new label has no path: its title is offered as the name.
+        QCOMPARE(app.Platform.Dialogs[0].Settings.FileName, QStringLiteral("題名.KVT"));
         if (saveDialogCancelled) {
             QCOMPARE(app.Platform.Messages.size(), 2);
             QCOMPARE(app.Platform.Messages[1].Text, QStringLiteral("保存できませんでした"));
