@@ -9,6 +9,7 @@
 #include "app/RecentMenu.h"
 #include "app/Settings.h"
 #include "app/VerInfo.h"
+#include "core/Units.h"
 #include "editor/StyleEditor.h"
 #include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
@@ -39,7 +40,7 @@ constexpr int FormWidth = 9630;
 constexpr int FormHeight = 5895;
 
 const QString LabelFont = QStringLiteral("ＭＳ Ｐ明朝");
-const QString FieldFont = QStringLiteral("ＭＳ Ｐゴシック");
+const QString FieldFont = DefaultFontName;
 
 // A label file's text may be of any length: a field cuts nothing (a line edit's own limit is
 // 32767 characters, and a save would write the cut text).
@@ -47,8 +48,8 @@ constexpr int NoLengthLimit = std::numeric_limits<int>::max();
 
 // The Contents boxes keep the CR LF line ends the label files and the renderer expect; the
 // editor itself holds LF.
-QString ToEditor(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-QString FromEditor(const QString& text) { return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")); }
+QString ToEditor(const QString& text) { return ToLineFeeds(text); }
+QString FromEditor(const QString& text) { return ToCrLf(text); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "app/DeckImport.h"
 #include "app/MainForm.h"
+#include "core/Units.h"
 #include "online/OnlineForm.h"
 #include "platform/FileNames.h"
 #include "platform/FormGeometry.h"
@@ -53,7 +54,7 @@ QString SourceFilter()
 
 QString Unchanged() { return QCoreApplication::translate("TrackForm", "（そのまま）"); }
 
-QString ForEditor(const QString& text) { return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+QString ForEditor(const QString& text) { return ToLineFeeds(text); }
 
 QString FileList(const QStringList& paths)
 {

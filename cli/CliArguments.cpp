@@ -48,7 +48,7 @@ const OptionRule NewOptions[] = {{"--durations", false}, {"--columns", true}, {"
                                  {"--release", true},    {"--medium", true},  {"--settings", true},
                                  {"--netmd", false},     {"--groups", true},
                                  {"--title", true},      {"--subtitle", true}, {"--artist", true},
-                                 {"--source", true},     {"--time", true}};
+                                 {"--source", true},     {"--time", true},    {"--picture", true}};
 const OptionRule LookupOptions[] = {{"--settings", true}};
 
 // The texts new takes from its own options, over what the track list gives.
@@ -223,6 +223,8 @@ QString TakeCommonOption(CliOptions& o, const QString& name, const QString& valu
         o.FillColumns = value == QLatin1String("fill");
     } else if (name == QLatin1String("--lookup")) {
         o.Lookup = true;
+    } else if (name == QLatin1String("--picture")) {
+        o.Picture = value;
     } else if (name == QLatin1String("--release")) {
         o.Release = value.trimmed();
     } else if (name == QLatin1String("--medium")) {
@@ -560,6 +562,7 @@ QString UsageText()
         "  kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]\n"
         "              [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]\n"
         "              [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]\n"
+        "              [--picture 画像]\n"
         "  kovrina-cli new --release リリースID [--medium 番号|all] -o 出力.KVT [--settings 設定ファイル]\n"
         "              [--library スタイルファイル] [--style 番号] [--durations] [--columns even|fill]\n"
         "  kovrina-cli lookup [アーティスト] アルバム [--settings 設定ファイル]\n"

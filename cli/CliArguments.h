@@ -36,6 +36,7 @@ struct CliOptions {
     int PerColumn = 20;               // --per-column
     bool Lookup = false;              // tracks --lookup: the disc's identity looked up online
     QString Release;                  // new --release: a MusicBrainz release ID
+    QString Picture;                  // new --picture: the label's picture, a JPEG or PNG file
     int Medium = 1;                   // --medium, from 1; 0 for all of them
     bool Netmd = false;               // --netmd: the disc in the connected deck, before the inputs
     QString Groups = QStringLiteral("auto");   // --groups auto|headings|subtitle|none

@@ -3,6 +3,7 @@
 #include "cli/CliJson.h"
 #include "cli/CliSession.h"
 #include "core/LabelModel.h"
+#include "core/PictureBytes.h"
 #include "files/LabelRead.h"
 #include "platform/FileIdentity.h"
 #include "platform/SafeReplace.h"
@@ -27,6 +28,23 @@ int RunDump(CliSession& session)
     WriteTexts(json, label.Texts);
     json.Key("style");
     WriteStyle(json, label.Style);
+    // The label's own picture by its size and type: its bytes are no text to read.
+    if (!label.Picture.isEmpty()) {
+        json.Key("picture");
+        json.BeginObject(true);
+        json.Key("bytes");
+        json.Value(static_cast<std::int64_t>(label.Picture.size()));
+        json.Key("type");
+        json.Value(PictureTypeName(PictureTypeOf(label.Picture)));
+        const PictureCheck check = CheckPicture(label.Picture);
+        if (check.Ok()) {
+            json.Key("width");
+            json.Value(static_cast<std::int64_t>(check.Pixels.width()));
+            json.Key("height");
+            json.Value(static_cast<std::int64_t>(check.Pixels.height()));
+        }
+        json.EndObject();
+    }
     json.EndObject();
     session.Out.write(json.Text());
     return Exit_Success;

@@ -171,7 +171,7 @@ void WriteStyle(JsonWriter& json, const LabelStyle& style)
     json.EndObject();
     json.Key("Elements");
     json.BeginArray();
-    const int count = style.ElementCount();
+    const int count = style.ElementCountWithPictures();
     for (int i = 0; i < count; ++i) {
         const StyleElement& element = style.Elements[static_cast<std::size_t>(i)];
         json.BeginObject(true);

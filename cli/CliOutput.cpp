@@ -3,6 +3,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommands.h"
 #include "cli/CliSession.h"
+#include "core/Units.h"
 #include "platform/SafeReplace.h"
 
 #include <QBuffer>
@@ -13,8 +14,6 @@
 #include <QSvgGenerator>
 
 namespace {
-
-constexpr double TwipsPerInch = 1440.0;
 
 enum class Written { Ok, DrawFailed, WriteFailed };
 

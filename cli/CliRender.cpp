@@ -7,6 +7,7 @@
 #include "core/Picture.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
+#include "core/Units.h"
 #include "files/LabelRead.h"
 #include "platform/Platform.h"
 #include "styles/StyleLibrary.h"
@@ -26,10 +27,6 @@ namespace {
 
 // The plain-paper print places the label clear of the page header band; the sticker print
 // uses the calibrated offsets, which the tool holds as 0 and 0.
-constexpr std::int32_t PlainPaperOffsetX = 500;
-constexpr std::int32_t PlainPaperOffsetY = 1000;
-
-constexpr double TwipsPerInch = 1440.0;
 
 struct RenderJob {
     LabelTexts Texts;

@@ -8,6 +8,7 @@
 #include "core/Calibration.h"
 #include "core/PainterSurface.h"
 #include "core/RecordingSurface.h"
+#include "core/Units.h"
 #include "sheets/SheetLabelFile.h"
 #include "sheets/SheetPages.h"
 #include "styles/StyleLibrary.h"
@@ -23,8 +24,6 @@
 #include <memory>
 
 namespace {
-
-constexpr double TwipsPerInch = 1440.0;
 
 QString OneLine(QString text)
 {

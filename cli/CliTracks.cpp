@@ -7,6 +7,8 @@
 #include "files/LabelRead.h"
 #include "platform/Platform.h"
 #include "disc/NetmdReader.h"
+#include "core/PictureBytes.h"
+#include "tracks/CoverPictures.h"
 #include "tracks/DiscTracks.h"
 #include "tracks/TrackFill.h"
 #include "tracks/TrackSources.h"
@@ -210,7 +212,26 @@ int RunNew(CliSession& session)
     }
     for (const auto& [field, text] : options.GivenTexts)
         label->Texts[field] = text;
-    // A release's front cover is the label's picture, as the import in the window makes it.
+    // A release's front cover is the label's picture, as the import in the window makes it;
+    // else the cover the audio files or their folder hold. --picture wins over both.
     label->Picture = cover;
+    if (label->Picture.isEmpty() && options.Release.isEmpty()) {
+        const FoundPicture found = FindCoverPicture(options.Inputs);
+        label->Picture = found.Bytes;
+    }
+    if (!options.Picture.isEmpty()) {
+        QFile file(options.Picture);
+        if (!file.open(QIODevice::ReadOnly)) {
+            session.Fail(options.Picture, file.errorString());
+            return Exit_FileFailed;
+        }
+        const QByteArray bytes = file.read(MaxPictureBytes + 1);
+        const PictureCheck check = CheckPicture(bytes);
+        if (!check.Ok()) {
+            session.Fail(options.Picture, check.ShownReason);
+            return Exit_FileFailed;
+        }
+        label->Picture = bytes;
+    }
     return WriteLabel(session, options.Output, *label) ? Exit_Success : Exit_FileFailed;
 }

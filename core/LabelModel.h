@@ -1,6 +1,7 @@
 #pragma once
 // The records of one label: its texts, its style and the style table.
 #include "core/LabelParts.h"
+#include "core/Units.h"
 
 #include <QString>
 #include <array>
@@ -107,7 +108,7 @@ constexpr double MaxFontSizePoints = 922337203685477.0;
 // set it through SetSize so that it always holds such a value.
 struct StyleFont {
     // A style that no file gave a font has this one.
-    QString Name = QStringLiteral("ＭＳ Ｐゴシック");
+    QString Name = DefaultFontName;
     double Size = 9.0;
     bool Bold = false;
     bool Italic = false;

@@ -1,6 +1,7 @@
 #include "core/PainterSurface.h"
 
 #include "core/Picture.h"
+#include "core/Units.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double TwipsPerInch = 1440.0;
 constexpr double PointsPerInch = 72.0;
 constexpr double Pi = 3.14159265358979323846;
 constexpr int FullCircle16 = 360 * 16;

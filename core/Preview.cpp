@@ -2,6 +2,7 @@
 
 #include "core/CutMarks.h"
 #include "core/PainterSurface.h"
+#include "core/Units.h"
 
 #include <QPainter>
 #include <cmath>
@@ -26,9 +27,9 @@ DrawResult DrawPreview(QImage& image, const QColor& foreground, const QColor& ba
     DrawResult result;
     {
         PainterSurface surface(painter, logicalDpi, foreground);
-        result = DrawLabel(texts, surface, scale, 500, 1000, style, Mode_PlainPaper, pictures);
+        result = DrawLabel(texts, surface, scale, PlainPaperOffsetX, PlainPaperOffsetY, style, Mode_PlainPaper, pictures);
     }
     painter.resetTransform();
-    MarkCutTexts(painter, result.Cuts, logicalDpi / 1440.0);
+    MarkCutTexts(painter, result.Cuts, logicalDpi / TwipsPerInch);
     return result;
 }

@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/PainterSurface.h"
 #include "core/TextBox.h"
+#include "core/Units.h"
 #include "editor/StyleEditModel.h"
 
 #include <QKeyEvent>
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr double TwipsPerMm = 1440.0 / 25.4;
 constexpr double ScreenDpi = 96.0;
 // The canvas shows room around the label: the margin, and the paper the grid covers.
 constexpr double MarginTwips = 300.0;

@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "core/TextBox.h"
+#include "core/Units.h"
 #include "editor/StyleEditModel.h"
 #include "platform/Platform.h"
 
@@ -22,8 +23,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double TwipsPerMm = 1440.0 / 25.4;
 
 QString Whole(double twips) { return QString::number(std::lround(twips)); }
 

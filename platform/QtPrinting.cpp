@@ -2,6 +2,7 @@
 
 #include "core/DrawingSurface.h"
 #include "core/PainterSurface.h"
+#include "core/Units.h"
 #include "platform/CupsQueue.h"
 #include "platform/FileNames.h"
 #include "platform/QtPrintDialog.h"
@@ -218,8 +219,6 @@ private:
             return printer_.outputFileName();
         return printer_.printerName();
     }
-
-    static constexpr double TwipsPerMm = 1440.0 / 25.4;
 
     // The job's paper: the one the job asked for, else the printer's own.
     QSizeF JobPaperMm() const

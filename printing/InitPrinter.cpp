@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -45,6 +48,29 @@ protected:
         default:
             QScrollBar::keyPressEvent(event);
         }
+    }
+
+    // The style draws no focus on a scroll bar: the bar the arrow keys move is framed.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::Highlight));
+        pen.setWidth(2);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QScrollBar::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QScrollBar::focusOutEvent(event);
+        update();
     }
 };
 
@@ -295,6 +321,13 @@ void InitPrinter::LocY_Change()
 void InitPrinter::Print_Key_Click()
 {
     PrintCalibrationPage(Values());
+}
+
+void InitPrinter::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        OK_Key_Click();
+    event->accept();
 }
 
 void InitPrinter::OK_Key_Click()

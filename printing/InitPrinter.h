@@ -15,6 +15,7 @@ class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QCloseEvent;
 class QScrollBar;
 
 class InitPrinter : public QDialog {
@@ -61,8 +62,14 @@ public:
     static constexpr int MaxOffset = 2000;
 
 public slots:
-    // There is no cancel: Esc and a close request leave the dialog open, OK closes it.
+    // There is no cancel: Esc leaves the dialog open, OK closes it.
     void reject() override {}
+
+protected:
+    // The desktop gives every window a close button, even one meant to have none: it closes
+    // the dialog as OK does. The offsets are in force from each move of a bar, so there is
+    // nothing a close could take back.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Where the values go: the printer's own entry when it has one, else the default.

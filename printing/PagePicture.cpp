@@ -2,13 +2,13 @@
 
 #include "core/CutMarks.h"
 #include "core/PainterSurface.h"
+#include "core/Units.h"
 
 #include <QPainter>
 #include <cmath>
 
 namespace {
 
-constexpr double TwipsPerInch = 1440.0;
 constexpr int Margin = 6;   // pixels of the control's grey round the paper
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A picture of one printed page: the paper, scaled to fit the control, with what the print
 // draws on it, drawn by the very call that draws the printer's page. It keeps what was drawn
 // and repaints it by itself.
+#include "core/Units.h"
 #include "printing/PrintCommands.h"
 
 #include <QImage>
@@ -10,7 +11,7 @@
 #include <QWidget>
 
 // A4 portrait, 210 x 297 mm, in twips.
-inline const QSize A4PaperTwips(11906, 16838);
+inline const QSize A4PaperTwips(A4WidthTwips, A4HeightTwips);
 
 class PagePicture : public QWidget {
     Q_OBJECT

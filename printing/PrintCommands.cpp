@@ -2,6 +2,7 @@
 
 #include "core/Document.h"
 #include "core/DrawLabel.h"
+#include "core/Units.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,6 @@ namespace {
 constexpr int PrintDialogFlags = PD_HIDEPRINTTOFILE | PD_NOPAGENUMS | PD_NOSELECTION;   // 0x10000C
 
 // Plain-paper labels sit clear of the page header band.
-constexpr std::int32_t PlainPaperOffsetX = 500;
-constexpr std::int32_t PlainPaperOffsetY = 1000;
 
 void TellDrawFailure(const DrawResult& result)
 {

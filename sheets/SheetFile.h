@@ -3,6 +3,7 @@
 // text file of the same form as the style library (KEY = v0|v1|..., read by the same rules),
 // in code page 932 or UTF-8, lines ending in CR LF or LF, first line "KOVRINA SHEET FILE". Every length is twips measured on the paper.
 #include "core/LabelParts.h"
+#include "core/Units.h"
 
 #include <QByteArray>
 #include <QList>
@@ -33,10 +34,6 @@ struct SheetPosition {
 // paper would only cost memory and time.
 constexpr int MaxPaperMillimetres = 2000;
 constexpr std::int32_t MaxPaperTwips = MaxPaperMillimetres * 1440 * 10 / 254;
-
-// A4 portrait, 210 x 297 mm.
-constexpr std::int32_t A4WidthTwips = 11906;
-constexpr std::int32_t A4HeightTwips = 16838;
 
 struct SheetStock {
     QString Name;

@@ -8,6 +8,7 @@
 #include "core/DrawLabel.h"
 #include "core/Preview.h"
 #include "core/Spaces.h"
+#include "core/Units.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "styles/StyleSample.h"
@@ -38,7 +39,7 @@ constexpr int MaxMagnification = 120;
 constexpr int InitialMagnification = 80;
 int BarValue(int magnification) { return MinMagnification + MaxMagnification - magnification; }
 
-const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QString Gothic = DefaultFontName;
 
 QPointer<StyleForm> shownForm;
 
@@ -303,7 +304,7 @@ void StyleForm::DrawPreview()
 
     FontSizeText->setText(SizeText(work_.Font.Size));
     FontNameText->setText(TrimSpaces(work_.Font.Name));
-    Comment->setPlainText(TrimSpaces(work_.Comment).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Comment->setPlainText(ToLineFeeds(TrimSpaces(work_.Comment)));
     emit PreviewDrawn(scale);
 
     // Shown once per drawing; repaints of the kept picture never draw again.

@@ -300,12 +300,39 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
-    void closeRequestLeavesItOpen()
+    // The desktop's close button closes the dialog as OK does, with the offsets as set.
+    void closeRequestClosesAsOk()
     {
         InitPrinter dialog;
         dialog.show();
-        QVERIFY(!dialog.close());
-        QVERIFY(dialog.isVisible());
+        QTest::keyClick(dialog.LocX, Qt::Key_Right);
+        QTest::keyClick(dialog.LocY, Qt::Key_Left);
+        QVERIFY(dialog.close());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(App().Offset.X, 1);
+        QCOMPARE(App().Offset.Y, -1);
+    }
+
+    // The bar the arrow keys move is drawn framed in the highlight colour; the other is not.
+    void theFocusedBarIsFramed()
+    {
+        InitPrinter dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.LocX->setFocus();
+        QTRY_VERIFY(dialog.LocX->hasFocus());
+        const QColor highlight = dialog.palette().color(QPalette::Highlight);
+        const auto framed = [&](QWidget* bar) {
+            const QImage image = bar->grab().toImage();
+            return image.pixelColor(1, image.height() / 2) == highlight;
+        };
+        QVERIFY(framed(dialog.LocX));
+        QVERIFY(!framed(dialog.LocY));
+        dialog.LocY->setFocus();
+        QTRY_VERIFY(dialog.LocY->hasFocus());
+        QVERIFY(framed(dialog.LocY));
+        QVERIFY(!framed(dialog.LocX));
     }
 
 private:

@@ -270,6 +270,7 @@
   kovrina-cli new 読み込み元... -o 出力.KVT [--library スタイルファイル] [--style 番号]
               [--durations] [--columns even|fill] [--per-column 曲数] [--netmd] [--groups ...]
               [--title 文字] [--subtitle 文字] [--artist 文字] [--source 文字] [--time 文字]
+              [--picture 画像]
   kovrina-cli new --release リリースID [--medium 番号|all] -o 出力.KVT [--settings 設定ファイル]
               [--library スタイルファイル] [--style 番号] [--durations] [--columns even|fill]
   kovrina-cli lookup [アーティスト] アルバム [--settings 設定ファイル]
@@ -379,6 +380,7 @@ new のオプション：
   kovrina-cli new SOURCE... -o OUTPUT.KVT [--library STYLE-FILE] [--style NUMBER]
               [--durations] [--columns even|fill] [--per-column TRACKS] [--netmd] [--groups ...]
               [--title TEXT] [--subtitle TEXT] [--artist TEXT] [--source TEXT] [--time TEXT]
+              [--picture PICTURE]
   kovrina-cli new --release RELEASE-ID [--medium NUMBER|all] -o OUTPUT.KVT [--settings SETTINGS-FILE]
               [--library STYLE-FILE] [--style NUMBER] [--durations] [--columns even|fill]
   kovrina-cli lookup [ARTIST] ALBUM [--settings SETTINGS-FILE]
@@ -1446,7 +1448,7 @@ Kovrina will be in Japanese the next time it starts.</source>
     </message>
     <message>
         <source>ジャケットの色を使う</source>
-        <translation>Use the Cover's Colours</translation>
+        <translation>Use the Cover&apos;s Colours</translation>
     </message>
 </context>
 <context>
