@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +73,88 @@ private:
     bool broken_ = false;
 };
 
+// The rows of a title at any size, estimated from its widths at the own size: widths grow in
+// step with the size, so the search for the size measures each title once, and only the size
+// it finds is laid out with real measures.
+class TitleEstimate {
+public:
+    TitleEstimate(const TextGauge& gauge, const QString& title)
+    {
+        whole_ = gauge.Width(gauge.Own(), title);
+        space_ = gauge.Width(gauge.Own(), QStringLiteral(" "));
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, title);
+        while (lines.toNextBoundary() != -1) {
+            const qsizetype end = lines.position();
+            qsizetype blanks = 0;
+            while (blanks < end && title[end - 1 - blanks].isSpace())
+                ++blanks;
+            ends_.push_back(gauge.Width(gauge.Own(), title.left(end)));
+            blanks_.push_back(static_cast<double>(blanks));
+        }
+    }
+
+    // share: the size over the own size. broken is set where a word is wider than a row.
+    int Rows(double share, double width, bool& broken) const
+    {
+        if (whole_ * share <= width || ends_.empty())
+            return 1;
+        int rows = 0;
+        double start = 0.0;
+        std::size_t i = 0;
+        while (i < ends_.size()) {
+            std::size_t last = i;
+            bool any = false;
+            while (last < ends_.size() && (ends_[last] - blanks_[last] * space_ - start) * share <= width) {
+                any = true;
+                ++last;
+            }
+            if (!any) {
+                // A word wider than the row breaks between its characters.
+                broken = true;
+                const double word = (ends_[i] - blanks_[i] * space_ - start) * share;
+                rows += static_cast<int>(std::ceil(word / std::max(width, 1.0)));
+                start = ends_[i];
+                ++i;
+                continue;
+            }
+            ++rows;
+            start = ends_[last - 1];
+            i = last;
+        }
+        return std::max(rows, 1);
+    }
+
+private:
+    double whole_ = 0.0;
+    double space_ = 0.0;
+    std::vector<double> ends_;     // the width of the title up to each break, blanks included
+    std::vector<double> blanks_;   // the blanks before each break
+};
+
+// The rows the table needs at a size, from the estimates.
+int EstimatedRows(const TextGauge& gauge, const std::vector<TrackLineParts>& parts,
+                  const std::vector<TitleEstimate>& titles, int size, bool& broken)
+{
+    const double share = gauge.PitchShare(size);
+    const double gap = gauge.Width(gauge.Own(), QStringLiteral(" ")) * share;
+    double numbers = 0.0;
+    double lengths = 0.0;
+    for (const TrackLineParts& p : parts) {
+        if (!p.Number.isEmpty())
+            numbers = std::max(numbers, gauge.Width(gauge.Own(), p.Number) * share);
+        if (!p.Length.isEmpty())
+            lengths = std::max(lengths, gauge.Width(gauge.Own(), p.Length) * share);
+    }
+    int rows = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const double x = parts[i].Number.isEmpty() ? 0.0 : numbers + gap;
+        const double right = parts[i].Length.isEmpty() ? 0.0 : lengths + gap;
+        const double width = gauge.BoxWidth() - x - right;
+        rows += width > 0.0 ? titles[i].Rows(share, width, broken) : 1;
+    }
+    return rows;
+}
+
 }  // namespace
 
 TrackLineParts SplitTrackLine(const QString& line)
@@ -98,15 +181,26 @@ LaidText LayOutTrackTable(const QStringList& lines, const TextGauge& gauge)
     const int count = static_cast<int>(parts.size());
 
     // A title may break inside a word only at the floor.
-    auto fits = [&](int size) {
-        const TableAt table(gauge, parts, size);
+    auto fits = [&](const TableAt& table, int size) {
         return table.Needed() <= gauge.Rows(size) && (!table.Broken() || size == gauge.Floor());
     };
     int size = gauge.Own();
-    if (!fits(size)) {
-        const TableAt own(gauge, parts, size);
+    if (!fits(TableAt(gauge, parts, size), size)) {
+        std::vector<TitleEstimate> titles;
+        titles.reserve(parts.size());
+        for (const TrackLineParts& p : parts)
+            titles.emplace_back(gauge, p.Title);
+        auto estimatedFits = [&](int t) {
+            bool broken = false;
+            return EstimatedRows(gauge, parts, titles, t, broken) <= gauge.Rows(t) && (!broken || t == gauge.Floor());
+        };
+        bool broken = false;
+        const double need = EstimatedRows(gauge, parts, titles, size, broken);
         const double room = std::max(1.0, static_cast<double>(std::min(gauge.Rows(size), 1 << 20)));
-        size = gauge.Largest(static_cast<int>(size * std::sqrt(std::min(1.0, room / own.Needed()))), fits);
+        size = gauge.Largest(static_cast<int>(size * std::sqrt(std::min(1.0, room / need))), estimatedFits);
+        // The estimate may be a row off: the real measures have the last word.
+        while (size > gauge.Floor() && !fits(TableAt(gauge, parts, size), size))
+            --size;
     }
     const TableAt table(gauge, parts, size);
     const int room = std::max(1, gauge.Rows(size));

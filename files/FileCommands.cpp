@@ -9,6 +9,7 @@
 #include "files/RecentFiles.h"
 #include "files/SaveTexts.h"
 #include "files/Version4Import.h"
+#include "platform/BoundedRead.h"
 #include "platform/FileNames.h"
 #include "platform/Platform.h"
 
@@ -263,6 +264,20 @@ void SaveAsCommand()
     }
 }
 
+namespace {
+
+QString RecentEntryRefusal(const QString& path)
+{
+    const FileRead check = CheckReadableFile(path, MaxLabelFileBytes);
+    if (!check.Ok())
+        return check.Reason;
+    if (LabelFileKindOf(path) == LabelFileKind::Other)
+        return QCoreApplication::translate("FileCommands", "ラベルファイルではありません．");
+    return QString();
+}
+
+}  // namespace
+
 void OpenRecentCommand(const QString& path)
 {
     // A file that is gone is told before the question: nothing would be opened in its place.
@@ -271,6 +286,12 @@ void OpenRecentCommand(const QString& path)
                                   .arg(ShownPath(path)),
                               MsgButtons::Ok, 1, MsgIcon::Exclamation);
         ForgetRecentFile(path);
+        return;
+    }
+    // An entry that is no longer a label file (a FIFO, a device, a folder, a file of another
+    // kind put there under the name) is refused before anything changes: the open label stays.
+    if (const QString why = RecentEntryRefusal(path); !why.isEmpty()) {
+        Platform().MessageBox(ReadFailureText(path, why), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         return;
     }
     if (!AgreeToOpen())

@@ -10,12 +10,14 @@
 #include "tests/support/AppFixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QThread>
 #include <QtTest>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -183,6 +185,46 @@ private slots:
         QCOMPARE(RecentFiles(), QStringList{a});
         QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("typed"));
         QVERIFY(CurrentLabel().Path().isEmpty());
+    }
+
+    // An entry that is no label file any more is refused as Open refuses it, before the
+    // question and before anything changes: path, texts and the saved state stay.
+    void anEntryThatIsNoLabelFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a FIFO") << "fifo" << "通常のファイルではありません．";
+        QTest::newRow("a device") << "/dev/null" << "通常のファイルではありません．";
+        QTest::newRow("a folder") << "folder" << "ファイルではなくフォルダです．";
+        QTest::newRow("a file of another ending") << "other" << "ラベルファイルではありません．";
+    }
+    void anEntryThatIsNoLabelFileIsRefused()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        RecentFixture f;
+        QString path = what;
+        if (what == u"fifo") {
+            path = f.app.PathOf("pipe.KVT");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (what == u"folder") {
+            path = f.app.PathOf("folder.KVT");
+            QVERIFY(QDir().mkpath(path));
+        } else if (what == u"other") {
+            path = f.Label("label.txt", "A");
+        }
+        NoteRecentFile(path);
+        const QString open = f.Label("open.KVT", "Open");
+        OpenPathCommand(open);
+        CurrentLabel().SetText(Field_Title, QStringLiteral("typed"));
+        OpenRecentCommand(path);
+        QCOMPARE(f.app.Platform.Messages.size(), 1);
+        QCOMPARE(f.app.Platform.Messages[0].Text, QStringLiteral("ファイルを読み込めませんでした．\r\n%1\r\n%2").arg(path, reason));
+        QCOMPARE(f.app.Platform.Messages[0].Icon, MsgIcon::Exclamation);
+        QCOMPARE(CurrentLabel().Path(), open);
+        QCOMPARE(CurrentLabel().Texts()[Field_Title], QStringLiteral("typed"));
+        QVERIFY(CurrentLabel().IsModified());
+        QCOMPARE(CurrentLabel().Caption(), QStringLiteral("Kovrina[open.KVT]"));
     }
 
     void choosingGoesThroughTheOpenQuestion_data()

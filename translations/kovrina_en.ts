@@ -1093,6 +1093,10 @@ Save them as &quot;?&quot; instead?</translation>
 %1<byte value="xd"/>
 It was removed from the list of recent files.</translation>
     </message>
+    <message>
+        <source>ラベルファイルではありません．</source>
+        <translation>This is not a label file.</translation>
+    </message>
 </context>
 <context>
     <name>FileNames</name>
