@@ -31,6 +31,9 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$work/xdg"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# The programs start as a new user's would: no journal of an unsaved label left by another run
+# (its question would hold the window), no settings or libraries of the user's own.
+export XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
 
 startenv="env QT_QPA_PLATFORM=${STARTUP_PLATFORM:-offscreen}"
 startup="$startenv $bin/bench_startup"
@@ -58,7 +61,16 @@ if [ -n "${BEFORE:-}" ]; then
     sheet32_ "$old/kovrina-cli sheet $work/face.KVT $sheetargs -o $work/sheet_.pdf"
     convert_ "$old/kovrina-cli convert $inputs -d $work/out-before"
     styles_ "$old/kovrina-cli styles $work/big.sty"
-    startup_ "$startenv $old/bench_startup kovrina")
+    startup_ "$startenv $old/bench_startup kovrina"
+    dump_ "$old/kovrina-cli dump $work/one.KVT"
+    sheets_ "$old/kovrina-cli sheets"
+    help_ "$old/kovrina-cli --help"
+    convert10_ "$old/kovrina-cli convert $ten -d $work/out-before10"
+    styles1_ "$old/kovrina-cli styles $work/small.sty"
+    cue99_ "$old/kovrina-cli tracks $work/album99.cue"
+    flac500_ "$old/kovrina-cli tracks $work/flac"
+    stylesbinary_ "$old/kovrina-cli styles $work/binary.sty")
+  mkdir -p "$work/out-before10"
   mkdir -p "$work/out-before"
 fi
 

@@ -4,7 +4,7 @@
 #include "core/ElementColour.h"
 #include "core/Numbers.h"
 #include "core/TextBox.h"
-#include "core/TextWrap.h"
+#include "core/TextLayout.h"
 #include "core/Version.h"
 
 #include <QCoreApplication>

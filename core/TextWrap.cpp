@@ -1,6 +1,5 @@
 #include "core/TextWrap.h"
 
-#include "core/TrackTable.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -166,23 +165,9 @@ QString TextGauge::Shortened(int size, const QString& text, double width, bool w
     return candidate(low);
 }
 
-LaidText LayOutText(const QStringList& lines, double points, const TextFont& font, float scale,
-                    std::int32_t pitch, const TextBox& box, const DrawingSurface& surface)
+LaidText LayOutWrapped(const QStringList& lines, const TextGauge& gauge)
 {
     LaidText laid;
-    laid.Points = points;
-    if (lines.isEmpty())
-        return laid;
-    if (!(points > 0.0)) {
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            laid.Pieces.push_back({0.0, static_cast<int>(i), lines[i]});
-        laid.Rows = static_cast<int>(lines.size());
-        return laid;
-    }
-    const TextGauge gauge(points, font, scale, pitch, box, surface);
-    if (box.Flow == TextFlow::Table)
-        return LayOutTrackTable(lines, gauge);
-
     const double width = gauge.BoxWidth();
     auto wrapped = [&](int size, bool* broken = nullptr) {
         QStringList rows;

@@ -26,12 +26,6 @@ struct LaidText {
     bool Cut = false;          // a text was shortened, or lines were left out
 };
 
-// The rule for a wrapping box: the text tries its own size; then it wraps to as many rows as
-// the height holds at its pitch; only then it shrinks, still wrapping, down to the floor (60 %
-// of points, not below 4 points); only then it is cut, and the last row shown ends in "…".
-// A box of the Table flow lays out its track lines as a table (core/TrackTable.h).
-LaidText LayOutText(const QStringList& lines, double points, const TextFont& font, float scale,
-                    std::int32_t pitch, const TextBox& box, const DrawingSurface& surface);
 
 // Sizes of one wrapping text, in twentieths of a point, the steps a printer page sets them in;
 // widths and heights in surface twips.
@@ -72,3 +66,8 @@ private:
     double width_;
     double height_;
 };
+
+// The rule for a wrapping box: the text tries its own size; then it wraps to as many rows as
+// the height holds at its pitch; only then it shrinks, still wrapping, down to the floor (60 %
+// of points, not below 4 points); only then it is cut, and the last row shown ends in "…".
+LaidText LayOutWrapped(const QStringList& lines, const TextGauge& gauge);
