@@ -465,5 +465,5 @@ void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs)
         return;
     }
     auto form = std::make_unique<SheetForm>(inputs, read.Sheets, owner);
-    form->exec();
+    Platform().RunDialog(*form);
 }
