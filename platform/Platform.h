@@ -71,7 +71,7 @@ public:
 
     virtual Printer& DefaultPrinter() = 0;
 
-    // Dialogs of the track-list import, beside the common dialog: several files at once
+    // Dialogs beside the common dialog, for the track-list import and the sheet list: several files at once
     // (filter as the common dialog's), or a folder. Nothing chosen, or a platform without a
     // person to ask, gives an empty answer.
     virtual QStringList ChooseFiles(const QString& title, const QString& filter);
