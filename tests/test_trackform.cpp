@@ -297,9 +297,9 @@ private slots:
                                               "@  TRACK 02 AUDIO\r\n    INDEX 01 01:00:00\r\n")
                                        .replace('@', QByteArray(1, '\0')));
         s.App.WriteFile("list.txt", ToCp932(QStringLiteral("1. 一\r\n")));
-        const QStringList before = Fields(*s.Form);
+        const QStringList before = WindowFields(*s.Form);
         DialogSeen seen;
-        Answer(seen, QDialog::Rejected);
+        Answer(s.App.Platform, seen, QDialog::Rejected);
         s.Form->DropFiles({s.App.PathOf("nul.cue"), s.App.PathOf("list.txt")});
 
         QCOMPARE(s.App.Platform.Messages.size(), 1);
@@ -310,7 +310,7 @@ private slots:
         QCOMPARE(box.Icon, MsgIcon::Exclamation);
         QCOMPARE(box.Title, QStringLiteral("Kovrina"));
         QCOMPARE(seen.Contents[0], QStringLiteral("01 一"));
-        QCOMPARE(Fields(*s.Form), before);
+        QCOMPARE(WindowFields(*s.Form), before);
     }
 
     // The caption, the chooser's filter and a message, in each language.
