@@ -61,11 +61,12 @@ int main(int argc, char* argv[])
     DrawMain drawMain = nullptr;
     {
         QCoreApplication application(argc, argv);
-        // Checked in the language the messages of the command line would have.
-        const std::optional<UiLanguage> chosen = LanguageOption(arguments);
-        InstallLanguage(chosen ? *chosen : LanguageSetting(ProgramSettingsFile()));
+        // RunTool puts the language of the messages in effect itself.
         if (!Draws(arguments))
             return RunTool(arguments, RunFromModule);
+        // The drawing module's message, if it cannot be loaded, in that language too.
+        const std::optional<UiLanguage> chosen = LanguageOption(arguments);
+        InstallLanguage(chosen ? *chosen : LanguageSetting(ProgramSettingsFile()));
         // Never unloaded: the module runs the rest of the tool.
         const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KV_DRAW_MODULE_FILE));
         QLibrary module(path);
