@@ -32,7 +32,6 @@
 #include <optional>
 #include <type_traits>
 
-std::function<int(TrackForm&)> TrackForm::ModalStandIn;
 
 namespace {
 
@@ -359,8 +358,7 @@ bool ImportTracksCommand(MainForm& form, const QStringList& sources)
     // Files dropped whose reading the user stopped: the import ends there.
     if (!dialog.ReadSources(sources))
         return false;
-    const int result = TrackForm::ModalStandIn ? TrackForm::ModalStandIn(dialog) : dialog.exec();
-    if (result != QDialog::Accepted || dialog.TrackCount() == 0)
+    if (Platform().RunDialog(dialog) != QDialog::Accepted || dialog.TrackCount() == 0)
         return false;
     // Every text the import sets changes in one step: one undo takes the whole import back.
     const ImportedTexts imported = dialog.Texts();

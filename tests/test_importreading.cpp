@@ -4,12 +4,12 @@
 // the label as they were.
 #include "app/ImportProgress.h"
 #include "app/MainForm.h"
-#include "app/Startup.h"
 #include "app/TrackForm.h"
 #include "core/Document.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/PictureFixtures.h"
+#include "tests/support/StartedWindow.h"
 #include "tracks/CoverPictures.h"
 #include "tracks/StoppableStream.h"
 #include "tracks/TrackSources.h"
@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <fileref.h>
 
@@ -82,25 +81,6 @@ struct Watcher {
     }
     ~Watcher() { ImportProgressForm::StepWatcher = nullptr; }
 };
-
-struct Started {
-    AppFixture App;
-    MainForm* Form = nullptr;
-    Started()
-    {
-        App.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
-        if (StartUp(QString()))
-            Form = MainWindow();
-    }
-};
-
-QStringList Fields(const MainForm& form)
-{
-    QStringList texts;
-    for (int i = 0; i < LabelFieldCount; ++i)
-        texts << form.FieldText(i);
-    return texts;
-}
 
 }  // namespace
 
@@ -252,30 +232,20 @@ private slots:
     // was, unsaved state included.
     void aStoppedDropLeavesTheLabelAsItWas()
     {
-        Started s;
+        StartedWindow s;
         QVERIFY(s.Form);
         s.Form->SetFieldText(Field_Title, QStringLiteral("前のアルバム"));
         s.Form->SetFieldText(Field_Contents1, QStringLiteral("01 前の曲"));
         CurrentLabel().SetModified(false);
-        const QStringList before = Fields(*s.Form);
+        const QStringList before = WindowFields(*s.Form);
         QVERIFY(MakeAudioFile(s.App.PathOf("00.wav"), WavBytes(0.5), {u"新しい曲"_qs, u"新しい歌手"_qs, u"新しいアルバム"_qs, {}, "1", {}}));
         WriteZeros(s.App.PathOf("01.mp3"));
-        // A dialog that came anyway is closed, and counted.
-        int dialogs = 0;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->objectName() == u"TrackForm") {
-                ++dialogs;
-                static_cast<QDialog*>(modal)->accept();
-            }
-        });
-        closer.start(20);
         Watcher watcher;
         watcher.StopAt = 1;
         s.Form->DropFiles({s.App.PathOf("00.wav"), s.App.PathOf("01.mp3")});
         QCOMPARE(watcher.Steps.size(), 3);   // shown, 00.wav, then 01.mp3 stopped within
-        QCOMPARE(dialogs, 0);
-        QCOMPARE(Fields(*s.Form), before);
+        QVERIFY(s.App.Platform.DialogsRun.isEmpty());
+        QCOMPARE(WindowFields(*s.Form), before);
         QVERIFY(!CurrentLabel().IsModified());
         QVERIFY(s.App.Platform.Messages.isEmpty());
     }

@@ -2096,6 +2096,10 @@ Print it as it is?</translation>
         <source>&#x3000;</source>
         <translation>  </translation>
     </message>
+    <message>
+        <source>印刷するラベルの追加</source>
+        <translation>Add Labels to Print</translation>
+    </message>
 </context>
 <context>
     <name>SheetLabelFile</name>
