@@ -289,6 +289,30 @@ private slots:
         QCOMPARE(WindowFields(*s.Form), before);
     }
 
+    // A sheet that holds a NUL is refused whole, with its line, never read up to the NUL.
+    void aSheetWithANulIsRefusedAtItsLine()
+    {
+        Started s;
+        s.App.WriteFile("nul.cue", QByteArray("FILE \"a.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"
+                                              "@  TRACK 02 AUDIO\r\n    INDEX 01 01:00:00\r\n")
+                                       .replace('@', QByteArray(1, '\0')));
+        s.App.WriteFile("list.txt", ToCp932(QStringLiteral("1. 一\r\n")));
+        const QStringList before = WindowFields(*s.Form);
+        DialogSeen seen;
+        Answer(s.App.Platform, seen, QDialog::Rejected);
+        s.Form->DropFiles({s.App.PathOf("nul.cue"), s.App.PathOf("list.txt")});
+
+        QCOMPARE(s.App.Platform.Messages.size(), 1);
+        const MessageCall& box = s.App.Platform.Messages[0];
+        QCOMPARE(box.Text, QStringLiteral("次のファイルを読み込めませんでした．\r\n") + s.App.PathOf("nul.cue") +
+                               QStringLiteral("：4 行目に NUL（値が 0 のバイト）があります．CUE シートは文字だけのファイルです．"));
+        QCOMPARE(box.Buttons, MsgButtons::Ok);
+        QCOMPARE(box.Icon, MsgIcon::Exclamation);
+        QCOMPARE(box.Title, QStringLiteral("Kovrina"));
+        QCOMPARE(seen.Contents[0], QStringLiteral("01 一"));
+        QCOMPARE(WindowFields(*s.Form), before);
+    }
+
     // The caption, the chooser's filter and a message, in each language.
     void speaksTheLanguageLoaded_data()
     {
