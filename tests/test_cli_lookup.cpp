@@ -112,13 +112,17 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("tracks");
         QTest::addColumn<QString>("first");
-        QTest::newRow("a Japanese release") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13 << u"01 鶏と蛇と豚"_qs;
+        // The elements whose texts new tells were cut: 40 tracks are more than the card's
+        // last column holds.
+        QTest::addColumn<QList<int>>("cut");
+        QTest::newRow("a Japanese release") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13 << u"01 鶏と蛇と豚"_qs
+                                            << QList<int>{};
         QTest::newRow("its web address") << QStringList{u"--release"_qs, u"https://musicbrainz.org/release/"_qs + Japanese} << u"三毒史"_qs
-                                         << 13 << u"01 鶏と蛇と豚"_qs;
+                                         << 13 << u"01 鶏と蛇と豚"_qs << QList<int>{};
         QTest::newRow("the third of three media") << QStringList{u"--release"_qs, ThreeMedia, u"--medium"_qs, u"3"_qs}
-                                                  << u"Rumours"_qs << 16 << QString();
+                                                  << u"Rumours"_qs << 16 << QString() << QList<int>{};
         QTest::newRow("all media") << QStringList{u"--release"_qs, ThreeMedia, u"--medium"_qs, u"all"_qs} << u"Rumours"_qs << 40
-                                   << u"01 Second Hand News"_qs;
+                                   << u"01 Second Hand News"_qs << QList<int>{45};
     }
     void newFromARelease()
     {
@@ -126,10 +130,14 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, tracks);
         QFETCH(QString, first);
+        QFETCH(QList<int>, cut);
         const QString output = Path(u"disc.KVT"_qs);
         const CliRun run = Run(QStringList{u"new"_qs} + options + QStringList{u"-o"_qs, output});
         QCOMPARE(run.Status, Exit_Success);
-        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        QString told;
+        for (const int element : cut)
+            told += u"kovrina-cli: %1: 要素 %2 の文字が枠に収まらず，短くしました．\n"_qs.arg(output).arg(element);
+        QCOMPARE(run.ErrText(), told);
         const CliRun dump = RunInProcess({u"dump"_qs, output});
         QCOMPARE(dump.Status, Exit_Success);
         const QJsonObject texts = dump.Json()[u"texts"_qs].toObject();
@@ -257,5 +265,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliLookup)
+QTEST_MAIN(TestCliLookup)
 #include "test_cli_lookup.moc"
