@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -196,6 +197,22 @@ private slots:
         dialog.FileName = QDir(folder).filePath(QStringLiteral("none"));
         QCOMPARE(dialog.ShowOpen(), 0);
         QCOMPARE(shown, listed);
+    }
+
+    // The program's own dialogs run modally on the real platform and give what their loop
+    // ended with, a value given to done() included.
+    void aProgramDialogRunsModallyAndGivesItsResult()
+    {
+        RealDialogs r;
+        QDialog own;
+        bool modalWhileRunning = false;
+        QTimer::singleShot(20, &own, [&] {
+            modalWhileRunning = QApplication::activeModalWidget() == &own && own.isVisible();
+            own.done(7);
+        });
+        QCOMPARE(r.Real.RunDialog(own), 7);
+        QVERIFY(modalWhileRunning);
+        QVERIFY(!own.isVisible());
     }
 };
 
