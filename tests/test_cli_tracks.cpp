@@ -1,7 +1,7 @@
 // kovrina-cli tracks and new: track lists as JSON, and new label files from them.
+#include "app/FileCommands.h"
 #include "cli/CliCommands.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"

@@ -1,11 +1,11 @@
 // The journal of unsaved work: written a while after the last edit, gone when the label no
 // longer needs it, one per running instance, and offered back at the next start.
 #include "app/ExitCheck.h"
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
 #include "app/Recovery.h"
 #include "app/Startup.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 #include "files/RecoveryJournal.h"
