@@ -31,7 +31,6 @@
 #include <optional>
 #include <type_traits>
 
-std::function<int(TrackForm&)> TrackForm::ModalStandIn;
 
 namespace {
 
@@ -352,8 +351,7 @@ bool ImportTracksCommand(MainForm& form, const QStringList& sources)
 {
     TrackForm dialog(&form);
     dialog.ReadSources(sources);
-    const int result = TrackForm::ModalStandIn ? TrackForm::ModalStandIn(dialog) : dialog.exec();
-    if (result != QDialog::Accepted || dialog.TrackCount() == 0)
+    if (Platform().RunDialog(dialog) != QDialog::Accepted || dialog.TrackCount() == 0)
         return false;
     // Every text the import sets changes in one step: one undo takes the whole import back.
     const ImportedTexts imported = dialog.Texts();

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class MainForm;
 class QCheckBox;
@@ -58,9 +57,6 @@ public:
     int TrackCount() const { return static_cast<int>(reading_.List.Tracks.size()); }
     // The front cover an online look-up brought, for the label's picture; empty for none.
     const QByteArray& Cover() const { return cover_; }
-
-    // Stands in for the modal loop when set: tests answer the dialog through it.
-    static std::function<int(TrackForm&)> ModalStandIn;
 
 private:
     void PasteChanged();

@@ -331,7 +331,7 @@ void StyleEditorCommand(QWidget* owner, const LabelDocument& label)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &chooser, &QDialog::reject);
     QObject::connect(list, &QListWidget::itemDoubleClicked, &chooser, &QDialog::accept);
     layout->addWidget(buttons);
-    if (chooser.exec() != QDialog::Accepted)
+    if (Platform().RunDialog(chooser) != QDialog::Accepted)
         return;
     OpenStyleEditor(owner, list->currentRow(), copy->isChecked(), label);
 }

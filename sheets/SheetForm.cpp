@@ -153,6 +153,12 @@ void SheetForm::BuildControls()
     PlanNote = NewLabel(this, QStringLiteral("PlanNote"), QString(), 4440, 5250, 3240, 1560);
     PlanNote->setWordWrap(true);
     PlanNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SheetFileNote = NewLabel(this, QStringLiteral("SheetFileNote"), QString(), 120, 1440, 4200, 5280);
+    SheetFileNote->setWordWrap(true);
+    SheetFileNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SheetFileNote->setFrameShape(QFrame::StyledPanel);
+    SheetFileNote->setMargin(TwipsToPixelsX(90));
+    SheetFileNote->hide();
     Print_Key = NewButton(this, QStringLiteral("Print_Key"), tr("印刷(&P)"), 4440, 6900, 1500);
     Print_Key->setDefault(true);
     Close_Key = NewButton(this, QStringLiteral("Close_Key"), tr("閉じる(&C)"), 6180, 6900, 1500);
@@ -228,6 +234,19 @@ void SheetForm::FillList(int selected)
     emit LabelList->currentRowChanged(selected);
 }
 
+void SheetForm::ShowSheetFileNotes(const QString& failure, const QString& problems)
+{
+    // A box's line ends; the label breaks its lines itself.
+    const auto lines = [](QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); };
+    SheetFileNote->setText(lines(failure));
+    SheetFileNote->setVisible(!failure.isEmpty());
+    Picture->setVisible(failure.isEmpty());
+    StartLabel->setVisible(failure.isEmpty());
+    SheetList->setEnabled(failure.isEmpty() && !sheets_.isEmpty());
+    fileProblems_ = lines(problems);
+    Refresh();
+}
+
 void SheetForm::SheetListClick(int index)
 {
     if (index < 0 || index >= sheets_.size())
@@ -271,22 +290,11 @@ bool SheetForm::AddFile(const QString& path)
 
 void SheetForm::AddKeyClick()
 {
-    CommonDialog& dialog = ComDia();
-    dialog.Filter = OpenLabelFilter();
-    dialog.FilterIndex = 1;
-    dialog.FileName.clear();
-    dialog.Flags = 0;
-    dialog.CancelError = true;
-    const int error = dialog.ShowOpen();
-    dialog.CancelError = false;
-    if (error == Err_DialogCancel)
-        return;
-    if (error != 0) {
-        ReportUnhandledError(error);
-        return;
-    }
-    if (!dialog.FileName.isEmpty())
-        AddFile(dialog.FileName);
+    // Several files at once, as a drop on the list takes them; each is added in the order
+    // chosen, and one that cannot be read is named without holding up the others.
+    const QStringList paths = Platform().ChooseFiles(tr("印刷するラベルの追加"), OpenLabelFilter());
+    for (const QString& path : paths)
+        AddFile(path);
 }
 
 void SheetForm::RemoveKeyClick()
@@ -359,7 +367,11 @@ void SheetForm::Refresh()
     const int filled = run_.Pages.isEmpty() ? 0 : static_cast<int>(run_.Pages.first().Placements.size());
     Picture->ShowSheet(job_.Sheet, used_, job_.Start, filled);
     StartLabel->setText(tr("開始位置：%1（クリックで変更．灰色は使用済み）").arg(job_.Start));
-    PlanNote->setText(SheetPlanNotes(job_, run_).join(QStringLiteral("\n")));
+    QStringList notes = SheetPlanNotes(job_, run_);
+    if (!fileProblems_.isEmpty())
+        notes.prepend(fileProblems_);
+    PlanNote->setText(notes.join(QStringLiteral("\n")));
+    PlanNote->setToolTip(fileProblems_);
     const QSize paper(job_.Sheet.PaperWidth, job_.Sheet.PaperHeight);
     if (run_.Pages.isEmpty()) {
         Preview->ShowPage(paper, nullptr);
@@ -390,7 +402,6 @@ bool SheetForm::ReadListAgain()
         }
         entry.Label.Texts = std::move(read.Texts);
         entry.Label.Style = std::move(read.Style);
-    entry.Label.Picture = SharedPictureOf(read.Picture);
         entry.Label.Picture = SharedPictureOf(read.Picture);
     }
     Refresh();
@@ -446,24 +457,4 @@ bool SheetForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs)
-{
-    // The user's own sheet file first, else the one installed beside the program.
-    const QString path = LocateDataFile(SheetFileName);
-    const SheetFileRead read = ReadSheetFile(path);
-    if (!read.Ok) {
-        Platform().MessageBox(SheetFileFailureMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);
-        return;
-    }
-    if (!read.Problems.isEmpty() || !read.EmptySheets.isEmpty())
-        Platform().MessageBox(SheetFileProblemsMessage(path, read), MsgButtons::Ok, 1, MsgIcon::Exclamation);
-    if (read.Sheets.isEmpty()) {
-        Platform().MessageBox(QCoreApplication::translate("SheetForm", "シート定義ファイル (%1) にシートがありません．").arg(ShownPath(path)), MsgButtons::Ok, 1,
-                              MsgIcon::Exclamation);
-        return;
-    }
-    auto form = std::make_unique<SheetForm>(inputs, read.Sheets, owner);
-    form->exec();
 }

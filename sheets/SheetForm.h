@@ -7,6 +7,7 @@
 #include "sheets/SheetPages.h"
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class LabelDocument;
@@ -65,12 +66,18 @@ public:
     // What the user is told of the labels and the sheet: a style drawn in place of a label's
     // own, a style larger than its stickers, a label that cannot go on the sheet.
     QLabel* PlanNote = nullptr;
+    // Why the sheet file gave no sheet, in place of the sheet's picture.
+    QLabel* SheetFileNote = nullptr;
     PagePicture* Preview = nullptr;
     QLabel* PageLabel = nullptr;
     QPushButton* PrevPage_Key = nullptr;
     QPushButton* NextPage_Key = nullptr;
     QPushButton* Print_Key = nullptr;
     QPushButton* Close_Key = nullptr;
+
+    // What reading the sheet file left to tell, once its box was shown: the reason no sheet
+    // could be read (failure), or the lines passed over (problems, shown with the notes).
+    void ShowSheetFileNotes(const QString& failure, const QString& problems);
 
     // Handlers, also called by tests.
     void SheetListClick(int index);
@@ -103,10 +110,14 @@ private:
     std::vector<Entry> entries_;
     int used_ = 1;
     int page_ = 0;
+    QString fileProblems_;
     SheetJob job_;
     SheetRun run_;
 };
 
-// The command of the Print menu: reads the sheet file (the user's own, else the one beside the
-// program) and shows the dialog modally. A sheet file that cannot be read is named in a message and no dialog opens.
+// The dialog over the sheet file (the user's own, else the one beside the program). A file
+// that gives no sheet, or leaves lines out, is told in a message box the first time in a run
+// that it is read so; the dialog then and at every later opening shows the reason itself.
+std::unique_ptr<SheetForm> MakeSheetForm(QWidget* owner, const SheetFormInputs& inputs);
+// The command of the Print menu: that dialog, modally.
 void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs);

@@ -1,7 +1,7 @@
 // kovrina-cli tracks and new: track lists as JSON, and new label files from them.
+#include "app/FileCommands.h"
 #include "cli/CliCommands.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
@@ -142,6 +142,19 @@ private slots:
         run = RunInProcess({"tracks", Path("pictures")});
         QCOMPARE(run.Status, Exit_FileFailed);
         QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: %1: 曲が見つかりませんでした．\n").arg(Path("pictures")));
+    }
+
+    // A sheet that holds a NUL is refused whole, with its line, never read up to the NUL.
+    void aSheetWithANulIsRefusedAtItsLine()
+    {
+        WriteBytes(Path("nul.cue"), QByteArray("TITLE \"Album\"\nFILE \"a.wav\" WAVE\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n"
+                                               "  TRACK 02 AUDIO\n    TITLE \"Two@\"\n    INDEX 01 01:00:00\n")
+                                        .replace('@', QByteArray(1, '\0')));
+        const CliRun run = RunInProcess({"tracks", Path("nul.cue")});
+        QCOMPARE(run.Status, Exit_FileFailed);
+        QVERIFY(run.Out.isEmpty());
+        QCOMPARE(run.ErrText(), QStringLiteral("kovrina-cli: %1: 6 行目に NUL（値が 0 のバイト）があります．CUE シートは文字だけのファイルです．\n")
+                                    .arg(Path("nul.cue")));
     }
 
     void usageErrors_data()

@@ -244,16 +244,17 @@ private slots:
     {
         Dialog d;
         SheetForm& form = d.Open();
-        d.Fixture.Platform.DialogAnswers << ScriptedPlatform::ChooseFile(d.Fixture.PathOf("a.KVT"))
-                                     << ScriptedPlatform::ChooseFile(d.Fixture.PathOf("b.KVT")) << ScriptedPlatform::Cancel();
+        d.Fixture.Platform.ChooserAnswers << QStringList{d.Fixture.PathOf("a.KVT")} << QStringList{d.Fixture.PathOf("b.KVT")}
+                                          << QStringList{};
         form.AddKeyClick();
         form.AddKeyClick();
         form.AddKeyClick();
-        QCOMPARE(d.Fixture.Platform.Dialogs.size(), 3);
-        QCOMPARE(d.Fixture.Platform.Dialogs[0].Kind, DialogKind::Open);
-        QCOMPARE(d.Fixture.Platform.Dialogs[0].Settings.Filter, QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT;*.KVS)|*.KVT;*.KVS"));
-        QVERIFY(d.Fixture.Platform.Dialogs[0].Settings.CancelError);
-        QVERIFY(!ComDia().CancelError);
+        QCOMPARE(d.Fixture.Platform.Choosers.size(), 3);
+        QVERIFY(!d.Fixture.Platform.Choosers[0].Folder);
+        QCOMPARE(d.Fixture.Platform.Choosers[0].Title, QStringLiteral("印刷するラベルの追加"));
+        QCOMPARE(d.Fixture.Platform.Choosers[0].Filter, QStringLiteral("Kovrinaのﾌｧｲﾙ(*.KVT;*.KVS)|*.KVT;*.KVS"));
+        QCOMPARE(d.Fixture.Platform.Dialogs.size(), 0);
+        QCOMPARE(d.Fixture.Platform.Unscripted, 0);
         QCOMPARE(d.ListTexts(), (QStringList{"（開いているラベル）Open × 1", "a.KVT × 1", "b.KVT × 1"}));
         QCOMPARE(form.LabelList->currentRow(), 2);
         form.CountBox->setValue(3);
@@ -269,6 +270,24 @@ private slots:
         QCOMPARE(PageLines(form.PageDrawingOf(0)).filter("PrintLine"),
                  (QStringList{"PrintLine \"B\"", "PrintLine \"B\"", "PrintLine \"B\"", "PrintLine \"A\""}));
         QCOMPARE(d.Fixture.Platform.Messages.size(), 0);
+    }
+
+    // One choice of several files adds them all, in the order chosen; one that cannot be read
+    // is named and the others are still added.
+    void addTakesSeveralFilesAtOnce()
+    {
+        Dialog d;
+        SheetForm& form = d.Open();
+        d.Fixture.Platform.ChooserAnswers << QStringList{d.Fixture.PathOf("b.KVT"), d.Fixture.PathOf("none.KVT"),
+                                                         d.Fixture.PathOf("a.KVT")};
+        form.AddKeyClick();
+        QCOMPARE(d.Fixture.Platform.Choosers.size(), 1);
+        QCOMPARE(d.ListTexts(), (QStringList{"（開いているラベル）Open × 1", "b.KVT × 1", "a.KVT × 1"}));
+        QCOMPARE(form.LabelList->currentRow(), 2);
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+        QCOMPARE(d.Fixture.Platform.Messages[0].Text,
+                 QStringLiteral("「%1」を加えられませんでした．\r\nファイルが見つかりません．").arg(d.Fixture.PathOf("none.KVT")));
+        QCOMPARE(PageLines(form.PageDrawingOf(0)).filter("PrintLine"), (QStringList{"PrintLine \"B\"", "PrintLine \"A\""}));
     }
 
     void countBoxAndButtonsFollowTheRowAListChangeChooses()
@@ -516,16 +535,74 @@ private slots:
     void sheetFileThatCannotBeReadIsNamed()
     {
         Dialog d;
-        ShowSheetForm(nullptr, SheetFormInputs{});
+        MakeSheetForm(nullptr, SheetFormInputs{});
         QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
         QCOMPARE(d.Fixture.Platform.Messages[0].Text,
                  QStringLiteral("シート定義ファイル (%1) を読み込めませんでした．\r\nファイルが見つかりません．").arg(d.Fixture.PathOf("Kovrina.sht")));
         d.Fixture.WriteFile("Kovrina.sht", "KOVRINA SHEET FILE\r\nPAPER = A4\r\n");
-        ShowSheetForm(nullptr, SheetFormInputs{});
+        MakeSheetForm(nullptr, SheetFormInputs{});
         QCOMPARE(d.Fixture.Platform.Messages.size(), 3);
         QVERIFY(d.Fixture.Platform.Messages[1].Text.contains(QStringLiteral("2 行目：PAPER が最初の SHEETNAME より前にあります．")));
         QCOMPARE(d.Fixture.Platform.Messages[2].Text,
                  QStringLiteral("シート定義ファイル (%1) にシートがありません．").arg(d.Fixture.PathOf("Kovrina.sht")));
+    }
+
+    // A broken sheet file is told in a box the first time it is met in a run; every opening
+    // then shows the reason in the dialog, in place of the sheet's picture, and prints nothing.
+    void aBrokenSheetFileIsToldOnceThenShownInTheDialog_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");   // empty: no file at all
+        QTest::addColumn<QString>("reason");     // the box's text after the file's name
+        QTest::newRow("a missing file") << QByteArray() << "を読み込めませんでした．\r\nファイルが見つかりません．";
+        QTest::newRow("a file without the header line")
+            << QByteArray("SHEETNAME = A\r\n") << "を読み込めませんでした．\r\nシート定義ファイルではありません（最初の行が「KOVRINA SHEET FILE」ではありません）．";
+        QTest::newRow("a file without sheets") << QByteArray("KOVRINA SHEET FILE\r\n") << "にシートがありません．";
+    }
+    void aBrokenSheetFileIsToldOnceThenShownInTheDialog()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        Dialog d;
+        if (!bytes.isEmpty())
+            d.Fixture.WriteFile("Kovrina.sht", bytes);
+        const QString box = QStringLiteral("シート定義ファイル (%1) ").arg(d.Fixture.PathOf("Kovrina.sht")) + reason;
+        for (int opening = 1; opening <= 3; ++opening) {
+            std::unique_ptr<SheetForm> form = MakeSheetForm(nullptr, SheetFormInputs{});
+            QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+            QCOMPARE(d.Fixture.Platform.Messages[0].Text, box);
+            QCOMPARE(d.Fixture.Platform.Messages[0].Icon, MsgIcon::Exclamation);
+            QCOMPARE(form->SheetFileNote->text(), QString(box).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            QVERIFY(!form->SheetFileNote->isHidden());
+            QVERIFY(form->Picture->isHidden());
+            QVERIFY(!form->SheetList->isEnabled());
+            QVERIFY(!form->Print_Key->isEnabled());
+        }
+        // Mended, the file gives its sheets and no note.
+        d.Fixture.WriteFile("Kovrina.sht", "KOVRINA SHEET FILE\r\nSHEETNAME = Four\r\nPAPER = 8000|2000\r\nLABELS = 4|1|100|200|1800|1000|2000|0\r\n");
+        std::unique_ptr<SheetForm> form = MakeSheetForm(nullptr, SheetFormInputs{});
+        QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+        QVERIFY(form->SheetFileNote->isHidden());
+        QVERIFY(!form->Picture->isHidden());
+        QCOMPARE(form->SheetList->count(), 1);
+    }
+
+    // Lines passed over are told once too; the dialog then lists them with its notes.
+    void sheetFileLinesLeftOutAreToldOnceThenNoted()
+    {
+        Dialog d;
+        d.Fixture.WriteFile("Kovrina.sht", "KOVRINA SHEET FILE\r\nSHEETNAME = Four\r\nPAPER = 8000|2000\r\nWIDTH = 1\r\n"
+                                           "LABELS = 4|1|100|200|1800|1000|2000|0\r\n");
+        const QString box = QStringLiteral("シート定義ファイル (%1) に読めない行がありました．その行は使いません．\r\n"
+                                           "4 行目：「WIDTH」というキーはありません．")
+                                .arg(d.Fixture.PathOf("Kovrina.sht"));
+        for (int opening = 1; opening <= 2; ++opening) {
+            std::unique_ptr<SheetForm> form = MakeSheetForm(nullptr, SheetFormInputs{});
+            QCOMPARE(d.Fixture.Platform.Messages.size(), 1);
+            QCOMPARE(d.Fixture.Platform.Messages[0].Text, box);
+            QVERIFY(form->PlanNote->text().startsWith(QString(box).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+            QVERIFY(form->SheetFileNote->isHidden());
+            QVERIFY(form->Print_Key->isEnabled());
+        }
     }
 
     void speaksEnglishWithTheEnglishCatalogue()
@@ -540,7 +617,7 @@ private slots:
         QCOMPARE(form.PageLabel->text(), QStringLiteral("Page 1 of 1"));
         // The sheet file's reading messages, then the dialog's own.
         d.Fixture.WriteFile("Kovrina.sht", "KOVRINA SHEET FILE\r\nPAPER = A4\r\nWIDTH = 1\r\n");
-        ShowSheetForm(nullptr, SheetFormInputs{});
+        MakeSheetForm(nullptr, SheetFormInputs{});
         const QString path = d.Fixture.PathOf("Kovrina.sht");
         QCOMPARE(d.Fixture.Platform.Messages.size(), 2);
         QCOMPARE(d.Fixture.Platform.Messages[0].Text,

@@ -20,6 +20,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,6 +104,8 @@ private slots:
     void moveSnapsOntoTheGridLines();
     void textWithoutABoxIsClickedWhereItIsDrawn_data();
     void textWithoutABoxIsClickedWhereItIsDrawn();
+    void commandOpensTheStyleChosen_data();
+    void commandOpensTheStyleChosen();
 };
 
 void TestStyleEditor::moveKeepsWhatIsNoNumber()
@@ -897,6 +901,66 @@ void TestStyleEditor::textWithoutABoxIsClickedWhereItIsDrawn()
     QVERIFY(drawn.height() >= 200 && drawn.height() <= 400);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->ToWidget(QPointF(150 + dx, 250)).toPoint());
     QCOMPARE(editor.Model().Selection(), chosen ? QList<int>{3} : QList<int>{});
+}
+
+void TestStyleEditor::commandOpensTheStyleChosen_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("asNew");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("index");     // of the editor opened; -1 for none
+    QTest::addColumn<QString>("name");
+    QTest::newRow("OK on a style edits that style") << 2 << false << true << 2 << "Two";
+    QTest::newRow("a new style from a chosen one is its copy") << 2 << true << true << 0 << "Two のコピー";
+    QTest::newRow("the first row is a new empty style") << 0 << false << true << 0 << "";
+    QTest::newRow("Cancel opens no editor") << 3 << false << false << -1 << "";
+}
+
+void TestStyleEditor::commandOpensTheStyleChosen()
+{
+    QFETCH(int, row);
+    QFETCH(bool, asNew);
+    QFETCH(bool, ok);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    AppFixture app;
+    app.WriteFile(QStringLiteral("Kovrina.sty"), ThreeStyles);
+    QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
+    QString title;
+    QStringList rows;
+    int firstChosen = -1;
+    app.Platform.DialogRuns << [&](QDialog& chooser) {
+        title = chooser.windowTitle();
+        auto* list = chooser.findChild<QListWidget*>();
+        auto* copy = chooser.findChild<QCheckBox*>();
+        auto* buttons = chooser.findChild<QDialogButtonBox*>();
+        if (!list || !copy || !buttons)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        firstChosen = list->currentRow();
+        list->setCurrentRow(row);
+        copy->setChecked(asNew);
+        buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        return chooser.result();
+    };
+    StyleEditorCommand(nullptr, CurrentLabel());
+    QCOMPARE(app.Platform.DialogsRun, QStringList{"QDialog"});
+    QCOMPARE(title, QStringLiteral("スタイルの編集"));
+    QCOMPARE(rows, (QStringList{"（新しい空のスタイル）", "1: One", "2: Two", "3: Three"}));
+    QCOMPARE(firstChosen, 1);
+    std::vector<std::unique_ptr<StyleEditor>> opened;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* editor = qobject_cast<StyleEditor*>(window))
+            opened.emplace_back(editor);
+    }
+    QCOMPARE(opened.size(), std::size_t(index < 0 ? 0 : 1));
+    if (index < 0)
+        return;
+    QCOMPARE(opened[0]->Index(), index);
+    QCOMPARE(opened[0]->Model().Style().Name, name);
+    QCOMPARE(opened[0]->Model().Style().ElementCount(), row == 0 ? 0 : 1);
+    QCOMPARE(app.Platform.Unscripted, 0);
 }
 
 QTEST_MAIN(TestStyleEditor)

@@ -666,6 +666,18 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>CUE シートの %1 曲のうち %2 曲しか読めませんでした．</source>
         <translation>Only %2 of the %1 tracks of the CUE sheet could be read.</translation>
     </message>
+    <message>
+        <source>%1 行目に NUL（値が 0 のバイト）があります．CUE シートは文字だけのファイルです．</source>
+        <translation>Line %1 holds a NUL (a byte of value 0); a CUE sheet holds only text.</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」は曲の行として読めません（TRACK，番号，AUDIO などの種類の順です）．</source>
+        <translation>Line %1 &quot;%2&quot; cannot be read as a track (TRACK, then its number, then a type such as AUDIO).</translation>
+    </message>
+    <message>
+        <source>CUE シートには曲の行が %1 行しかないのに，%2 曲と読めてしまいます（行の途中に TRACK があります）．</source>
+        <translation>The CUE sheet has only %1 track lines but reads as %2 tracks (a line has TRACK in its middle).</translation>
+    </message>
 </context>
 <context>
     <name>CupsQueue</name>
@@ -2068,6 +2080,10 @@ Print it as it is?</translation>
     <message>
         <source>&#x3000;</source>
         <translation>  </translation>
+    </message>
+    <message>
+        <source>印刷するラベルの追加</source>
+        <translation>Add Labels to Print</translation>
     </message>
 </context>
 <context>
