@@ -1205,6 +1205,33 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgressForm</name>
+    <message>
+        <source>曲目の読み込み</source>
+        <translation>Import Track List</translation>
+    </message>
+    <message>
+        <source>ファイルを読んでいます…</source>
+        <translation>Reading the files…</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>ファイルを読んでいます… %1 / %2</source>
+        <translation>Reading the files… %1 of %2</translation>
+    </message>
+    <message>
+        <source>ジャケット画像を探しています…</source>
+        <translation>Looking for the cover picture…</translation>
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -2696,6 +2723,13 @@ The installed style file is used instead.</translation>
     <message>
         <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
         <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
+    </message>
+</context>
+<context>
+    <name>TrackReaders</name>
+    <message>
+        <source>曲目を読む部品を読み込めませんでした（%1）．</source>
+        <translation>The part that reads track lists could not be loaded (%1).</translation>
     </message>
 </context>
 <context>
