@@ -2,12 +2,12 @@
 
 #include "core/Picture.h"
 
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
 #include "app/Recovery.h"
 #include "core/Document.h"
 #include "core/Picture.h"
 #include "files/FileBytes.h"
-#include "files/FileCommands.h"
 #include "files/LabelRead.h"
 #include "files/RecentFiles.h"
 #include "platform/BoundedRead.h"

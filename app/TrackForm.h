@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <array>
-#include <functional>
 
 class MainForm;
 class QCheckBox;
@@ -45,9 +44,10 @@ public:
     QPushButton* Ok_Key = nullptr;
     QPushButton* Cancel_Key = nullptr;
 
-    // Reads the sources in their place; files that cannot be read are named with the reason
-    // in one message.
-    void ReadSources(const QStringList& paths);
+    // Reads the sources in their place, away from the window's thread with a progress window
+    // (ImportProgress.h); files that cannot be read are named with the reason in one message.
+    // False when the user stopped the reading: the dialog then shows what it showed before.
+    bool ReadSources(const QStringList& paths);
     void File_Key_Click();
     void Folder_Key_Click();
     void Deck_Key_Click();
@@ -58,9 +58,6 @@ public:
     int TrackCount() const { return static_cast<int>(reading_.List.Tracks.size()); }
     // The front cover an online look-up brought, for the label's picture; empty for none.
     const QByteArray& Cover() const { return cover_; }
-
-    // Stands in for the modal loop when set: tests answer the dialog through it.
-    static std::function<int(TrackForm&)> ModalStandIn;
 
 private:
     void PasteChanged();

@@ -141,5 +141,5 @@ void VerInfo::Load()
 void ShowVerInfo(QWidget* owner)
 {
     VerInfo box(owner);
-    box.exec();
+    Platform().RunDialog(box);
 }

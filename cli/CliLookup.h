@@ -18,3 +18,13 @@ bool LoadReleaseTracks(CliSession& session, const QString& releaseId, TrackList&
 // MusicBrainz release that holds the disc, with the medium of the disc, else gnudb's first
 // match. False, with the reason told, when the disc cannot be named or nothing is found.
 bool LookUpDiscTracks(CliSession& session, TrackList& list);
+
+// The look-ups as the lookup module exports them, for the tracks module, which links no network
+// and reaches them through LoadReleaseTracks and LookUpDiscTracks of its own (CliLookupLoad.cpp).
+// Each installs the session's platform layer in the lookup module for its run.
+struct CliLookupEntries {
+    bool (*LoadRelease)(CliSession& session, const QString& releaseId, TrackList& list, QByteArray* cover);
+    bool (*LookUpDisc)(CliSession& session, TrackList& list);
+};
+//   extern "C" const CliLookupEntries* KovrinaCliLookups();
+inline constexpr char LookupEntriesName[] = "KovrinaCliLookups";

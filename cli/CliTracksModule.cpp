@@ -1,4 +1,4 @@
-// The entry of the tracks module, tracks, new and lookup (see CliModules.h).
+// The entry of the tracks module, tracks and new (see CliModules.h).
 #include "cli/CliModules.h"
 #include "cli/CliSession.h"
 
@@ -6,6 +6,5 @@
 
 extern "C" Q_DECL_EXPORT int KovrinaCliRun(CliSession* session)
 {
-    const CliCommand command = session->Options.Command;
-    return ModuleRun(*session, command == CliCommand::New ? RunNew : command == CliCommand::Lookup ? RunLookup : RunTracks);
+    return ModuleRun(*session, session->Options.Command == CliCommand::New ? RunNew : RunTracks);
 }

@@ -48,7 +48,7 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
     QByteArray bytes;
     QString reason;
     if (ReadWholeFile(source, &bytes, &reason) != ReadOutcome::Read) {
-        ReportReadFailure(source, reason);
+        Tell(ReadFailureText(source, reason));
         return false;
     }
     const auto table = std::make_unique<StyleTable>();

@@ -25,5 +25,3 @@ bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* rea
 
 // "ファイルを読み込めませんでした．" + path + reason, on three lines.
 QString ReadFailureText(const QString& path, const QString& reason);
-// That text in a message box with an exclamation mark.
-void ReportReadFailure(const QString& path, const QString& reason);

@@ -1,7 +1,6 @@
 #include "files/RecentFiles.h"
 
 #include "core/Cp932.h"
-#include "core/Document.h"
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"

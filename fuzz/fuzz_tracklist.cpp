@@ -2,6 +2,7 @@
 // never crashes, and whatever list comes out fills the label's columns with every track.
 #include "fuzz/FuzzSupport.h"
 
+#include "tracks/CueScan.h"
 #include "tracks/CueSheet.h"
 #include "tracks/TrackFill.h"
 #include "tracks/TrackText.h"
@@ -43,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(sheet.Failures.size() <= 1, "a sheet failed for more than one reason");
     FUZZ_CHECK(sheet.Failures.empty() != sheet.List.Tracks.empty(), "a sheet both read and failed, or neither");
     CheckFill(sheet.List);
+    // What the sheet holds against what comes out: a sheet that is read gives every audio
+    // track its TRACK lines name, none dropped by libcue and none made up.
+    QString text = DecodeTrackText(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const CueScan scan = ScanCueSheet(text);
+    if (sheet.Ok())
+        FUZZ_CHECK(static_cast<int>(sheet.List.Tracks.size()) == scan.AudioTracks, "the tracks read are not the tracks of the sheet");
 
     const TrackList typed = ParsePlainText(DecodeTrackText(bytes));
     for (const TrackEntry& track : typed.Tracks)

@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 #include <QPointer>
 
-std::function<int(OnlineForm&)> OnlineForm::ModalStandIn;
 
 namespace {
 
@@ -395,8 +394,7 @@ OnlineClient& ProgramOnlineClient()
 std::optional<OnlineChoice> AskOnline(QWidget* owner, const std::optional<DiscToc>& disc)
 {
     OnlineForm dialog(owner, ProgramOnlineClient(), disc);
-    const int result = OnlineForm::ModalStandIn ? OnlineForm::ModalStandIn(dialog) : dialog.exec();
-    if (result != QDialog::Accepted)
+    if (Platform().RunDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.Choice();
 }

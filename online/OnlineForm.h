@@ -5,7 +5,6 @@
 #include "online/AlbumLookup.h"
 
 #include <QDialog>
-#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -52,9 +51,6 @@ public:
     const std::vector<ReleaseCandidate>& Candidates() const { return candidates_; }
     bool ReleaseLoaded() const { return release_.has_value(); }
     bool CoverLoaded() const { return !cover_.isEmpty(); }
-
-    // Stands in for the modal loop when set: tests answer the dialog through it.
-    static std::function<int(OnlineForm&)> ModalStandIn;
 
 private:
     void ShowCandidates(std::vector<ReleaseCandidate> releases, std::vector<CddbMatch> cddb);

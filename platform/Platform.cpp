@@ -70,6 +70,11 @@ std::optional<QString> PlatformServices::AskText(const QString&, const QString&,
     return std::nullopt;
 }
 
+int PlatformServices::RunDialog(QDialog&)
+{
+    return 0;   // QDialog::Rejected; this library has no widgets to name it by
+}
+
 void PlatformServices::ShowHelp(const QString& path, bool inProgram)
 {
     if (!inProgram && ShellOpen(path) > 32)

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class DrawingSurface;
+class QDialog;
 struct CommonDialog;
 
 enum class MsgButtons { Ok, OkCancel, YesNoCancel, YesNo };
@@ -78,6 +79,10 @@ public:
     // A one-line text asked of the person (a new name, say), starting from `initial`. Cancelled,
     // or a platform without a person to ask, gives no answer.
     virtual std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial);
+    // One of the program's own dialogs, run modally; gives what its modal loop gives
+    // (QDialog::Accepted, QDialog::Rejected, or the value given to done()). A platform without
+    // a person to ask shows nothing and gives Rejected.
+    virtual int RunDialog(QDialog& dialog);
 
     virtual QString ProgramFolder() const = 0;      // no trailing separator
     virtual QString ProgramName() const = 0;        // the executable's name without extension

@@ -201,6 +201,11 @@ QString QtPlatform::ChooseFolder(const QString& title)
     return box.selectedFiles().constFirst();
 }
 
+int QtPlatform::RunDialog(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
 std::optional<QString> QtPlatform::AskText(const QString& title, const QString& prompt, const QString& initial)
 {
     bool ok = false;

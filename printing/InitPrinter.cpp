@@ -342,5 +342,5 @@ void InitPrinter::OK_Key_Click()
 void ShowInitPrinter(QWidget* owner)
 {
     InitPrinter dialog(owner);
-    dialog.exec();
+    Platform().RunDialog(dialog);
 }

@@ -153,5 +153,5 @@ void ShowPrintPreview(QWidget* owner, const LabelDocument& label)
 {
     // The dialog holds a copy of the style, too large for the stack.
     auto form = std::make_unique<PrintPreviewForm>(label, PrinterCalibration(Platform().DefaultPrinter()), owner);
-    form->exec();
+    Platform().RunDialog(*form);
 }

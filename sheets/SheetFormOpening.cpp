@@ -54,5 +54,5 @@ std::unique_ptr<SheetForm> MakeSheetForm(QWidget* owner, const SheetFormInputs& 
 void ShowSheetForm(QWidget* owner, const SheetFormInputs& inputs)
 {
     std::unique_ptr<SheetForm> form = MakeSheetForm(owner, inputs);
-    form->exec();
+    Platform().RunDialog(*form);
 }

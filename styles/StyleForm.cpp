@@ -323,5 +323,5 @@ StyleForm* PrepareStyleForm(QWidget* owner, LabelDocument& label)
 void ShowStyleForm(QWidget* owner, LabelDocument& label)
 {
     StyleForm* form = PrepareStyleForm(owner, label);
-    form->exec();
+    Platform().RunDialog(*form);
 }

@@ -1,12 +1,12 @@
 // Broken and hostile inputs, one row each, with what the user gets: the readers refuse or
 // read what is there, never crash, and a failed save leaves the old file and the document
 // as they were and says why. docs/bad-inputs.md tables the same cases.
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "files/FileBytes.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"

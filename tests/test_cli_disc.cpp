@@ -11,23 +11,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-struct RecordedDeck {
-    explicit RecordedDeck(const QString& window, const QString& file = SharedDataPath(QStringLiteral("netmd/mz-n710-exchanges.txt")))
-    {
-        qputenv("KOVRINA_NETMD_REPLAY", file.toLocal8Bit());
-        qputenv("KOVRINA_NETMD_REPLAY_PACKETS", window.toLatin1());
-    }
-    ~RecordedDeck()
-    {
-        qunsetenv("KOVRINA_NETMD_REPLAY");
-        qunsetenv("KOVRINA_NETMD_REPLAY_PACKETS");
-    }
-};
-
-}  // namespace
-
 class TestCliDisc : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;

@@ -60,7 +60,7 @@ private slots:
         QVERIFY(dir_.isValid());
         QVERIFY(QFile::copy(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), Path("kovrina-cli")));
         QVERIFY(QFile::copy(QStringLiteral(KV_BINARY_DIR "/bin/kovrina_en.qm"), Path("kovrina_en.qm")));
-        for (const char* module : {"kovrina-cli-draw.so", "kovrina-cli-print.so", "kovrina-cli-tracks.so"})
+        for (const char* module : {"kovrina-cli-draw.so", "kovrina-cli-print.so", "kovrina-cli-tracks.so", "kovrina-cli-lookup.so"})
             QVERIFY(QFile::copy(QStringLiteral(KV_BINARY_DIR "/bin/") + QLatin1String(module), Path(QLatin1String(module))));
         WriteFile("other.KVT", "KOVRINAV400 rest");
         WriteFile("broken.KVT", BrokenLabel);

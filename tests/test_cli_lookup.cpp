@@ -10,7 +10,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -51,6 +53,32 @@ class TestCliLookup : public QObject {
         arguments << u"--settings"_qs << settings_;
         return RunInProcess(arguments);
     }
+    // The built tool as a process, which runs tracks and new in its tracks module and makes
+    // their look-ups in the lookup module that one loads. The server answers from this
+    // process's event loop, which runs while the tool does.
+    CliRun RunBuiltTool(QStringList arguments)
+    {
+        arguments << u"--settings"_qs << settings_;
+        QProcess process;
+        process.start(QStringLiteral(KV_BINARY_DIR "/bin/kovrina-cli"), arguments);
+        CliRun run;
+        if (!process.waitForStarted(30000))
+            return run;
+        QEventLoop loop;
+        connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        if (process.state() != QProcess::NotRunning)
+            loop.exec();
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+            return run;
+        }
+        run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.Out = process.readAllStandardOutput();
+        run.Err = process.readAllStandardError();
+        return run;
+    }
 
 private slots:
     void init()
@@ -74,9 +102,18 @@ private slots:
     }
     void cleanup() { server_.reset(); }
 
+    void lookupListsTheCandidates_data()
+    {
+        QTest::addColumn<bool>("builtTool");
+        QTest::newRow("in this process") << false;
+        QTest::newRow("the built tool, from its module") << true;
+    }
+
     void lookupListsTheCandidates()
     {
-        const CliRun run = Run({u"lookup"_qs, u"The Black Crowes"_qs, u"Lions"_qs});
+        QFETCH(bool, builtTool);
+        const QStringList arguments{u"lookup"_qs, u"The Black Crowes"_qs, u"Lions"_qs};
+        const CliRun run = builtTool ? RunBuiltTool(arguments) : Run(arguments);
         QCOMPARE(run.Status, Exit_Success);
         QVERIFY2(run.Err.isEmpty(), run.Err.constData());
         const QJsonArray candidates = run.Json()[u"candidates"_qs].toArray();
@@ -112,13 +149,20 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("tracks");
         QTest::addColumn<QString>("first");
-        QTest::newRow("a Japanese release") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13 << u"01 鶏と蛇と豚"_qs;
+        QTest::addColumn<bool>("builtTool");
+        // The elements whose texts new tells were cut: 40 tracks are more than the card's
+        // last column holds.
+        QTest::addColumn<QList<int>>("cut");
+        QTest::newRow("a Japanese release") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13 << u"01 鶏と蛇と豚"_qs << false
+                                            << QList<int>{};
         QTest::newRow("its web address") << QStringList{u"--release"_qs, u"https://musicbrainz.org/release/"_qs + Japanese} << u"三毒史"_qs
-                                         << 13 << u"01 鶏と蛇と豚"_qs;
+                                         << 13 << u"01 鶏と蛇と豚"_qs << false << QList<int>{};
         QTest::newRow("the third of three media") << QStringList{u"--release"_qs, ThreeMedia, u"--medium"_qs, u"3"_qs}
-                                                  << u"Rumours"_qs << 16 << QString();
+                                                  << u"Rumours"_qs << 16 << QString() << false << QList<int>{};
         QTest::newRow("all media") << QStringList{u"--release"_qs, ThreeMedia, u"--medium"_qs, u"all"_qs} << u"Rumours"_qs << 40
-                                   << u"01 Second Hand News"_qs;
+                                   << u"01 Second Hand News"_qs << false << QList<int>{45};
+        QTest::newRow("the built tool, from its modules") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13
+                                                          << u"01 鶏と蛇と豚"_qs << true << QList<int>{};
     }
     void newFromARelease()
     {
@@ -126,10 +170,16 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, tracks);
         QFETCH(QString, first);
+        QFETCH(bool, builtTool);
+        QFETCH(QList<int>, cut);
         const QString output = Path(u"disc.KVT"_qs);
-        const CliRun run = Run(QStringList{u"new"_qs} + options + QStringList{u"-o"_qs, output});
+        const QStringList arguments = QStringList{u"new"_qs} + options + QStringList{u"-o"_qs, output};
+        const CliRun run = builtTool ? RunBuiltTool(arguments) : Run(arguments);
         QCOMPARE(run.Status, Exit_Success);
-        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        QString told;
+        for (const int element : cut)
+            told += u"kovrina-cli: %1: 要素 %2 の文字が枠に収まらず，短くしました．\n"_qs.arg(output).arg(element);
+        QCOMPARE(run.ErrText(), told);
         const CliRun dump = RunInProcess({u"dump"_qs, output});
         QCOMPARE(dump.Status, Exit_Success);
         const QJsonObject texts = dump.Json()[u"texts"_qs].toObject();
@@ -181,8 +231,16 @@ private slots:
         QVERIFY(!QFile::exists(Path(u"disc.KVT"_qs)));
     }
 
+    void tracksLookupByTheDiscId_data()
+    {
+        QTest::addColumn<bool>("builtTool");
+        QTest::newRow("in this process") << false;
+        QTest::newRow("the built tool, from its modules") << true;
+    }
+
     void tracksLookupByTheDiscId()
     {
+        QFETCH(bool, builtTool);
         // The CUE sheet's disc is the 1-track disc two releases hold; the first is taken, with
         // its medium that holds the disc (the fourth of eighteen).
         const QJsonObject disc = QJsonDocument::fromJson(ReadBytes(SharedDataPath(u"musicbrainz/discid/pml-discid-Jo2dahDBN1Q_oT78dplbTyJ08Ig-.json"_qs))).object();
@@ -190,7 +248,8 @@ private slots:
         server_->Serve(u"/mb/ws/2/discid/Jo2dahDBN1Q_oT78dplbTyJ08Ig-"_qs, RecordedReply(u"musicbrainz/discid/pml-discid-Jo2dahDBN1Q_oT78dplbTyJ08Ig-.json"_qs));
         server_->Serve(u"/mb/ws/2/release/0ad2c0d1-0e19-4247-b7c2-a3003f85dc0b"_qs,
                        RecordedReply(u"musicbrainz/release/pml-release-0ad2c0d1-0e19-4247-b7c2-a3003f85dc0b.json"_qs));
-        const CliRun run = Run({u"tracks"_qs, Path(u"disc.cue"_qs), u"--lookup"_qs});
+        const QStringList arguments{u"tracks"_qs, Path(u"disc.cue"_qs), u"--lookup"_qs};
+        const CliRun run = builtTool ? RunBuiltTool(arguments) : Run(arguments);
         QCOMPARE(run.Status, Exit_Success);
         QVERIFY2(run.Err.isEmpty(), run.Err.constData());
         const QJsonObject json = run.Json();
@@ -257,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliLookup)
+QTEST_MAIN(TestCliLookup)
 #include "test_cli_lookup.moc"

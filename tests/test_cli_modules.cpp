@@ -20,6 +20,7 @@ const QString BinFolder = QStringLiteral(KV_BINARY_DIR "/bin");
 const QString DrawModule = QStringLiteral("kovrina-cli-draw.so");
 const QString PrintModule = QStringLiteral("kovrina-cli-print.so");
 const QString TracksModule = QStringLiteral("kovrina-cli-tracks.so");
+const QString LookupModule = QStringLiteral("kovrina-cli-lookup.so");
 
 // The libraries a program or module names as needed, from its dynamic section.
 QStringList NeededLibraries(const QString& path)
@@ -33,6 +34,18 @@ QStringList NeededLibraries(const QString& path)
     for (const QRegularExpressionMatch& m : needed.globalMatch(QString::fromUtf8(readelf.readAllStandardOutput())))
         names << m.captured(1);
     return names;
+}
+
+// The inputs the commands are given in folder: disc.KVT, a label titled 題名, and list.txt, a
+// typed track list of the given lines.
+bool WriteInputs(const QTemporaryDir& folder, const QByteArray& trackList)
+{
+    LabelTexts texts;
+    texts[Field_Title] = QStringLiteral("題名");
+    QFile label(folder.filePath(QStringLiteral("disc.KVT")));
+    QFile list(folder.filePath(QStringLiteral("list.txt")));
+    return label.open(QIODevice::WriteOnly) && label.write(LabelFileBytes(texts, LabelStyle{})) > 0 && label.flush() &&
+           list.open(QIODevice::WriteOnly) && list.write(trackList) == trackList.size() && list.flush();
 }
 
 bool NamesOneOf(const QStringList& libraries, const QString& stem)
@@ -56,6 +69,7 @@ private slots:
         QTest::newRow("print system") << PrintModule << QStringLiteral("libQt6PrintSupport.so");
         QTest::newRow("audio tags") << TracksModule << QStringLiteral("libtag.so");
         QTest::newRow("CUE sheets") << TracksModule << QStringLiteral("libcue.so");
+        QTest::newRow("network") << LookupModule << QStringLiteral("libQt6Network.so");
     }
 
     void theLibrariesOnlyAModuleNeedsAreTheModules()
@@ -67,6 +81,13 @@ private slots:
         QVERIFY2(NamesOneOf(tool, QStringLiteral("libQt6Core.so")), qPrintable(tool.join(u' ')));
         QVERIFY2(NamesOneOf(needs, library), qPrintable(needs.join(u' ')));
         QVERIFY2(!NamesOneOf(tool, library), qPrintable(tool.join(u' ')));
+        // Reading a CUE sheet or audio files goes to no network: the tracks module loads the
+        // lookup module only for a command line that looks something up.
+        if (module == LookupModule) {
+            const QStringList tracks = NeededLibraries(BinFolder + QLatin1Char('/') + TracksModule);
+            QVERIFY2(NamesOneOf(tracks, QStringLiteral("libtag.so")), qPrintable(tracks.join(u' ')));
+            QVERIFY2(!NamesOneOf(tracks, library), qPrintable(tracks.join(u' ')));
+        }
     }
 
     void aToolWithoutItsModule_data()
@@ -96,6 +117,7 @@ private slots:
         QTest::newRow("render without a label") << QStringList{QStringLiteral("render")} << 2 << QString();
         QTest::newRow("sheets") << QStringList{QStringLiteral("sheets"), QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sht")}
                                 << 0 << QString();
+        QTest::newRow("lookup") << QStringList{QStringLiteral("lookup"), QStringLiteral("アルバム")} << 1 << LookupModule;
     }
 
     void aToolWithoutItsModule()
@@ -107,16 +129,7 @@ private slots:
         QVERIFY(folder.isValid());
         const QString tool = folder.filePath(QStringLiteral("kovrina-cli"));
         QVERIFY(QFile::copy(BinFolder + QStringLiteral("/kovrina-cli"), tool));
-        LabelTexts texts;
-        texts[Field_Title] = QStringLiteral("題名");
-        QFile label(folder.filePath(QStringLiteral("disc.KVT")));
-        QVERIFY(label.open(QIODevice::WriteOnly));
-        label.write(LabelFileBytes(texts, LabelStyle{}));
-        label.close();
-        QFile list(folder.filePath(QStringLiteral("list.txt")));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write("1. 曲\n");
-        list.close();
+        QVERIFY(WriteInputs(folder, "1. 曲\n"));
 
         QProcess process;
         process.setWorkingDirectory(folder.path());
@@ -142,28 +155,51 @@ private slots:
             QVERIFY(out.startsWith("{"));
     }
 
-    // With the drawing module beside it but not the print module, print gets as far as the
-    // drawing module and names the print module as the part it could not load.
-    void printWithTheDrawingModuleOnly()
+    // With the first module beside it but not the one that module loads in turn, the command
+    // gets as far as the first and names the second as the part it could not load: print in
+    // the drawing module, a look-up in the tracks module.
+    void aModuleWithoutTheModuleItLoads_data()
     {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("present");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("print") << QStringList{QStringLiteral("print"), QStringLiteral("--test-page")} << DrawModule << PrintModule;
+        QTest::newRow("tracks --lookup") << QStringList{QStringLiteral("tracks"), QStringLiteral("--lookup"), QStringLiteral("list.txt")}
+                                         << TracksModule << LookupModule;
+        QTest::newRow("new --release") << QStringList{QStringLiteral("new"), QStringLiteral("--release"),
+                                                      QStringLiteral("0d9ecb5e-8e4c-4c16-9f8a-4b3c1c7e5f2a"), QStringLiteral("-o"),
+                                                      QStringLiteral("new.KVT")}
+                                       << TracksModule << LookupModule;
+    }
+
+    void aModuleWithoutTheModuleItLoads()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, present);
+        QFETCH(QString, missing);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        for (const QString& file : {QStringLiteral("kovrina-cli"), DrawModule})
+        for (const QString& file : {QStringLiteral("kovrina-cli"), present})
             QVERIFY(QFile::copy(BinFolder + QLatin1Char('/') + file, folder.filePath(file)));
+        QVERIFY(WriteInputs(folder, "1. 曲 3:45\n"));
         QProcess process;
         process.setWorkingDirectory(folder.path());
-        process.start(folder.filePath(QStringLiteral("kovrina-cli")), {QStringLiteral("print"), QStringLiteral("--test-page")});
+        process.start(folder.filePath(QStringLiteral("kovrina-cli")), arguments);
         QVERIFY(process.waitForFinished(60000));
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QCOMPARE(process.exitCode(), 1);
         QVERIFY2(err.startsWith(QStringLiteral("kovrina-cli: %1: このコマンドに使う部品を読み込めませんでした（")
-                                    .arg(folder.filePath(PrintModule))),
+                                    .arg(folder.filePath(missing))),
                  qPrintable(err));
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("new.KVT"))));
     }
 
     // The objects the dynamic linker loads while a command runs, as it reports them: a command
     // that draws nothing loads none of the GUI libraries, not even to end (the font database's
-    // clean-up reads the whole font configuration). render does, which shows the check sees them.
+    // clean-up reads the whole font configuration), and one that looks nothing up no network
+    // module. render does load the GUI library, which shows the check sees them, and so does new
+    // when a text of the label may not fit its box.
     void commandsThatDrawNothingLoadNoGuiLibrary_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -179,6 +215,12 @@ private slots:
         QTest::newRow("new") << QStringList{QStringLiteral("new"), QStringLiteral("list.txt"), QStringLiteral("--library"), library,
                                             QStringLiteral("-o"), QStringLiteral("new.KVT")}
                              << false;
+        // A text that may not fit is measured, after the label is written, in the drawing module.
+        QTest::newRow("new with a title that may not fit measures it")
+            << QStringList{QStringLiteral("new"), QStringLiteral("list.txt"), QStringLiteral("--library"), library,
+                           QStringLiteral("--title"), QStringLiteral("遠い街の灯りと、まだ名前のない季節のうたを集めた長い長いアルバム"),
+                           QStringLiteral("-o"), QStringLiteral("new.KVT")}
+            << true;
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << false;
         QTest::newRow("a usage error") << QStringList{QStringLiteral("dump")} << false;
         QTest::newRow("render draws") << QStringList{QStringLiteral("render"), QStringLiteral("disc.KVT"), QStringLiteral("--trace")}
@@ -191,16 +233,7 @@ private slots:
         QFETCH(bool, drawing);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        LabelTexts texts;
-        texts[Field_Title] = QStringLiteral("題名");
-        QFile label(folder.filePath(QStringLiteral("disc.KVT")));
-        QVERIFY(label.open(QIODevice::WriteOnly));
-        label.write(LabelFileBytes(texts, LabelStyle{}));
-        label.close();
-        QFile list(folder.filePath(QStringLiteral("list.txt")));
-        QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write("1. 曲 3:45\n");
-        list.close();
+        QVERIFY(WriteInputs(folder, "1. 曲 3:45\n"));
 
         QProcess process;
         process.setWorkingDirectory(folder.path());
@@ -220,7 +253,8 @@ private slots:
         // Every object loaded is named once in a line "file=NAME [0];  ...".
         QVERIFY2(loaded.contains(QStringLiteral("file=libQt6Core.so")), qPrintable(loaded.left(2000)));
         for (const QString& gui : {QStringLiteral("libQt6Gui.so"), QStringLiteral("libQt6Svg.so"), QStringLiteral("libQt6Widgets.so"),
-                                   QStringLiteral("libQt6PrintSupport.so"), QStringLiteral("libfontconfig.so")}) {
+                                   QStringLiteral("libQt6PrintSupport.so"), QStringLiteral("libfontconfig.so"),
+                                   QStringLiteral("libQt6Network.so")}) {
             const bool loadedIt = loaded.contains(QStringLiteral("file=") + gui);
             if (drawing && gui == QStringLiteral("libQt6Gui.so"))
                 QVERIFY2(loadedIt, qPrintable(gui));

@@ -5,8 +5,8 @@
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "app/TrackForm.h"
-#include "tests/support/AppFixture.h"
 #include "tests/support/FakeDeck.h"
+#include "tests/support/StartedWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,49 +18,13 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace {
-
-struct Started {
-    AppFixture App;
-    MainForm* Form = nullptr;
-    Started()
-    {
-        App.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
-        if (StartUp(QString()))
-            Form = MainWindow();
-    }
-};
-
-// The recorded deck in one of its states stands in for the bus while the test runs.
-struct RecordedDeck {
-    explicit RecordedDeck(const QString& window, const QString& file = SharedDataPath(QStringLiteral("netmd/mz-n710-exchanges.txt")))
-    {
-        qputenv("KOVRINA_NETMD_REPLAY", file.toLocal8Bit());
-        qputenv("KOVRINA_NETMD_REPLAY_PACKETS", window.toLatin1());
-    }
-    ~RecordedDeck()
-    {
-        qunsetenv("KOVRINA_NETMD_REPLAY");
-        qunsetenv("KOVRINA_NETMD_REPLAY_PACKETS");
-    }
-};
-
-QStringList Fields(const MainForm& form)
-{
-    QStringList texts;
-    for (int i = 0; i < LabelFieldCount; ++i)
-        texts << form.FieldText(i);
-    return texts;
-}
-
-}  // namespace
+using Started = StartedWindow;
 
 class TestDeckImport : public QObject {
     Q_OBJECT
 private slots:
     void cleanup()
     {
-        TrackForm::ModalStandIn = nullptr;
         DeckProgressForm::StepWatcher = nullptr;
         DeckOpenStandIn = nullptr;
     }
@@ -96,11 +60,11 @@ private slots:
         connect(&timer, &QTimer::timeout, [&] { ++ticks; });
         timer.start(5);
         QString contents3;
-        TrackForm::ModalStandIn = [&](TrackForm& form) {
+        s.App.Platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([&](TrackForm& form) {
             form.Deck_Key->click();
             contents3 = form.Contents_Text[2]->toPlainText();
             return int(QDialog::Rejected);
-        };
+        });
         s.Form->menu_ImportTracks->trigger();
         QCOMPARE(lastDone, 254);
         QCOMPARE(lastMaximum, 254);
@@ -126,14 +90,14 @@ private slots:
         QString subTitleShown;
         bool groupsEnabled = false;
         QString caption;
-        TrackForm::ModalStandIn = [&](TrackForm& form) {
+        s.App.Platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([&](TrackForm& form) {
             caption = form.Deck_Key->text();
             form.Deck_Key->click();
             sourceShown = form.SourceField_Text->text();
             subTitleShown = form.SubTitle_Text->text();
             groupsEnabled = form.Groups_Combo->isEnabled();
             return int(QDialog::Accepted);
-        };
+        });
         s.Form->menu_ImportTracks->trigger();
         // The progress window was up from the start to the last track, its steps delivered
         // to the window's own thread while the deck was read on another.
@@ -144,7 +108,7 @@ private slots:
         QCOMPARE(sourceShown, QStringLiteral("MD LP2"));
         QCOMPARE(subTitleShown, QStringLiteral("mats-10sec"));
         QVERIFY(groupsEnabled);
-        QCOMPARE(Fields(*s.Form), QStringList({"", "mats-10sec", "0:10", "MD LP2", "", "01 mats-10sec", "", ""}));
+        QCOMPARE(WindowFields(*s.Form), QStringList({"", "mats-10sec", "0:10", "MD LP2", "", "01 mats-10sec", "", ""}));
         QVERIFY(s.App.Platform.Messages.isEmpty());
     }
 
@@ -164,11 +128,11 @@ private slots:
         QFETCH(QString, contents);
         Started s;
         RecordedDeck deck(QStringLiteral("6900-"));
-        TrackForm::ModalStandIn = [&](TrackForm& form) {
+        s.App.Platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([&](TrackForm& form) {
             form.Deck_Key->click();
             form.Groups_Combo->setCurrentIndex(choice);
             return int(QDialog::Accepted);
-        };
+        });
         s.Form->menu_ImportTracks->trigger();
         QCOMPARE(s.Form->FieldText(Field_SubTitle), subTitle);
         QCOMPARE(s.Form->FieldText(Field_Contents1), contents);
@@ -178,20 +142,20 @@ private slots:
     {
         Started s;
         RecordedDeck deck(QStringLiteral("0-2857"));
-        const QStringList before = Fields(*s.Form);
+        const QStringList before = WindowFields(*s.Form);
         DeckProgressForm::StepWatcher = [](DeckProgressForm& progress, int done) {
             if (done < 0)
                 progress.Cancel_Key->click();
         };
         bool okEnabled = true;
-        TrackForm::ModalStandIn = [&](TrackForm& form) {
+        s.App.Platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([&](TrackForm& form) {
             form.Deck_Key->click();
             okEnabled = form.Ok_Key->isEnabled();
             return int(QDialog::Accepted);
-        };
+        });
         s.Form->menu_ImportTracks->trigger();
         QVERIFY(!okEnabled);
-        QCOMPARE(Fields(*s.Form), before);
+        QCOMPARE(WindowFields(*s.Form), before);
         QVERIFY(s.App.Platform.Messages.isEmpty());
     }
 
@@ -199,10 +163,10 @@ private slots:
     {
         Started s;
         RecordedDeck deck(QStringLiteral("0-"), s.App.PathOf(QStringLiteral("no such recording.txt")));
-        TrackForm::ModalStandIn = [&](TrackForm& form) {
+        s.App.Platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([&](TrackForm& form) {
             form.Deck_Key->click();
             return int(QDialog::Rejected);
-        };
+        });
         s.Form->menu_ImportTracks->trigger();
         QCOMPARE(s.App.Platform.Messages.size(), 1);
         QVERIFY2(s.App.Platform.Messages[0].Text.startsWith(QStringLiteral("MDデッキ（")), qPrintable(s.App.Platform.Messages[0].Text));
@@ -216,13 +180,13 @@ private slots:
         s.App.WriteFile("titles.csv", "INDEX,GROUP RANGE,GROUP NAME,GROUP FULL WIDTH NAME,NAME,FULL WIDTH NAME,HIMD ALBUM,"
                                       "HIMD ARTIST,DURATION,ENCODING,BITRATE\n0,,,,Natsu,夏,,,0,,\n1,,,,One,,,,100,SP,\n");
         QString title;
-        TrackForm::ModalStandIn = [&](TrackForm& form) {
+        s.App.Platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([&](TrackForm& form) {
             title = form.Title_Text->text();
             return int(QDialog::Accepted);
-        };
+        });
         s.Form->DropFiles({s.App.PathOf("titles.csv")});
         QCOMPARE(title, QStringLiteral("夏"));
-        QCOMPARE(Fields(*s.Form), QStringList({"夏", "", "1:40", "MD SP", "", "01 One", "", ""}));
+        QCOMPARE(WindowFields(*s.Form), QStringList({"夏", "", "1:40", "MD SP", "", "01 One", "", ""}));
     }
 };
 

@@ -65,18 +65,18 @@ void Type(QLineEdit* edit, const QString& text)
 }
 
 // The track import's modal loop: opens the look-up, which `online` answers, then OK.
-void ImportThroughOnline(std::function<int(OnlineForm&)> online, int trackAnswer = QDialog::Accepted,
+void ImportThroughOnline(ScriptedPlatform& platform, std::function<int(OnlineForm&)> online, int trackAnswer = QDialog::Accepted,
                          std::function<void(TrackForm&)> before = {}, std::function<void(TrackForm&)> after = {})
 {
-    OnlineForm::ModalStandIn = std::move(online);
-    TrackForm::ModalStandIn = [trackAnswer, before, after](TrackForm& form) {
+    platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([trackAnswer, before, after](TrackForm& form) {
         if (before)
             before(form);
         form.Online_Key->click();
         if (after)
             after(form);
         return trackAnswer;
-    };
+    });
+    platform.DialogRuns << ScriptedPlatform::Work<OnlineForm>(std::move(online));
 }
 
 }  // namespace
@@ -84,18 +84,12 @@ void ImportThroughOnline(std::function<int(OnlineForm&)> online, int trackAnswer
 class TestOnlineForm : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup()
-    {
-        TrackForm::ModalStandIn = nullptr;
-        OnlineForm::ModalStandIn = nullptr;
-    }
-
     void nothingIsSentBeforeTheButton()
     {
         Started s;
         bool shown = false;
         ImportThroughOnline(
-            [&](OnlineForm& form) {
+            s.App.Platform, [&](OnlineForm& form) {
                 shown = true;
                 Type(form.Artist_Text, u"The Black Crowes"_qs);
                 Type(form.Album_Text, u"Lions"_qs);
@@ -114,7 +108,7 @@ private slots:
         QStringList titles, countries, formats;
         QString status;
         ImportThroughOnline(
-            [&](OnlineForm& form) {
+            s.App.Platform, [&](OnlineForm& form) {
                 Type(form.Artist_Text, u"The Black Crowes"_qs);
                 Type(form.Album_Text, u"Lions"_qs);
                 form.Search_Key->click();
@@ -146,7 +140,7 @@ private slots:
         QString title, artist;
         QStringList contents;
         ImportThroughOnline(
-            [&](OnlineForm& form) {
+            s.App.Platform, [&](OnlineForm& form) {
                 Type(form.Album_Text, u"https://musicbrainz.org/release/"_qs + Japanese);
                 form.Search_Key->click();
                 if (!QTest::qWaitFor([&] { return form.ReleaseLoaded(); }, 10000))
@@ -178,7 +172,7 @@ private slots:
     {
         Started s;
         QStringList media;
-        ImportThroughOnline([&](OnlineForm& form) {
+        ImportThroughOnline(s.App.Platform, [&](OnlineForm& form) {
             Type(form.Album_Text, TwoMedia);
             form.Search_Key->click();
             if (!QTest::qWaitFor([&] { return form.ReleaseLoaded(); }, 10000))
@@ -220,7 +214,7 @@ private slots:
         QByteArray coverInImport;
         bool coverShown = false;
         ImportThroughOnline(
-            [&](OnlineForm& form) {
+            s.App.Platform, [&](OnlineForm& form) {
                 discEnabledBefore = form.Disc_Key->isEnabled();
                 form.Disc_Key->click();
                 if (!QTest::qWaitFor([&] { return form.Candidates_List->topLevelItemCount() == 2; }, 10000))
@@ -257,7 +251,7 @@ private slots:
         Started s;
         bool enabled = true;
         ImportThroughOnline(
-            [&](OnlineForm& form) {
+            s.App.Platform, [&](OnlineForm& form) {
                 enabled = form.Disc_Key->isEnabled();
                 return int(QDialog::Rejected);
             },
@@ -296,7 +290,7 @@ private slots:
         QString status;
         bool okEnabled = true;
         ImportThroughOnline(
-            [&](OnlineForm& form) {
+            s.App.Platform, [&](OnlineForm& form) {
                 Type(form.Artist_Text, u"椎名林檎"_qs);
                 form.Search_Key->click();
                 if (!QTest::qWaitFor([&] { return !s.App.Platform.Messages.isEmpty(); }, 10000))
@@ -324,7 +318,7 @@ private slots:
         bool stopEnabled = false;
         QString status;
         ImportThroughOnline(
-            [&](OnlineForm& form) {
+            s.App.Platform, [&](OnlineForm& form) {
                 Type(form.Album_Text, u"Lions"_qs);
                 form.Search_Key->click();
                 if (!QTest::qWaitFor([&] { return form.Stop_Key->isEnabled(); }, 5000))

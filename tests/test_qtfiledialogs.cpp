@@ -1,12 +1,13 @@
 // The real Open and Save dialogs of the platform layer, driven as a user would: a name typed
 // into the Save dialog and the files the Open dialog lists.
+#include "app/FileCommands.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "platform/QtPlatform.h"
 #include "tests/support/AppFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -196,6 +197,22 @@ private slots:
         dialog.FileName = QDir(folder).filePath(QStringLiteral("none"));
         QCOMPARE(dialog.ShowOpen(), 0);
         QCOMPARE(shown, listed);
+    }
+
+    // The program's own dialogs run modally on the real platform and give what their loop
+    // ended with, a value given to done() included.
+    void aProgramDialogRunsModallyAndGivesItsResult()
+    {
+        RealDialogs r;
+        QDialog own;
+        bool modalWhileRunning = false;
+        QTimer::singleShot(20, &own, [&] {
+            modalWhileRunning = QApplication::activeModalWidget() == &own && own.isVisible();
+            own.done(7);
+        });
+        QCOMPARE(r.Real.RunDialog(own), 7);
+        QVERIFY(modalWhileRunning);
+        QVERIFY(!own.isVisible());
     }
 };
 

@@ -1,11 +1,11 @@
 // The journal of unsaved work: written a while after the last edit, gone when the label no
 // longer needs it, one per running instance, and offered back at the next start.
 #include "app/ExitCheck.h"
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
 #include "app/Recovery.h"
 #include "app/Startup.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 #include "files/RecoveryJournal.h"
@@ -273,14 +273,13 @@ private slots:
         const QString journal = RecoveryJournalPath();
         QCOMPARE(ReadLabelFile(journal).Style.ElementCount(), 2);
         // The chooser takes style 2 of the small library, which has no elements.
-        QTimer::singleShot(0, [] {
-            auto* chooser = qobject_cast<StyleForm*>(QApplication::activeModalWidget());
-            if (!chooser)
-                return;
-            chooser->MakerList->setCurrentRow(2);
-            QTest::mouseClick(chooser->Ok_Key, Qt::LeftButton);
+        s.App.Platform.DialogRuns << ScriptedPlatform::Work<StyleForm>([](StyleForm& chooser) {
+            chooser.MakerList->setCurrentRow(2);
+            QTest::mouseClick(chooser.Ok_Key, Qt::LeftButton);
+            return chooser.result();
         });
         s.Form->menu_Style->trigger();
+        QCOMPARE(s.App.Platform.DialogsRun, QStringList{"StyleForm"});
         QCOMPARE(CurrentLabel().Style().ElementCount(), 0);
         QVERIFY(Eventually([&] { return ReadLabelFile(journal).Style.ElementCount() == 0; }));
     }

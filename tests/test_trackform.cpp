@@ -10,6 +10,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/StartedWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,16 +29,7 @@
 
 namespace {
 
-struct Started {
-    AppFixture App;
-    MainForm* Form = nullptr;
-    Started()
-    {
-        App.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
-        if (StartUp(QString()))
-            Form = MainWindow();
-    }
-};
+using Started = StartedWindow;
 
 // What the dialog showed when its modal loop would have begun, and the answer given.
 struct DialogSeen {
@@ -51,9 +43,9 @@ struct DialogSeen {
 };
 
 // Answers the dialog with OK or Cancel after an optional step, and remembers what it showed.
-void Answer(DialogSeen& seen, int answer, std::function<void(TrackForm&)> step = {})
+void Answer(ScriptedPlatform& platform, DialogSeen& seen, int answer, std::function<void(TrackForm&)> step = {})
 {
-    TrackForm::ModalStandIn = [&seen, answer, step](TrackForm& form) {
+    platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([&seen, answer, step](TrackForm& form) {
         if (step)
             step(form);
         ++seen.Shown;
@@ -66,7 +58,7 @@ void Answer(DialogSeen& seen, int answer, std::function<void(TrackForm&)> step =
         seen.Message = form.Message_Text->text();
         seen.OkEnabled = form.Ok_Key->isEnabled();
         return answer;
-    };
+    });
 }
 
 // A Shift-JIS sheet of four tracks; the audio file it names is not there.
@@ -77,14 +69,6 @@ QByteArray JapaneseSheet()
                                   "  TRACK 02 AUDIO\r\n    TITLE \"風のうた\"\r\n    PERFORMER \"鈴木一郎\"\r\n    INDEX 01 03:00:00\r\n"
                                   "  TRACK 03 AUDIO\r\n    TITLE \"海\"\r\n    INDEX 01 07:30:00\r\n"
                                   "  TRACK 04 AUDIO\r\n    TITLE \"ｻﾖﾅﾗ\"\r\n    INDEX 01 10:00:00\r\n"));
-}
-
-QStringList Fields(const MainForm& form)
-{
-    QStringList texts;
-    for (int i = 0; i < LabelFieldCount; ++i)
-        texts << form.FieldText(i);
-    return texts;
 }
 
 QWidget* FieldWidget(MainForm& form, int field)
@@ -114,8 +98,6 @@ QMimeData* FileDrag(const QStringList& paths)
 class TestTrackForm : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { TrackForm::ModalStandIn = nullptr; }
-
     void entryStandsBeforeTheSeparatorAboveEnd()
     {
         Started s;
@@ -149,7 +131,7 @@ private slots:
     {
         Started s;
         DialogSeen seen;
-        Answer(seen, QDialog::Rejected);
+        Answer(s.App.Platform, seen, QDialog::Rejected);
         s.Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.Form));
         s.Form->TextBox[2]->setFocus();
@@ -167,10 +149,10 @@ private slots:
         s.Form->SetFieldText(Field_SubTitle, QStringLiteral("副題"));
         s.Form->SetFieldText(Field_Contents1, QStringLiteral("古い一\r\n古い二"));
         CurrentLabel().SetModified(false);
-        const QStringList before = Fields(*s.Form);
+        const QStringList before = WindowFields(*s.Form);
         s.App.Platform.ChooserAnswers = {{s.App.PathOf("disc.cue")}};
         DialogSeen seen;
-        Answer(seen, QDialog::Accepted, [](TrackForm& form) {
+        Answer(s.App.Platform, seen, QDialog::Accepted, [](TrackForm& form) {
             form.File_Key->click();
             form.Durations_Check->setChecked(true);
         });
@@ -184,7 +166,7 @@ private slots:
         // The dialog showed, field by field, what OK then set.
         QCOMPARE(seen.Title, QStringLiteral("夏の終わりに"));
         QCOMPARE(seen.Contents[0], QStringLiteral("01 夜明け 3:00\n02 風のうた / 鈴木一郎 4:30"));
-        QCOMPARE(Fields(*s.Form), QStringList({"夏の終わりに", "副題", "10:00+", "CD", "山田花子",
+        QCOMPARE(WindowFields(*s.Form), QStringList({"夏の終わりに", "副題", "10:00+", "CD", "山田花子",
                                                "01 夜明け 3:00\r\n02 風のうた / 鈴木一郎 4:30",
                                                "03 海 2:30", "04 ｻﾖﾅﾗ"}));
         QVERIFY(CurrentLabel().IsModified());
@@ -192,7 +174,7 @@ private slots:
 
         // One Ctrl+Z, here in Title, takes back every text the import set, and only once.
         QTest::keyClick(s.Form->Title, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Fields(*s.Form), before);
+        QCOMPARE(WindowFields(*s.Form), before);
         QCOMPARE(CurrentLabel().Texts()[Field_Contents2], QString());
         QVERIFY(!CurrentLabel().CanUndoTexts());
     }
@@ -221,10 +203,10 @@ private slots:
         s.Form->SetFieldText(Field_Contents1, QStringLiteral("前の一\r\n前の二"));
         s.Form->SetFieldText(Field_Contents2, QStringLiteral("前の三"));
         s.Form->SetFieldText(Field_Contents3, QStringLiteral("前の四"));
-        const QStringList before = Fields(*s.Form);
+        const QStringList before = WindowFields(*s.Form);
         s.App.Platform.ChooserAnswers = {{s.App.PathOf("disc.cue")}};
         DialogSeen seen;
-        Answer(seen, QDialog::Accepted, [](TrackForm& form) { form.File_Key->click(); });
+        Answer(s.App.Platform, seen, QDialog::Accepted, [](TrackForm& form) { form.File_Key->click(); });
         s.Form->menu_ImportTracks->trigger();
         QCOMPARE(s.Form->FieldText(Field_Title), QStringLiteral("夏の終わりに"));
         QCOMPARE(s.Form->FieldText(Field_Contents2), QStringLiteral("03 海"));
@@ -243,7 +225,7 @@ private slots:
         } else {
             QTest::keyClick(widget, Qt::Key_Z, Qt::ControlModifier);
         }
-        QCOMPARE(Fields(*s.Form), before);
+        QCOMPARE(WindowFields(*s.Form), before);
         for (int i = 0; i < LabelFieldCount; ++i)
             QCOMPARE(CurrentLabel().Text(i), before[i]);
     }
@@ -256,15 +238,15 @@ private slots:
         s.Form->SetFieldText(Field_Title, QStringLiteral("前のアルバム"));
         s.App.Platform.ChooserAnswers = {{s.App.PathOf("disc.cue")}};
         DialogSeen seen;
-        Answer(seen, QDialog::Accepted, [](TrackForm& form) { form.File_Key->click(); });
+        Answer(s.App.Platform, seen, QDialog::Accepted, [](TrackForm& form) { form.File_Key->click(); });
         s.Form->menu_ImportTracks->trigger();
-        const QStringList imported = Fields(*s.Form);
+        const QStringList imported = WindowFields(*s.Form);
         s.Form->Artist->setFocus();
         s.Form->Artist->end(false);
         QTest::keyClicks(s.Form->Artist, "X");
         QCOMPARE(s.Form->FieldText(Field_Artist), QStringLiteral("山田花子X"));
         QTest::keyClick(s.Form->Artist, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Fields(*s.Form), imported);
+        QCOMPARE(WindowFields(*s.Form), imported);
         QCOMPARE(CurrentLabel().Text(Field_Title), QStringLiteral("夏の終わりに"));
     }
 
@@ -273,13 +255,13 @@ private slots:
         Started s;
         s.App.WriteFile("disc.cue", JapaneseSheet());
         CurrentLabel().SetModified(false);
-        const QStringList before = Fields(*s.Form);
+        const QStringList before = WindowFields(*s.Form);
         DialogSeen seen;
-        Answer(seen, QDialog::Rejected);
+        Answer(s.App.Platform, seen, QDialog::Rejected);
         s.Form->DropFiles({s.App.PathOf("disc.cue")});
         QCOMPARE(seen.Shown, 1);
         QCOMPARE(seen.Artist, QStringLiteral("山田花子"));
-        QCOMPARE(Fields(*s.Form), before);
+        QCOMPARE(WindowFields(*s.Form), before);
         QVERIFY(!CurrentLabel().IsModified());
     }
 
@@ -288,9 +270,9 @@ private slots:
         Started s;
         s.App.WriteFile("bad.cue", "this is no sheet\r\n");
         s.App.WriteFile("list.txt", ToCp932(QStringLiteral("1. 一\r\n2. 二\r\n")));
-        const QStringList before = Fields(*s.Form);
+        const QStringList before = WindowFields(*s.Form);
         DialogSeen seen;
-        Answer(seen, QDialog::Rejected);
+        Answer(s.App.Platform, seen, QDialog::Rejected);
         s.Form->DropFiles({s.App.PathOf("bad.cue"), s.App.PathOf("none.flac"), s.App.PathOf("list.txt")});
 
         QCOMPARE(s.App.Platform.Messages.size(), 1);
@@ -304,7 +286,31 @@ private slots:
         // What could be read is still offered; the window is untouched until OK.
         QCOMPARE(seen.Contents[0], QStringLiteral("01 一"));
         QVERIFY(seen.OkEnabled);
-        QCOMPARE(Fields(*s.Form), before);
+        QCOMPARE(WindowFields(*s.Form), before);
+    }
+
+    // A sheet that holds a NUL is refused whole, with its line, never read up to the NUL.
+    void aSheetWithANulIsRefusedAtItsLine()
+    {
+        Started s;
+        s.App.WriteFile("nul.cue", QByteArray("FILE \"a.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"
+                                              "@  TRACK 02 AUDIO\r\n    INDEX 01 01:00:00\r\n")
+                                       .replace('@', QByteArray(1, '\0')));
+        s.App.WriteFile("list.txt", ToCp932(QStringLiteral("1. 一\r\n")));
+        const QStringList before = WindowFields(*s.Form);
+        DialogSeen seen;
+        Answer(s.App.Platform, seen, QDialog::Rejected);
+        s.Form->DropFiles({s.App.PathOf("nul.cue"), s.App.PathOf("list.txt")});
+
+        QCOMPARE(s.App.Platform.Messages.size(), 1);
+        const MessageCall& box = s.App.Platform.Messages[0];
+        QCOMPARE(box.Text, QStringLiteral("次のファイルを読み込めませんでした．\r\n") + s.App.PathOf("nul.cue") +
+                               QStringLiteral("：4 行目に NUL（値が 0 のバイト）があります．CUE シートは文字だけのファイルです．"));
+        QCOMPARE(box.Buttons, MsgButtons::Ok);
+        QCOMPARE(box.Icon, MsgIcon::Exclamation);
+        QCOMPARE(box.Title, QStringLiteral("Kovrina"));
+        QCOMPARE(seen.Contents[0], QStringLiteral("01 一"));
+        QCOMPARE(WindowFields(*s.Form), before);
     }
 
     // The caption, the chooser's filter and a message, in each language.
@@ -391,7 +397,7 @@ private slots:
         s.App.WriteFile("album/cover.jpg", "\xFF\xD8");
         s.App.Platform.ChooserAnswers = {{folder}};
         DialogSeen seen;
-        Answer(seen, QDialog::Accepted, [](TrackForm& form) { form.Folder_Key->click(); });
+        Answer(s.App.Platform, seen, QDialog::Accepted, [](TrackForm& form) { form.Folder_Key->click(); });
         s.Form->menu_ImportTracks->trigger();
         QVERIFY(s.App.Platform.Choosers[0].Folder);
         QCOMPARE(seen.Message, QStringLiteral("2 曲　音声ファイルでない 1 個のファイルを飛ばしました．"));
@@ -405,7 +411,7 @@ private slots:
     {
         Started s;
         DialogSeen seen;
-        Answer(seen, QDialog::Accepted, [](TrackForm& form) {
+        Answer(s.App.Platform, seen, QDialog::Accepted, [](TrackForm& form) {
             QVERIFY(!form.PerColumn_Spin->isEnabled());
             QCOMPARE(form.PerColumn_Spin->value(), 20);
             form.PasteBox->insertPlainText(QStringLiteral("1. 一 1:00\n2. 二 2:00\n3. 三\n4. 四"));
@@ -432,7 +438,7 @@ private slots:
         QString notesWithPlus;
         QString notesWithout;
         bool enabled = false;
-        Answer(seen, QDialog::Accepted, [&](TrackForm& form) {
+        Answer(s.App.Platform, seen, QDialog::Accepted, [&](TrackForm& form) {
             form.PasteBox->insertPlainText(QStringLiteral("1. 一 40:00\n2. 二 40:03\n3. 三\n4. 四"));
             enabled = form.MarkUnknown_Check->isEnabled();
             notesWithPlus = form.Message_Text->text();
@@ -457,7 +463,7 @@ private slots:
         s.Form->SetFieldText(Field_Contents3, QStringLiteral("16 古い曲"));
         QStringList shown;
         DialogSeen seen;
-        Answer(seen, QDialog::Accepted, [&shown](TrackForm& form) {
+        Answer(s.App.Platform, seen, QDialog::Accepted, [&shown](TrackForm& form) {
             form.PasteBox->insertPlainText(QStringLiteral("1. 一 1:00\n2. 二 2:00"));
             form.FillColumns_Check->setChecked(true);
             const auto seenText = [](const QString& text, const QString& placeholder) {
@@ -482,7 +488,7 @@ private slots:
         s.App.WriteFile("disc.kvt", LabelFileBytes(texts, App().Styles.Slots[1]));
         s.Form->SetFieldText(Field_Title, QStringLiteral("未保存"));
         DialogSeen seen;
-        Answer(seen, QDialog::Accepted);
+        Answer(s.App.Platform, seen, QDialog::Accepted);
 
         s.App.Platform.Answers = {MsgAnswer::Cancel};
         s.Form->DropFiles({s.App.PathOf("disc.kvt")});
@@ -507,7 +513,7 @@ private slots:
         Started s;
         s.App.WriteFile("disc.cue", JapaneseSheet());
         DialogSeen seen;
-        Answer(seen, QDialog::Rejected);
+        Answer(s.App.Platform, seen, QDialog::Rejected);
         std::unique_ptr<QMimeData> mime(FileDrag({s.App.PathOf("disc.cue")}));
         mime->setText(s.App.PathOf("disc.cue"));
         QWidget* viewport = s.Form->TextBox[1]->viewport();

@@ -488,6 +488,33 @@ private slots:
         for (int i = 1; i <= 100; ++i)
             hundred += QStringLiteral("  TRACK %1 AUDIO\n    INDEX 01 %2:00:00\n").arg(i, 2, 10, QLatin1Char('0')).arg(i, 2, 10, QLatin1Char('0')).toUtf8();
         QTest::newRow("more than 99 tracks") << hundred << "CUE シートの曲は 99 曲までです（このシートには 100 曲あります）．";
+        // libcue reads up to a NUL and no further; the sheet's last track then lasts to the end
+        // of its file without a word.
+        const QString nul = QStringLiteral("%1 行目に NUL（値が 0 のバイト）があります．CUE シートは文字だけのファイルです．");
+        const auto withNul = [](QByteArray text) { return text.replace('@', QByteArray(1, '\0')); };
+        QTest::newRow("a NUL between the tracks is named at its line") << withNul(head + "@    INDEX 01 01:00:00\r\n") << nul.arg(5);
+        QTest::newRow("a NUL inside a title is named at its line")
+            << withNul("TITLE \"Alb@um\"\r\n" + head + "    INDEX 01 01:00:00\r\n") << nul.arg(1);
+        QTest::newRow("a NUL is found at its line after CR alone")
+            << withNul(QByteArray(head).replace("\r\n", "\r") + "INDEX 01 01:00:00\r@") << nul.arg(6);
+        QByteArray sixteen;
+        for (QChar c : QStringLiteral("FILE \"a.wav\" WAVE\r\n  TRACK 01 AUDIO\r\n    INDEX 01 00:00:00\r\n"))
+            sixteen += QByteArray(1, char(c.unicode())) + QByteArray(1, '\0');
+        QTest::newRow("UTF-16 without its byte-order mark has a NUL on line 1") << sixteen << nul.arg(1);
+        // libcue passes over a TRACK line it cannot read and makes an audio track of it, which
+        // takes its length from the tracks around it.
+        const QString track = QStringLiteral("%1 行目「%2」は曲の行として読めません（TRACK，番号，AUDIO などの種類の順です）．");
+        QTest::newRow("a track of a mode libcue does not know")
+            << QByteArray(head).replace("TRACK 02 AUDIO", "TRACK 02 AUDIH") + "    INDEX 01 01:00:00\r\n" << track.arg(4).arg("TRACK 02 AUDIH");
+        QTest::newRow("a track in small letters") << QByteArray(head).replace("TRACK 02 AUDIO", "track 02 audio") + "    INDEX 01 01:00:00\r\n"
+                                                 << track.arg(4).arg("track 02 audio");
+        QTest::newRow("a track without its number") << QByteArray(head).replace("TRACK 02 AUDIO", "TRACK AUDIO") + "    INDEX 01 01:00:00\r\n"
+                                                    << track.arg(4).arg("TRACK AUDIO");
+        QTest::newRow("a track without its mode") << QByteArray(head).replace("TRACK 02 AUDIO", "TRACK 02") + "    INDEX 01 01:00:00\r\n"
+                                                  << track.arg(4).arg("TRACK 02");
+        QTest::newRow("a TRACK in the middle of a line is no track of the sheet")
+            << head + "    INDEX 01 01:00:00\r\n  xx TRACK 03 AUDIO\r\n    INDEX 01 02:00:00\r\n"
+            << "CUE シートには曲の行が 2 行しかないのに，3 曲と読めてしまいます（行の途中に TRACK があります）．";
     }
 
     void cueSheetsThatCannotBeRead()

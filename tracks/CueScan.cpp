@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The words of a line as the sheet's keywords stand: separated by blanks. A quoted title
@@ -40,6 +42,23 @@ bool IsBadTime(QStringView time)
     return numbers[1] >= 60 || numbers[2] >= 75;
 }
 
+// The modes libcue knows. Any other word after TRACK is a fault that libcue passes over, and
+// the track comes out as audio.
+bool IsTrackMode(QStringView word)
+{
+    static const char16_t* const modes[] = {u"AUDIO",      u"MODE1/2048", u"MODE1/2352", u"MODE2/2336",
+                                            u"MODE2/2048", u"MODE2/2342", u"MODE2/2332", u"MODE2/2352"};
+    for (const char16_t* mode : modes)
+        if (word == QStringView(mode))
+            return true;
+    return false;
+}
+
+bool IsTrackNumber(QStringView word)
+{
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 }  // namespace
 
 CueScan ScanCueSheet(QStringView text)
@@ -48,13 +67,21 @@ CueScan ScanCueSheet(QStringView text)
     int number = 0;
     for (QStringView line : text.split(u'\n')) {
         ++number;
+        if (scan.ZeroLine == 0 && line.contains(QChar(u'\0')))
+            scan.ZeroLine = number;
         const QList<QStringView> words = Words(line, 3);
         if (words.isEmpty())
             continue;
-        if (words[0].compare(u"TRACK", Qt::CaseInsensitive) == 0 && words.size() >= 2) {
-            ++scan.Tracks;
-            if (words.size() == 3 && words[2].compare(u"AUDIO", Qt::CaseInsensitive) == 0)
+        if (words[0].compare(u"TRACK", Qt::CaseInsensitive) == 0) {
+            if (words.size() >= 2)
+                ++scan.Tracks;
+            if (words.size() == 3 && words[2] == u"AUDIO")
                 ++scan.AudioTracks;
+            if (scan.BadTrackLine == 0 &&
+                (words[0] != u"TRACK" || words.size() < 3 || !IsTrackNumber(words[1]) || !IsTrackMode(words[2]))) {
+                scan.BadTrackLine = number;
+                scan.BadTrackText = line.trimmed().toString();
+            }
         } else if (words[0].compare(u"INDEX", Qt::CaseInsensitive) == 0 && words.size() == 3 && scan.BadIndexLine == 0 &&
                    IsBadTime(words[2])) {
             scan.BadIndexLine = number;

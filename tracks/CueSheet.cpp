@@ -57,6 +57,21 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
     QString text = DecodeTrackText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const CueScan scan = ScanCueSheet(text);
+    // libcue reads a sheet as a C string and would end it at a NUL without a word. A NUL has no
+    // place in a text file: it is a damaged sheet, or one in a form of text that is not ours
+    // (UTF-16 without its byte-order mark), and a part of it taken for the whole is worse than
+    // a refusal that says where.
+    if (scan.ZeroLine > 0) {
+        reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "%1 行目に NUL（値が 0 のバイト）があります．CUE シートは文字だけのファイルです．")
+                                              .arg(scan.ZeroLine)});
+        return reading;
+    }
+    if (scan.BadTrackLine > 0) {
+        reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "%1 行目「%2」は曲の行として読めません（TRACK，番号，AUDIO などの種類の順です）．")
+                                              .arg(scan.BadTrackLine)
+                                              .arg(ShownPath(scan.BadTrackText.left(80)))});
+        return reading;
+    }
     if (scan.BadIndexLine > 0) {
         reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "%1 行目「%2」の時間が正しくありません（秒は 59，フレームは 74 までです）．")
                                               .arg(scan.BadIndexLine)
@@ -69,8 +84,7 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
                                               .arg(scan.Tracks)});
         return reading;
     }
-    QByteArray utf8 = text.toUtf8();
-    utf8.replace('\0', ' ');
+    const QByteArray utf8 = text.toUtf8();
     std::unique_ptr<Cd, CdDeleter> cd;
     {
         // The parser tells its complaints on the error stream, a character at a time; the
@@ -93,9 +107,17 @@ TrackReading ParseCueSheet(QByteArrayView bytes, const QString& folder, const QS
     };
     std::vector<Entry> entries;
     const int count = cd_get_ntrack(cd.get());
-    // A track that libcue passed over would hand its length to the one before it.
+    // A track that libcue passed over would hand its length to the one before it. libcue also
+    // passes over what it cannot read inside a line and may find a TRACK in the middle of one,
+    // a track the sheet's lines do not hold.
     if (count < scan.Tracks) {
         reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "CUE シートの %1 曲のうち %2 曲しか読めませんでした．").arg(scan.Tracks).arg(count)});
+        return reading;
+    }
+    if (count > scan.Tracks) {
+        reading.Failures.push_back({path, QCoreApplication::translate("CueSheet", "CUE シートには曲の行が %1 行しかないのに，%2 曲と読めてしまいます（行の途中に TRACK があります）．")
+                                              .arg(scan.Tracks)
+                                              .arg(count)});
         return reading;
     }
     for (int i = 1; i <= count; ++i) {

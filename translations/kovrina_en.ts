@@ -666,6 +666,18 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>CUE シートの %1 曲のうち %2 曲しか読めませんでした．</source>
         <translation>Only %2 of the %1 tracks of the CUE sheet could be read.</translation>
     </message>
+    <message>
+        <source>%1 行目に NUL（値が 0 のバイト）があります．CUE シートは文字だけのファイルです．</source>
+        <translation>Line %1 holds a NUL (a byte of value 0); a CUE sheet holds only text.</translation>
+    </message>
+    <message>
+        <source>%1 行目「%2」は曲の行として読めません（TRACK，番号，AUDIO などの種類の順です）．</source>
+        <translation>Line %1 &quot;%2&quot; cannot be read as a track (TRACK, then its number, then a type such as AUDIO).</translation>
+    </message>
+    <message>
+        <source>CUE シートには曲の行が %1 行しかないのに，%2 曲と読めてしまいます（行の途中に TRACK があります）．</source>
+        <translation>The CUE sheet has only %1 track lines but reads as %2 tracks (a line has TRACK in its middle).</translation>
+    </message>
 </context>
 <context>
     <name>CupsQueue</name>
@@ -1190,6 +1202,33 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>%1分のMDに入りません（LP4 でも入りません）</source>
         <translation>Does not fit a %1-minute MD (not even in LP4)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportProgressForm</name>
+    <message>
+        <source>曲目の読み込み</source>
+        <translation>Import Track List</translation>
+    </message>
+    <message>
+        <source>ファイルを読んでいます…</source>
+        <translation>Reading the files…</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>ファイルを読んでいます… %1 / %2</source>
+        <translation>Reading the files… %1 of %2</translation>
+    </message>
+    <message>
+        <source>ジャケット画像を探しています…</source>
+        <translation>Looking for the cover picture…</translation>
     </message>
 </context>
 <context>
@@ -2703,6 +2742,13 @@ The installed style file is used instead.</translation>
     <message>
         <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
         <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
+    </message>
+</context>
+<context>
+    <name>TrackReaders</name>
+    <message>
+        <source>曲目を読む部品を読み込めませんでした（%1）．</source>
+        <translation>The part that reads track lists could not be loaded (%1).</translation>
     </message>
 </context>
 <context>

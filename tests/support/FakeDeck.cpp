@@ -179,3 +179,15 @@ UsbTransfer FakeDeck::ControlOut(unsigned char, const QByteArray& data, int)
     transfer.Outcome = UsbOutcome::Done;
     return transfer;
 }
+
+RecordedDeck::RecordedDeck(const QString& window, const QString& file)
+{
+    qputenv("KOVRINA_NETMD_REPLAY", file.toLocal8Bit());
+    qputenv("KOVRINA_NETMD_REPLAY_PACKETS", window.toLatin1());
+}
+
+RecordedDeck::~RecordedDeck()
+{
+    qunsetenv("KOVRINA_NETMD_REPLAY");
+    qunsetenv("KOVRINA_NETMD_REPLAY_PACKETS");
+}

@@ -74,3 +74,12 @@ private:
 
 // A file of the shared data folder beside the repository (ReplayServer.cpp has it).
 QString SharedDataPath(const QString& relative);
+
+// The recorded deck of the shared data folder, in one of its states, stands in for the bus
+// while the object lives (the environment's replay of a recording).
+struct RecordedDeck {
+    explicit RecordedDeck(const QString& window, const QString& file = SharedDataPath(QStringLiteral("netmd/mz-n710-exchanges.txt")));
+    ~RecordedDeck();
+    RecordedDeck(const RecordedDeck&) = delete;
+    RecordedDeck& operator=(const RecordedDeck&) = delete;
+};

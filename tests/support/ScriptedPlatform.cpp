@@ -2,6 +2,8 @@
 
 #include "core/Version.h"
 
+#include <QDialog>
+
 namespace {
 PlatformServices* installed = nullptr;
 }
@@ -60,6 +62,28 @@ std::optional<QString> ScriptedPlatform::AskText(const QString& title, const QSt
         return std::nullopt;
     }
     return TextAnswers.takeFirst();
+}
+
+int ScriptedPlatform::RunDialog(QDialog& dialog)
+{
+    DialogsRun.append(QString::fromLatin1(dialog.metaObject()->className()));
+    if (DialogRuns.isEmpty()) {
+        ++Unscripted;
+        return QDialog::Rejected;
+    }
+    // Taken off the queue before it runs, so that a dialog it opens takes the next run.
+    const DialogRun run = DialogRuns.takeFirst();
+    const int result = run(dialog);
+    if (result == WrongDialog) {
+        ++Unscripted;
+        return QDialog::Rejected;
+    }
+    return result;
+}
+
+DialogRun ScriptedPlatform::Close(int result)
+{
+    return [result](QDialog&) { return result; };
 }
 
 int ScriptedPlatform::ShowDialog(DialogKind kind, CommonDialog& dialog)

@@ -39,6 +39,11 @@ struct DialogCall {
 // font, a copy count) and returns 0 or an error number.
 using DialogAnswer = std::function<int(CommonDialog&, DialogKind)>;
 
+// One scripted run of a dialog of the program's own, in place of its modal loop: it works the
+// dialog as a person would (types, clicks, reads what it shows) and gives what the loop would
+// have given (QDialog::Accepted, QDialog::Rejected or a value given to done()).
+using DialogRun = std::function<int(QDialog&)>;
+
 class ScriptedPlatform : public PlatformServices {
 public:
     // Installs itself as the platform; the previous one is put back on destruction.
@@ -52,6 +57,7 @@ public:
     Printer* PrinterStandIn = nullptr; // what DefaultPrinter gives
     QList<QStringList> ChooserAnswers; // one per ChooseFiles or ChooseFolder (its first path)
     QList<std::optional<QString>> TextAnswers; // one per AskText; nullopt = cancelled
+    QList<DialogRun> DialogRuns;       // one per RunDialog, in order; a run may run another dialog
 
     QString Folder;
     QString Name = QStringLiteral("Kovrina");
@@ -70,9 +76,11 @@ public:
     QStringList HelpWindows;          // pages shown in the program's own help window
     QList<ChooserCall> Choosers;
     QList<TextQuestion> TextQuestions;
+    QStringList DialogsRun;           // the class of each dialog run, in order ("TrackForm")
     QList<Keystroke> Keystrokes;
     int EndProgramCalls = 0;
-    int Unscripted = 0;               // boxes or dialogs shown with nothing left in the queue
+    int Unscripted = 0;               // boxes or dialogs shown with nothing left in the queue, or
+                                      // run by a step written for another kind of dialog
 
     // Ready-made dialog answers.
     static DialogAnswer ChooseFile(const QString& path);   // FileName = path, 0
@@ -80,6 +88,19 @@ public:
                                                            // Err_DialogCancel when CancelError is on
     static DialogAnswer Fail(int errorNumber);             // reports the error, changes nothing
     static DialogAnswer Accept();                          // keeps what was preset, 0
+
+    // A run for a dialog of one kind: `step` gets it as that kind. Run on any other dialog, it
+    // counts as unscripted and gives Rejected.
+    template <class Form>
+    static DialogRun Work(std::function<int(Form&)> step)
+    {
+        return [step = std::move(step)](QDialog& dialog) {
+            auto* form = dynamic_cast<Form*>(&dialog);
+            return form ? step(*form) : WrongDialog;
+        };
+    }
+    // A run that only gives `result`, as a person closing the dialog at once would.
+    static DialogRun Close(int result);
 
     // PlatformServices
     MsgAnswer MessageBox(const QString& text, MsgButtons buttons, int defaultButton, MsgIcon icon) override;
@@ -91,6 +112,7 @@ public:
     QStringList ChooseFiles(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& title) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial) override;
+    int RunDialog(QDialog& dialog) override;
     QString ProgramFolder() const override { return Folder; }
     QString ProgramName() const override { return Name; }
     QString ProgramFileName() const override { return FileName; }
@@ -104,6 +126,8 @@ public:
     void EndProgram() override { ++EndProgramCalls; }
 
 private:
+    // What a Work step gives for a dialog of another kind; RunDialog counts it and gives Rejected.
+    static constexpr int WrongDialog = -32768;
     int ShowDialog(DialogKind kind, CommonDialog& dialog);
     PlatformServices* previous_ = nullptr;
     QTemporaryDir folder_;

@@ -1,4 +1,4 @@
-#include "files/FileCommands.h"
+#include "app/FileCommands.h"
 
 #include "core/Document.h"
 #include "core/LabelDocument.h"
@@ -8,7 +8,6 @@
 #include "files/LabelRead.h"
 #include "files/RecentFiles.h"
 #include "files/SaveTexts.h"
-#include "files/Version4Import.h"
 #include "platform/BoundedRead.h"
 #include "platform/FileNames.h"
 #include "platform/Platform.h"
@@ -175,6 +174,18 @@ bool LoadLabelFile(const QString& path)
         return false;
     ApplyRead(read, CurrentLabel());
     CurrentLabel().UpdateCaption();
+    return true;
+}
+
+bool ImportVersion4File(const QString& path)
+{
+    const LabelFileRead read = ReadVersion4File(path);
+    if (!read.Ok()) {
+        Platform().MessageBox(read.Reason, MsgButtons::Ok, 1,
+                              read.Status == LabelReadStatus::Unreadable ? MsgIcon::Exclamation : MsgIcon::None);
+        return false;
+    }
+    ApplyRead(read, CurrentLabel());
     return true;
 }
 
