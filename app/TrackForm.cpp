@@ -1,6 +1,7 @@
 #include "app/TrackForm.h"
 
 #include "app/DeckImport.h"
+#include "app/ImportProgress.h"
 #include "app/MainForm.h"
 #include "core/Units.h"
 #include "online/OnlineForm.h"
@@ -8,7 +9,7 @@
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "tracks/ImportNotes.h"
-#include "tracks/TrackSources.h"
+#include "tracks/TrackText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -212,6 +213,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
 
     resize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
     CentreOnScreen(this, FormWidth, FormHeight);
+    KeepWindowPlace(this, QStringLiteral("TrackForm"));
     Refresh();
 }
 
@@ -233,11 +235,14 @@ ImportedTexts TrackForm::Texts() const
     return FillTexts(reading_.List, Options());
 }
 
-void TrackForm::ReadSources(const QStringList& paths)
+bool TrackForm::ReadSources(const QStringList& paths)
 {
     if (paths.isEmpty())
-        return;
-    reading_ = ReadTrackSources(paths);
+        return true;
+    std::optional<ImportReading> read = ReadImportSources(this, paths);
+    if (!read)
+        return false;
+    reading_ = std::move(read->Reading);
     fromFiles_ = true;
     cover_.clear();
     // The list read from files replaces what was typed.
@@ -252,6 +257,7 @@ void TrackForm::ReadSources(const QStringList& paths)
         Platform().MessageBox(tr("次のファイルを読み込めませんでした．") + ListedLines(lines), MsgButtons::Ok, 1, MsgIcon::Exclamation);
     }
     Refresh();
+    return true;
 }
 
 void TrackForm::File_Key_Click()
@@ -350,7 +356,9 @@ void TrackForm::Refresh()
 bool ImportTracksCommand(MainForm& form, const QStringList& sources)
 {
     TrackForm dialog(&form);
-    dialog.ReadSources(sources);
+    // Files dropped whose reading the user stopped: the import ends there.
+    if (!dialog.ReadSources(sources))
+        return false;
     if (Platform().RunDialog(dialog) != QDialog::Accepted || dialog.TrackCount() == 0)
         return false;
     // Every text the import sets changes in one step: one undo takes the whole import back.

@@ -44,9 +44,10 @@ public:
     QPushButton* Ok_Key = nullptr;
     QPushButton* Cancel_Key = nullptr;
 
-    // Reads the sources in their place; files that cannot be read are named with the reason
-    // in one message.
-    void ReadSources(const QStringList& paths);
+    // Reads the sources in their place, away from the window's thread with a progress window
+    // (ImportProgress.h); files that cannot be read are named with the reason in one message.
+    // False when the user stopped the reading: the dialog then shows what it showed before.
+    bool ReadSources(const QStringList& paths);
     void File_Key_Click();
     void Folder_Key_Click();
     void Deck_Key_Click();
