@@ -225,6 +225,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
 
     resize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
     CentreOnScreen(this, FormWidth, FormHeight);
+    KeepWindowPlace(this, QStringLiteral("TrackForm"));
     Refresh();
 }
 

@@ -1718,6 +1718,17 @@ Kovrina will be in Japanese the next time it starts.</source>
     </message>
 </context>
 <context>
+    <name>PageView</name>
+    <message>
+        <source>ページ全体</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Ctrl＋ホイールで拡大・縮小，Ctrl＋0 でページ全体</source>
+        <translation>Ctrl+wheel zooms in and out, Ctrl+0 shows the whole page</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>画像が大きすぎます（%1 バイト）．ラベルに入れられる画像は 16 MB までです．</source>
@@ -1816,6 +1827,10 @@ Kovrina will now close.</translation>
     <message>
         <source>普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．</source>
         <translation>Plain paper: one page per copy. Choose the number of copies in the Print dialog.</translation>
+    </message>
+    <message>
+        <source>表示(&amp;Z)：</source>
+        <translation>&amp;Zoom:</translation>
     </message>
 </context>
 <context>
@@ -2111,6 +2126,10 @@ Print it as it is?</translation>
     <message>
         <source>印刷するラベルの追加</source>
         <translation>Add Labels to Print</translation>
+    </message>
+    <message>
+        <source>表示(&amp;Z)：</source>
+        <translation>&amp;Zoom:</translation>
     </message>
 </context>
 <context>
