@@ -295,8 +295,7 @@ void TestPictureCommands::saveOpenAndJournalKeepTheBytes()
     QCOMPARE(label.Picture(), jpeg);
 
     RecoveryJournal journal(app.UserPath(QStringLiteral("state")));
-    QString reason;
-    QVERIFY(journal.Write(label.Texts(), label.Style(), label.Picture(), label.Path(), &reason));
+    QVERIFY(journal.Write(label.Texts(), label.Style(), label.Picture(), label.Path()));
     QFile written(journal.Path());
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray journalBytes = written.readAll();

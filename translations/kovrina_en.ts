@@ -2743,6 +2743,22 @@ The installed style file is used instead.</translation>
         <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
         <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
     </message>
+    <message>
+        <source>ラベルに使う(&amp;J)</source>
+        <translation>&amp;Keep for the label</translation>
+    </message>
+    <message>
+        <source>%1 曲のうち %2 曲はラベルのスタイルに入りません（「%3」と印刷されます）．</source>
+        <translation>%2 of the %1 tracks do not fit the label&apos;s style (it prints &quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>使えない画像：%1</source>
+        <translation>Picture not used: %1</translation>
+    </message>
+    <message>
+        <source>」「</source>
+        <translation>&quot;, &quot;</translation>
+    </message>
 </context>
 <context>
     <name>TrackReaders</name>
