@@ -1,12 +1,11 @@
 #include "app/FileCommands.h"
 
+#include "app/OwnFiles.h"
 #include "core/Document.h"
 #include "core/LabelDocument.h"
-#include "files/ErrorLog.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
-#include "files/RecentFiles.h"
 #include "files/SaveTexts.h"
 #include "platform/BoundedRead.h"
 #include "platform/FileNames.h"
@@ -72,7 +71,7 @@ bool ShowFileDialog(DialogKindShown kind)
         if (error == 0)
             return true;
         if (error != Err_FileNameBufferSmall) {
-            WriteErrorLog(error);
+            LogUnhandledError(error);
             ReportUnhandledError(error);
             return false;
         }
@@ -100,9 +99,8 @@ bool WriteLabelFile(const QString& path)
     const QByteArray bytes = LabelFileBytes(label.Texts(), label.Style(), label.Picture(), &unstorable);
     if (!AgreeToUnstorable(unstorable))
         return false;
-    QString reason;
-    if (!ReplaceWholeFile(path, bytes, &reason)) {
-        Platform().MessageBox(SaveFailureText(path, reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    if (const Result saved = ReplaceWholeFile(path, bytes); !saved) {
+        Platform().MessageBox(SaveFailureText(path, saved.Reason()), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         return false;
     }
     return true;

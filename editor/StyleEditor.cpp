@@ -7,6 +7,7 @@
 #include "editor/EditorPanel.h"
 #include "editor/StyleEditModel.h"
 #include "editor/UserStyleLibrary.h"
+#include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -110,6 +111,7 @@ StyleEditor::StyleEditor(const LabelStyle& style, int index, const LabelDocument
     auto* view = findChild<QToolBar*>(QStringLiteral("ViewTools"));
     if (tools->sizeHint().width() + view->sizeHint().width() > width())
         insertToolBarBreak(view);
+    KeepWindowPlace(this, QStringLiteral("StyleEditor"));
 }
 
 StyleEditor::~StyleEditor()

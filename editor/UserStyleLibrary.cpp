@@ -87,8 +87,9 @@ bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change,
         bytes = WithStyleBlock(bytes, at, block.Bytes);
     }
     const QString target = UserStyleLibraryPath();
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !ReplaceWholeFile(target, bytes, &reason)) {
-        Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルを保存できませんでした．\r\n%1\r\n%2").arg(ShownPath(target), reason));
+    const Result saved = QDir().mkpath(QFileInfo(target).absolutePath()) ? ReplaceWholeFile(target, bytes) : Result::Failed(QString());
+    if (!saved) {
+        Tell(QCoreApplication::translate("UserStyleLibrary", "スタイル定義ファイルを保存できませんでした．\r\n%1\r\n%2").arg(ShownPath(target), saved.Reason()));
         return false;
     }
     // The chooser and the editors show the change at once; the open label keeps its own style.

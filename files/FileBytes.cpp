@@ -15,9 +15,9 @@ ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reaso
     return read.Outcome;
 }
 
-bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason, OutputBatch* batch)
+Result ReplaceWholeFile(const QString& path, const QByteArray& bytes, OutputBatch* batch)
 {
-    return ReplaceFileContents(path, bytes, reason, WhenFolderLocked::Fail, batch);
+    return ReplaceFileContents(path, bytes, WhenFolderLocked::Fail, batch);
 }
 
 QString ReadFailureText(const QString& path, const QString& reason)

@@ -206,7 +206,7 @@ bool WriteStylePart(const QString& path, std::int32_t textPartEnd, const LabelSt
         return false;
     bytes.truncate(textPartEnd);
     bytes += StylePartBytes(style);
-    return ReplaceWholeFile(path, bytes, &reason);
+    return ReplaceWholeFile(path, bytes).Ok();
 }
 
 bool ReadStylePart(const QString& path, std::int32_t& position, LabelStyle& style)

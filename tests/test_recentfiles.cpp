@@ -2,6 +2,7 @@
 // code page 932 or percent-encoded, and the File menu's submenu that opens them.
 #include "app/FileCommands.h"
 #include "app/MainForm.h"
+#include "app/OwnFiles.h"
 #include "app/Startup.h"
 #include "core/Cp932.h"
 #include "core/Document.h"

@@ -18,7 +18,7 @@ check() {   # folder, extended pattern, what it means
         status=1
     fi
 }
-check files 'MessageBox\(|RunDialog\(|ComDia\(\)|Show(Open|Save|Printer|Font)\(' "shows a message box or a dialog"
+check files 'MessageBox\(|RunDialog\(|ComDia\(\)|Show(Open|Save|Printer|Font)\(|ReportUnwritableOnce\(|ReportUnhandledError\(' "shows a message box or a dialog"
 check files '(^|[^A-Za-z_])CurrentLabel\(\)' "reaches the open label"
 check files '(^|[^A-Za-z_])App\(\)|#include "core/Document.h"' "reaches the process-wide state"
 [ $status -eq 0 ] && echo "layers: files/ reads and writes only"
