@@ -1,5 +1,6 @@
 #include "core/TextBox.h"
 
+#include "core/KeptLayouts.h"
 #include "core/SizeSearch.h"
 
 #include <QRegularExpression>
@@ -121,8 +122,10 @@ QString TextFlowLetter(TextFlow flow)
     return QString();
 }
 
-FittedText FitTextBox(const QStringList& lines, double points, const TextFont& font, float scale,
-                      std::int32_t pitch, const TextBox& box, const DrawingSurface& surface)
+namespace {
+
+FittedText FitFresh(const QStringList& lines, double points, const TextFont& font, float scale, std::int32_t pitch,
+                    const TextBox& box, const DrawingSurface& surface)
 {
     FittedText fitted{points, 1.0, lines};
     if (lines.isEmpty() || !(points > 0.0))
@@ -184,4 +187,16 @@ FittedText FitTextBox(const QStringList& lines, double points, const TextFont& f
         }
     }
     return fitted;
+}
+
+}  // namespace
+
+FittedText FitTextBox(const QStringList& lines, double points, const TextFont& font, float scale,
+                      std::int32_t pitch, const TextBox& box, const DrawingSurface& surface)
+{
+    if (lines.isEmpty() || !(points > 0.0))
+        return FittedText{points, 1.0, lines};
+    static KeptLayouts<FittedText> kept;
+    return kept.Get(LayoutKeyOf(lines, points, font, scale, pitch, box, surface),
+                    [&] { return FitFresh(lines, points, font, scale, pitch, box, surface); });
 }

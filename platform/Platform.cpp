@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "core/DrawingSurface.h"
 #include "platform/FileNames.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,11 @@ QString PlatformServices::ChooseFolder(const QString&)
 }
 
 std::optional<QString> PlatformServices::AskText(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
+}
+
+std::optional<Rgb> PlatformServices::ChooseColour(const QString&, Rgb)
 {
     return std::nullopt;
 }
