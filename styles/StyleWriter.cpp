@@ -124,7 +124,9 @@ PassedOver PassedOverLines(QByteArrayView block)
 {
     PassedOver found;
     AnchorCounter anchors;
-    QByteArray key;
+    // A block starts at its STYLENAME line, which may be a line without "=" that carries the
+    // key on from the line before the block.
+    QByteArray key = "STYLENAME";
     QByteArray run;
     for (const ByteLine& line : Lines(block.toByteArray())) {
         const QByteArrayView text = block.sliced(line.Begin, line.End - line.Begin);

@@ -25,6 +25,7 @@ private slots:
     void oneStyleKeepsEveryOtherByte();
     void leaningStyleRefused();
     void commentsOfTheShippedLibraryStay();
+    void rewrittenInPlace();
     void usage_data();
     void usage();
 };
@@ -153,6 +154,23 @@ void TestCliStylesWrite::commentsOfTheShippedLibraryStay()
     expected.insert(LineInStyle(expected, style, "BOX = "), frameNote);
     QCOMPARE(ReadBytes(out), expected);
     QCOMPARE(RunInProcess({QStringLiteral("styles"), out}).Out, RunInProcess({QStringLiteral("styles"), plainIn}).Out);
+}
+
+// Written back onto itself, the library is read and replaced once, and leaves no lock behind.
+void TestCliStylesWrite::rewrittenInPlace()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.sty"));
+    const QString copy = dir.filePath(QStringLiteral("copy.sty"));
+    const QString out = dir.filePath(QStringLiteral("out.sty"));
+    WriteBytes(in, Library);
+    WriteBytes(copy, Library);
+    QCOMPARE(RunInProcess({QStringLiteral("styles"), copy, QStringLiteral("--write"), out}).Status, Exit_Success);
+    const CliRun write = RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), in});
+    QCOMPARE(write.Status, Exit_Success);
+    QCOMPARE(write.Err, QByteArray());
+    QCOMPARE(ReadBytes(in), ReadBytes(out));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"copy.sty", "in.sty", "out.sty"}));
 }
 
 void TestCliStylesWrite::usage_data()

@@ -63,6 +63,7 @@ private slots:
     void passedOverLinesStayInPlace_data();
     void passedOverLinesStayInPlace();
     void removalKeepsTheComments();
+    void aStyleBegunWithoutEqualsIsReplacedWhole();
     void appendAndRemove();
     void blockSpans_data();
     void blockSpans();
@@ -250,6 +251,23 @@ void TestStyleWriter::removalKeepsTheComments()
     QCOMPARE(table->Count, 2);
     QCOMPARE(table->Slots[2].Name, QStringLiteral("C"));
     QVERIFY(SameStoredStyle(table->Slots[1], ReadBack(library)->Slots[1]));
+}
+
+// A line without "=" right after a STYLENAME line starts the next style, of the same name:
+// rewriting that style replaces the line, which is its name line, and keeps none of it as a
+// line passed over.
+void TestStyleWriter::aStyleBegunWithoutEqualsIsReplacedWhole()
+{
+    const QByteArray library = Header + "STYLENAME = A\r\nB\r\n# of B\r\nLIN = 3|0|0|1|1\r\n";
+    const auto table = ReadBack(library);
+    QCOMPARE(table->Count, 2);
+    const QByteArray after = WithStyleBlock(library, 2, StyleBlockLines(table->Slots[2]).Bytes);
+    QCOMPARE(table->Slots[2].Name, QStringLiteral("A"));
+    QVERIFY(after.startsWith(Header + "STYLENAME = A\r\nSTYLENAME = A\r\nCOMMENT = \r\n"));
+    QVERIFY(after.contains("FONTITALIC = -1\r\n# of B\r\nLIN = 3|0|0|1|1||||\r\n"));
+    const auto back = ReadBack(after);
+    QCOMPARE(back->Count, 2);
+    QVERIFY(SameStoredStyle(back->Slots[2], table->Slots[2]));
 }
 
 void TestStyleWriter::appendAndRemove()
