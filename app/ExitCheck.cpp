@@ -1,11 +1,11 @@
 #include "app/ExitCheck.h"
 
+#include "app/FileCommands.h"
+#include "app/OwnFiles.h"
 #include "app/Recovery.h"
 #include "app/Settings.h"
 #include "core/LabelDocument.h"
 #include "editor/StyleEditor.h"
-#include "files/FileCommands.h"
-#include "files/RecentFiles.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>

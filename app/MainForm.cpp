@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/ExitCheck.h"
+#include "app/FileCommands.h"
 #include "app/HelpCommand.h"
 #include "app/LanguageCommand.h"
 #include "app/MenuSelectionKeeper.h"
@@ -11,7 +12,6 @@
 #include "app/VerInfo.h"
 #include "core/Units.h"
 #include "editor/StyleEditor.h"
-#include "files/FileCommands.h"
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/InitPrinter.h"

@@ -1,9 +1,9 @@
 // The main window's track-list import and the files dropped on it.
 #include "app/MainForm.h"
 
+#include "app/FileCommands.h"
 #include "app/PictureCommands.h"
 #include "app/TrackForm.h"
-#include "files/FileCommands.h"
 #include "files/LabelRead.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/RecentMenu.h"
 
+#include "app/FileCommands.h"
 #include "core/LabelDocument.h"
-#include "files/FileCommands.h"
 #include "files/RecentFiles.h"
 
 #include <QAction>

@@ -121,8 +121,7 @@ private:
         }
         // A journal that cannot be written is no reason to stop the person typing: no message
         // comes up under their fingers, and the next edit tries again.
-        QString reason;
-        journal_->Write(label.Texts(), label.Style(), label.Picture(), label.Path(), &reason);
+        static_cast<void>(journal_->Write(label.Texts(), label.Style(), label.Picture(), label.Path()));
     }
 
     std::unique_ptr<RecoveryJournal> journal_;

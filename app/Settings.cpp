@@ -41,13 +41,14 @@ namespace {
 // holds under the lock.
 bool WriteSettings(const QString& file, const std::function<QList<ProfileEntry>(const ProfileText&)>& entries)
 {
-    QString reason;
-    if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
-        ReportUnwritableOnce(OwnFile::Settings, file, reason);
-        return false;
+    if (!IsWritableRegularFile(file)) {
+        if (const Result folder = FolderTakesWrites(QFileInfo(file).absolutePath(), true); !folder) {
+            ReportUnwritableOnce(OwnFile::Settings, file, folder.Reason());
+            return false;
+        }
     }
-    if (!ChangePrivateProfileStrings(entries, file, &reason)) {
-        ReportUnwritableOnce(OwnFile::Settings, file, reason);
+    if (const Result written = ChangePrivateProfileStrings(entries, file); !written) {
+        ReportUnwritableOnce(OwnFile::Settings, file, written.Reason());
         return false;
     }
     return true;

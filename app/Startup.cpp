@@ -2,14 +2,14 @@
 
 #include "core/Picture.h"
 
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
+#include "app/OwnFiles.h"
 #include "app/Recovery.h"
 #include "core/Document.h"
 #include "core/Picture.h"
 #include "files/FileBytes.h"
-#include "files/FileCommands.h"
 #include "files/LabelRead.h"
-#include "files/RecentFiles.h"
 #include "platform/BoundedRead.h"
 #include "platform/FileNames.h"
 #include "platform/FilePlaces.h"

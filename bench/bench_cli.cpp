@@ -1,12 +1,12 @@
 // The cost of kovrina-cli itself: converting 1,000 version-4 files and rendering 100 copies to
 // one PDF, by the tool (one process each run, start-up included) and by the same procedures
 // called in this process. Prints medians in milliseconds.
+#include "app/FileCommands.h"
 #include "bench/support/BenchFixtures.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "core/PainterSurface.h"
-#include "files/FileCommands.h"
 #include "files/Version4Import.h"
 #include "platform/Platform.h"
 

@@ -2,8 +2,8 @@
 // median, the fastest and the slowest of many runs; the save includes putting the file in
 // place safely (written to a temporary file, synced, renamed). For comparison, the style part
 // read string by string from the disk, as a reader without the in-memory image would.
+#include "app/FileCommands.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 

@@ -152,7 +152,8 @@ int RunConvert(CliSession& session)
     return failures == 0 ? Exit_Success : Exit_FileFailed;
 }
 
-int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err, CliCommandRun modular)
+int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err, CliCommandRun modular,
+                   CliFollowUp* followUp)
 {
     const ParsedArguments parsed = ParseArguments(arguments);
     if (!parsed.Ok) {
@@ -164,6 +165,7 @@ int RunCommandLine(const QStringList& arguments, QIODevice& out, QIODevice& err,
         return Exit_Success;
     }
     CliSession session(parsed.Options, out, err);
+    session.FollowUp = followUp;
     switch (parsed.Options.Command) {
     case CliCommand::Dump: return RunDump(session);
     case CliCommand::Styles: return RunStyles(session);

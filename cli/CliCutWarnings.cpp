@@ -15,6 +15,17 @@ void WarnCutTexts(CliSession& session, const QString& file, const DrawResult& re
         session.Fail(file, line);
 }
 
+void WarnCutTextsOf(const CliFollowUp& followUp, QIODevice& err)
+{
+    if (followUp.LabelFile.isEmpty())
+        return;
+    // Drawn as render draws a label by default: its own style, on plain paper, at full size.
+    const DrawResult result = DrawMeasuredAsPdf(followUp.Texts, followUp.Style, Mode_PlainPaper);
+    CliPlatform platform(&err);
+    for (const QString& line : CutTextLines(result))
+        platform.Tell(followUp.LabelFile, line);
+}
+
 DrawResult DrawMeasuredAsPdf(const LabelTexts& texts, const LabelStyle& style, PrintMode mode)
 {
     // Measured on a PDF page like the one a render writes.

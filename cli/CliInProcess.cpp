@@ -20,5 +20,8 @@ int RunHere(CliSession& session)
 
 int RunCli(const QStringList& arguments, QIODevice& out, QIODevice& err)
 {
-    return RunCommandLine(arguments, out, err, RunHere);
+    CliFollowUp followUp;
+    const int status = RunCommandLine(arguments, out, err, RunHere, &followUp);
+    WarnCutTextsOf(followUp, err);
+    return status;
 }

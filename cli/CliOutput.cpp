@@ -123,9 +123,8 @@ int WriteDrawnPages(CliSession& session, const DrawnPages& pages, const std::fun
         }
     }
     ReplacingFile output(path);
-    QString reason;
-    if (!output.Begin(&reason)) {
-        session.Fail(path, reason);
+    if (const Result begun = output.Begin(); !begun) {
+        session.Fail(path, begun.Reason());
         return Exit_FileFailed;
     }
     Written written = Written::WriteFailed;
@@ -140,17 +139,17 @@ int WriteDrawnPages(CliSession& session, const DrawnPages& pages, const std::fun
         // Nothing half drawn is left behind; an older output stays as it was.
         tellDrawFailure();
         return Exit_FileFailed;
-    case Written::WriteFailed:
+    case Written::WriteFailed: {
         // The device's own reason (a full disk) when it has one; the old file stays.
-        if (!output.WriteFailed(&reason))
-            reason = QCoreApplication::translate("CliOutput", "書き込めませんでした．");
-        session.Fail(path, reason);
+        const Result writes = output.WritesSoFar();
+        session.Fail(path, writes ? QCoreApplication::translate("CliOutput", "書き込めませんでした．") : writes.Reason());
         return Exit_FileFailed;
+    }
     case Written::Ok:
         break;
     }
-    if (!output.Commit(&reason)) {
-        session.Fail(path, reason);
+    if (const Result committed = output.Commit(); !committed) {
+        session.Fail(path, committed.Reason());
         return Exit_FileFailed;
     }
     return Exit_Success;

@@ -105,9 +105,8 @@ bool WriteLabel(CliSession& session, const QString& output, const LabelFileRead&
         session.Fail(output, UnstorableQuestion(unstorable) + UnansweredText());
         return false;
     }
-    QString reason;
-    if (!ReplaceWholeFile(output, bytes, &reason, batch)) {
-        session.Fail(output, SaveFailureText(output, reason));
+    if (const Result written = ReplaceWholeFile(output, bytes, batch); !written) {
+        session.Fail(output, SaveFailureText(output, written.Reason()));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // What the commands share while one command line runs: the options, the output streams and
 // the platform. Each file a command reads goes into values of its own.
 #include "cli/CliArguments.h"
+#include "cli/CliCommands.h"
 #include "cli/CliPlatform.h"
 #include "core/DrawLabel.h"
 
@@ -23,6 +24,8 @@ public:
     const CliOptions& Options;
     QIODevice& Out;
     CliPlatform Platform;
+    // Where a command leaves what is to be done after it; null when nobody does it.
+    CliFollowUp* FollowUp = nullptr;
 
     // A line "kovrina-cli: FILE: REASON" on the error stream.
     void Fail(const QString& file, const QString& reason);

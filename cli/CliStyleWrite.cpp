@@ -72,8 +72,8 @@ int RunStylesWrite(CliSession& session)
         }
         return Exit_Success;
     }
-    if (!ReplaceWholeFile(options.Output, bytes, &reason)) {
-        session.Fail(options.Output, reason);
+    if (const Result written = ReplaceWholeFile(options.Output, bytes); !written) {
+        session.Fail(options.Output, written.Reason());
         return Exit_FileFailed;
     }
     return Exit_Success;

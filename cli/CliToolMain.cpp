@@ -16,18 +16,23 @@ QStringList ToolArguments(int argc, char* argv[])
     return arguments;
 }
 
-int RunTool(const QStringList& arguments, CliCommandRun modular)
+void InstallToolLanguage(const QStringList& arguments)
 {
     // The program's own setting, unless --lang names a language: Japanese without either,
     // whatever the locale. A bad --lang is told, as a usage error, in the setting's language.
     const std::optional<UiLanguage> chosen = LanguageOption(arguments);
     InstallLanguage(chosen ? *chosen : LanguageSetting(ProgramSettingsFile()));
+}
+
+int RunTool(const QStringList& arguments, CliCommandRun modular, CliFollowUp* followUp)
+{
+    InstallToolLanguage(arguments);
 
     QFile out;
     QFile err;
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const int status = RunCommandLine(arguments, out, err, modular);
+    const int status = RunCommandLine(arguments, out, err, modular, followUp);
     // A dump into a full disc or a closed pipe is a failure too, not a success.
     if (!out.flush() || out.error() != QFileDevice::NoError) {
         err.write((QStringLiteral("kovrina-cli: ") + QCoreApplication::translate("CliMain", "標準出力に書き込めませんでした．") +

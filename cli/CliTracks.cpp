@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "disc/NetmdReader.h"
 #include "core/PictureBytes.h"
+#include "core/TextFitBound.h"
 #include "tracks/CoverPictures.h"
 #include "tracks/DiscTracks.h"
 #include "tracks/TrackFill.h"
@@ -233,5 +234,14 @@ int RunNew(CliSession& session)
         }
         label->Picture = bytes;
     }
-    return WriteLabel(session, options.Output, *label) ? Exit_Success : Exit_FileFailed;
+    if (!WriteLabel(session, options.Output, *label))
+        return Exit_FileFailed;
+    // The texts are measured, in the drawing module, only when one of them may not fit: every
+    // other label is made without Qt's GUI library.
+    if (session.FollowUp && !TextsSurelyFit(label->Texts, label->Style, Mode_PlainPaper)) {
+        session.FollowUp->LabelFile = options.Output;
+        session.FollowUp->Texts = label->Texts;
+        session.FollowUp->Style = label->Style;
+    }
+    return Exit_Success;
 }

@@ -34,7 +34,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 // render, sheet and print draw or measure text: they run in the drawing module, which starts a
 // GUI application. A command line that is not one of them, or is no command line at all (the
-// tool's own to refuse, with no module), runs here.
+// tool's own to refuse, with no module), runs here; new may leave the measuring of the texts
+// of the label it wrote to the drawing module afterwards.
 bool Draws(const QStringList& arguments)
 {
     const ParsedArguments parsed = ParseArguments(arguments);
@@ -58,19 +59,28 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(QuietMessages);
 
     using DrawMain = int (*)(int, char**);
+    using FollowUpMain = int (*)(int, char**, const CliFollowUp*);
     DrawMain drawMain = nullptr;
+    FollowUpMain followUpMain = nullptr;
+    CliFollowUp followUp;
     {
         QCoreApplication application(argc, argv);
         // Checked in the language the messages of the command line would have.
-        const std::optional<UiLanguage> chosen = LanguageOption(arguments);
-        InstallLanguage(chosen ? *chosen : LanguageSetting(ProgramSettingsFile()));
-        if (!Draws(arguments))
-            return RunTool(arguments, RunFromModule);
+        InstallToolLanguage(arguments);
+        const bool draws = Draws(arguments);
+        if (!draws) {
+            const int status = RunTool(arguments, RunFromModule, &followUp);
+            if (followUp.LabelFile.isEmpty())
+                return status;
+        }
         // Never unloaded: the module runs the rest of the tool.
         const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(KV_DRAW_MODULE_FILE));
         QLibrary module(path);
-        drawMain = reinterpret_cast<DrawMain>(module.resolve(DrawModuleEntry));
-        if (!drawMain) {
+        if (draws)
+            drawMain = reinterpret_cast<DrawMain>(module.resolve(DrawModuleEntry));
+        else
+            followUpMain = reinterpret_cast<FollowUpMain>(module.resolve(FollowUpEntry));
+        if (!drawMain && !followUpMain) {
             QFile err;
             err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered);
             CliPlatform(&err).Tell(QDir::toNativeSeparators(path),
@@ -80,5 +90,5 @@ int main(int argc, char* argv[])
         }
         // The module starts an application of its own, the GUI one: this one ends first.
     }
-    return drawMain(argc, argv);
+    return drawMain ? drawMain(argc, argv) : followUpMain(argc, argv, &followUp);
 }

@@ -3,6 +3,7 @@
 #include "core/DrawPicture.h"
 #include "core/ElementColour.h"
 #include "core/Numbers.h"
+#include "core/Placeholders.h"
 #include "core/TextBox.h"
 #include "core/TextLayout.h"
 #include "core/Version.h"
@@ -134,61 +135,6 @@ private:
     QString shown_;
 };
 
-// The placeholder scanner belongs to the whole call: a name left open at the end of one text
-// goes on collecting in the next text element drawn.
-// A text element's output is at most this long. Without a bound, a file whose text holds a
-// placeholder many thousand times over and a field of a few megabytes would ask for terabytes;
-// no label has room for a millionth of this.
-constexpr qsizetype MaxExpandedLength = 1 << 20;
-
-struct PlaceholderScanner {
-    bool InName = false;
-    QString Name;
-
-    // False, with the output cut short, once it would grow beyond MaxExpandedLength.
-    bool Expand(const QString& text, const LabelTexts& texts, QString& output)
-    {
-        for (const QChar c : text) {
-            if (output.size() >= MaxExpandedLength)
-                return false;
-            if (c == u'{') {
-                InName = true;
-            } else if (c == u'}') {
-                InName = false;
-                const QString replacement = Replacement(texts);
-                if (output.size() + replacement.size() > MaxExpandedLength)
-                    return false;
-                output += replacement;
-                Name.clear();
-            } else if (InName) {
-                Name += c;
-            } else {
-                output += c;
-            }
-        }
-        return output.size() <= MaxExpandedLength;
-    }
-
-    // The replacement is appended as it is and never scanned again, so braces typed into a
-    // label's texts are printed.
-    QString Replacement(const LabelTexts& texts) const
-    {
-        static const struct { const char16_t* Name; int Field; } Fields[] = {
-            {u"TIT", Field_Title},     {u"SUB", Field_SubTitle},  {u"TIM", Field_Time},
-            {u"SRC", Field_Source},    {u"ART", Field_Artist},    {u"LB1", Field_Contents1},
-            {u"LB2", Field_Contents2}, {u"LB3", Field_Contents3},
-        };
-        for (const auto& f : Fields)
-            if (Name == QStringView(f.Name))
-                return texts[f.Field];
-        if (Name == u"lt")
-            return QStringLiteral("{");
-        if (Name == u"gt")
-            return QStringLiteral("}");
-        return QString();
-    }
-};
-
 struct Origin {
     std::int32_t X = 0;
     std::int32_t Y = 0;
@@ -251,27 +197,6 @@ bool DrawCircle(ValueReader& in, DrawingSurface& surface, float scale, Origin o)
     surface.DrawArc(*cx, *cy, *radius, static_cast<float>(*start) * DegreesToRadians,
                     static_cast<float>(reducedEnd) * DegreesToRadians);
     return true;
-}
-
-// The output text cut at each LF; a CR right before the LF belongs to the line end. A text
-// that ends in a line end has no further line after it.
-QStringList CutLines(const QString& text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype lf = text.indexOf(u'\n', start);
-        if (lf < 0) {
-            lines.append(text.mid(start));
-            break;
-        }
-        qsizetype end = lf;
-        if (end > start && text[end - 1] == u'\r')
-            --end;
-        lines.append(text.mid(start, end - start));
-        start = lf + 1;
-    }
-    return lines;
 }
 
 bool SwitchOn(std::int16_t value, bool styleDefault)

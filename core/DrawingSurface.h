@@ -75,6 +75,10 @@ public:
     // The text as PrintLine would set it in this font, with the face and size the surface
     // would really use. Measuring leaves the current font and position alone.
     virtual TextExtent MeasureText(const TextFont& font, const QString& text) const = 0;
+    // What MeasureText depends on besides the font and the text: surfaces of one key measure
+    // every text alike, so a text laid out on one is laid out alike on the other. Empty for a
+    // surface whose measures are not to be kept (core/KeptLayouts.h).
+    virtual QString MeasureKey() const { return QString(); }
     // Until EndTurn, everything drawn is turned a quarter turn clockwise about (x, y), texts
     // included: a spine laid out along its length goes so on a position that stands upright.
     virtual void BeginTurn(std::int32_t x, std::int32_t y) = 0;

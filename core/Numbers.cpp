@@ -67,6 +67,19 @@ double NumberAtStart(const QString& text, NumberSyntax syntax)
 
 std::optional<double> StrictNumber(const QString& text)
 {
+    // Most values of a style are small whole numbers ("3", "-1", "2676"), read again at every
+    // drawing: up to 15 digits they are exact as they are summed, as the conversion would give.
+    const qsizetype n = text.size();
+    const bool negative = n > 0 && text[0] == u'-';
+    const qsizetype first = n > 0 && (negative || text[0] == u'+') ? 1 : 0;
+    if (n > first && n - first <= 15) {
+        double whole = 0.0;
+        qsizetype i = first;
+        while (i < n && IsDigit(text[i]))
+            whole = whole * 10.0 + (text[i++].unicode() - u'0');
+        if (i == n)
+            return negative ? -whole : whole;
+    }
     const QString t = text.trimmed();
     const qsizetype len = ScanNumber(t, 0, true);
     if (len == 0 || len != t.size())

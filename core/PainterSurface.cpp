@@ -115,6 +115,11 @@ TextExtent DeviceTextMeasure::operator()(const TextFont& font, const QString& te
     return extent;
 }
 
+QString DeviceTextMeasure::Key() const
+{
+    return QStringLiteral("%1/%2").arg(pixelsPerTwip_, 0, 'g', 17).arg(deviceDpi_, 0, 'g', 17);
+}
+
 PainterSurface::PainterSurface(QPainter& painter, double dpi, const QColor& foreground, double lineTwips)
     : painter_(painter), pixelsPerTwip_(dpi / TwipsPerInch), deviceDpi_(DeviceDpiOf(painter.device(), dpi)),
       measure_(painter.device(), dpi)

@@ -21,6 +21,8 @@ public:
     // dpi as for the PainterSurface; the device is only asked for its own resolution.
     DeviceTextMeasure(const QPaintDevice* device, double dpi);
     TextExtent operator()(const TextFont& font, const QString& text) const;
+    // The resolutions the measures depend on, as a text.
+    QString Key() const;
 
 private:
     const QPaintDevice* device_;
@@ -55,6 +57,7 @@ public:
     void SetFontItalic(bool on) override;
     void PrintLine(const QString& text) override;
     TextExtent MeasureText(const TextFont& font, const QString& text) const override;
+    QString MeasureKey() const override { return measure_.Key(); }
     void BeginTurn(std::int32_t x, std::int32_t y) override;
     void EndTurn() override;
     void SetColour(std::optional<Rgb> colour) override;

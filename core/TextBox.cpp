@@ -1,5 +1,8 @@
 #include "core/TextBox.h"
 
+#include "core/KeptLayouts.h"
+#include "core/SizeSearch.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -8,10 +11,7 @@ namespace {
 
 const QString Ellipsis = QStringLiteral("…");
 
-// Sizes are tried in whole twips, the steps a printer page sets them in.
-constexpr double TwipsPerPoint = 20.0;
-constexpr double FloorShare = 0.6;
-constexpr double FloorPoints = 4.0;
+constexpr double TwipsPerPoint = SizeStepsPerPoint;
 
 class Fitter {
 public:
@@ -49,48 +49,6 @@ public:
         for (const QString& l : lines)
             w = std::max(w, Measure(twips, l).Width);
         return w;
-    }
-
-    // The largest size in [low, high] for which fits holds, low when none does. Widths and
-    // heights grow nearly in step with the size, so the guess is mostly right or one off: the
-    // search steps from it, doubling its steps, and only then halves the gap.
-    template <typename Test>
-    static int Largest(int low, int high, int guess, Test fits)
-    {
-        guess = std::clamp(guess, low, high);
-        int good = low - 1;   // the largest size known to fit
-        int bad = high + 1;   // the smallest size known not to
-        if (fits(guess)) {
-            good = guess;
-            for (int step = 1; good < high; step *= 2) {
-                const int t = std::min(high, good + step);
-                if (!fits(t)) {
-                    bad = t;
-                    break;
-                }
-                good = t;
-            }
-        } else {
-            bad = guess;
-            for (int step = 1; bad > low; step *= 2) {
-                const int t = std::max(low, bad - step);
-                if (fits(t)) {
-                    good = t;
-                    break;
-                }
-                bad = t;
-            }
-            if (good < low)
-                return low;
-        }
-        while (bad - good > 1) {
-            const int mid = good + (bad - good) / 2;
-            if (fits(mid))
-                good = mid;
-            else
-                bad = mid;
-        }
-        return good;
     }
 
     // The longest start of the text that, with "…" after it, fits the width.
@@ -164,8 +122,10 @@ QString TextFlowLetter(TextFlow flow)
     return QString();
 }
 
-FittedText FitTextBox(const QStringList& lines, double points, const TextFont& font, float scale,
-                      std::int32_t pitch, const TextBox& box, const DrawingSurface& surface)
+namespace {
+
+FittedText FitFresh(const QStringList& lines, double points, const TextFont& font, float scale, std::int32_t pitch,
+                    const TextBox& box, const DrawingSurface& surface)
 {
     FittedText fitted{points, 1.0, lines};
     if (lines.isEmpty() || !(points > 0.0))
@@ -173,15 +133,14 @@ FittedText FitTextBox(const QStringList& lines, double points, const TextFont& f
     Fitter fit(font, scale, box, surface);
     const int own = static_cast<int>(std::lround(points * TwipsPerPoint));
     fit.SetOwn(points, own);
-    const int floor = std::min(own, static_cast<int>(std::ceil(
-                                        std::max(points * FloorShare, FloorPoints) * TwipsPerPoint - 1e-9)));
+    const int floor = FloorSize(points, own);
 
     // Width first: one size for every line of the element.
     int size = own;
     if (!fit.AllFit(own, lines)) {
         const double widest = fit.Widest(own, lines);
         const int estimate = static_cast<int>(std::floor(own * fit.WidthLimit() / widest));
-        size = Fitter::Largest(floor, own - 1, estimate, [&](int t) { return fit.AllFit(t, lines); });
+        size = LargestFitting(floor, own - 1, estimate, [&](int t) { return fit.AllFit(t, lines); });
     }
 
     // Then the height: when the lines do not fit at their pitch, the pitch keeps to the size
@@ -198,7 +157,7 @@ FittedText FitTextBox(const QStringList& lines, double points, const TextFont& f
         const qsizetype n = lines.size();
         if (blockHeight(size, n, 1.0) > fit.HeightLimit()) {
             const int estimate = static_cast<int>(std::floor(size * fit.HeightLimit() / proportional(size, n)));
-            size = Fitter::Largest(floor, size, estimate,
+            size = LargestFitting(floor, size, estimate,
                                    [&](int t) { return proportional(t, n) <= fit.HeightLimit(); });
             if (proportional(size, n) > fit.HeightLimit()) {
                 // As many lines as the height holds, one at least: a text of a million lines
@@ -228,4 +187,16 @@ FittedText FitTextBox(const QStringList& lines, double points, const TextFont& f
         }
     }
     return fitted;
+}
+
+}  // namespace
+
+FittedText FitTextBox(const QStringList& lines, double points, const TextFont& font, float scale,
+                      std::int32_t pitch, const TextBox& box, const DrawingSurface& surface)
+{
+    if (lines.isEmpty() || !(points > 0.0))
+        return FittedText{points, 1.0, lines};
+    static KeptLayouts<FittedText> kept;
+    return kept.Get(LayoutKeyOf(lines, points, font, scale, pitch, box, surface),
+                    [&] { return FitFresh(lines, points, font, scale, pitch, box, surface); });
 }

@@ -1,5 +1,6 @@
 #include "core/TextLayout.h"
 
+#include "core/KeptLayouts.h"
 #include "core/TrackTable.h"
 
 LaidText LayOutText(const QStringList& lines, double points, const TextFont& font, float scale,
@@ -16,6 +17,10 @@ LaidText LayOutText(const QStringList& lines, double points, const TextFont& fon
         laid.Rows = static_cast<int>(lines.size());
         return laid;
     }
-    const TextGauge gauge(points, font, scale, pitch, box, surface);
-    return box.Flow == TextFlow::Table ? LayOutTrackTable(lines, gauge) : LayOutWrapped(lines, gauge);
+    static KeptLayouts<LaidText> kept;
+    const QString own = box.Flow == TextFlow::Table ? TracksLeftOutText(0) : QString();
+    return kept.Get(LayoutKeyOf(lines, points, font, scale, pitch, box, surface, own), [&] {
+        const TextGauge gauge(points, font, scale, pitch, box, surface);
+        return box.Flow == TextFlow::Table ? LayOutTrackTable(lines, gauge) : LayOutWrapped(lines, gauge);
+    });
 }

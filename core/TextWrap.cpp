@@ -1,5 +1,6 @@
 #include "core/TextWrap.h"
 
+#include "core/SizeSearch.h"
 
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -9,9 +10,7 @@ namespace {
 
 const QString Ellipsis = QStringLiteral("…");
 
-constexpr double TwipsPerPoint = 20.0;
-constexpr double FloorShare = 0.6;
-constexpr double FloorPoints = 4.0;
+constexpr double TwipsPerPoint = SizeStepsPerPoint;
 
 QString WithoutTrailingSpaces(QString s)
 {
@@ -28,7 +27,7 @@ TextGauge::TextGauge(double points, const TextFont& font, float scale, std::int3
       own_(std::max(1, static_cast<int>(std::lround(points * TwipsPerPoint)))),
       width_(box.Width * static_cast<double>(scale)), height_(box.Height * static_cast<double>(scale))
 {
-    floor_ = std::min(own_, static_cast<int>(std::ceil(std::max(points * FloorShare, FloorPoints) * TwipsPerPoint - 1e-9)));
+    floor_ = FloorSize(points, own_);
 }
 
 double TextGauge::Width(int size, const QString& text) const
@@ -57,42 +56,7 @@ int TextGauge::Rows(int size) const
 
 int TextGauge::Largest(int guess, const std::function<bool(int)>& fits) const
 {
-    const int low = floor_;
-    const int high = own_;
-    guess = std::clamp(guess, low, high);
-    int good = low - 1;
-    int bad = high + 1;
-    if (fits(guess)) {
-        good = guess;
-        for (int step = 1; good < high; step *= 2) {
-            const int t = std::min(high, good + step);
-            if (!fits(t)) {
-                bad = t;
-                break;
-            }
-            good = t;
-        }
-    } else {
-        bad = guess;
-        for (int step = 1; bad > low; step *= 2) {
-            const int t = std::max(low, bad - step);
-            if (fits(t)) {
-                good = t;
-                break;
-            }
-            bad = t;
-        }
-        if (good < low)
-            return low;
-    }
-    while (bad - good > 1) {
-        const int mid = good + (bad - good) / 2;
-        if (fits(mid))
-            good = mid;
-        else
-            bad = mid;
-    }
-    return good;
+    return LargestFitting(floor_, own_, guess, fits);
 }
 
 QStringList TextGauge::Wrap(int size, const QString& text, double width, bool* broken) const

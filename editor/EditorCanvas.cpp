@@ -1,10 +1,12 @@
 #include "editor/EditorCanvas.h"
 
 #include "core/DrawLabel.h"
+#include "core/ElementColour.h"
 #include "core/Numbers.h"
 #include "core/PainterSurface.h"
 #include "core/TextBox.h"
 #include "core/Units.h"
+#include "editor/DrawnText.h"
 #include "editor/StyleEditModel.h"
 
 #include <QKeyEvent>
@@ -45,7 +47,10 @@ EditorCanvas::EditorCanvas(StyleEditModel& model, QWidget* parent) : QWidget(par
     setObjectName(QStringLiteral("EditorCanvas"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
-    connect(&model_, &StyleEditModel::Changed, this, qOverload<>(&QWidget::update));
+    connect(&model_, &StyleEditModel::Changed, this, [this] {
+        Forget();
+        update();
+    });
     Resize();
 }
 
@@ -54,6 +59,7 @@ double EditorCanvas::PixelsPerTwip() const { return ScreenDpi / 1440.0 * percent
 void EditorCanvas::SetZoom(int percent)
 {
     percent_ = std::clamp(percent, 100, 800);
+    Forget();
     Resize();
     update();
 }
@@ -61,12 +67,14 @@ void EditorCanvas::SetZoom(int percent)
 void EditorCanvas::SetMode(PrintMode mode)
 {
     mode_ = mode;
+    Forget();
     update();
 }
 
 void EditorCanvas::SetTexts(const LabelTexts& texts)
 {
     texts_ = texts;
+    Forget();
     update();
 }
 
@@ -87,23 +95,60 @@ QPointF EditorCanvas::ToWidget(QPointF twips) const
     return (twips + QPointF(MarginTwips, MarginTwips)) * PixelsPerTwip();
 }
 
+double EditorCanvas::GridTwips() const
+{
+    return TwipsPerMm * PixelsPerTwip() >= 4.0 ? TwipsPerMm : 5.0 * TwipsPerMm;
+}
+
+// A place in twips onto the nearest grid line, as the grid is drawn now.
 int EditorCanvas::Snapped(double twips) const
 {
     if (!snap_)
         return static_cast<int>(std::lround(twips));
-    return static_cast<int>(std::lround(std::round(twips / TwipsPerMm) * TwipsPerMm));
+    return static_cast<int>(std::lround(std::round(twips / GridTwips()) * GridTwips()));
+}
+
+const QHash<int, QRectF>& EditorCanvas::DrawnTexts() const
+{
+    if (drawnValid_)
+        return drawn_;
+    drawn_.clear();
+    const DeviceTextMeasure measure(this, ScreenDpi * percent_ / 100.0);
+    const std::unique_ptr<LabelStyle> shown = ShownStyle(model_.Style(), mode_);
+    for (int i = 0; i < model_.Count(); ++i) {
+        const QRectF r = DrawnTextBounds(*shown, i, texts_, Mode_Sticker, measure);
+        if (r.width() > 0 && r.height() > 0)
+            drawn_.insert(i, r);
+    }
+    drawnValid_ = true;
+    return drawn_;
+}
+
+QRectF EditorCanvas::ShownBounds(int element) const
+{
+    const auto it = DrawnTexts().constFind(element);
+    return it != DrawnTexts().constEnd() ? *it : ElementBounds(model_.Element(element), model_.Style().Font);
+}
+
+QList<GripPlace> EditorCanvas::Grips(int element) const
+{
+    // A text without a box offers its box's grip where its drawn lines end.
+    const auto it = DrawnTexts().constFind(element);
+    if (it != DrawnTexts().constEnd())
+        return {{Grip::TextBox, it->bottomRight()}};
+    return ElementGrips(model_.Element(element), model_.Style().Font);
 }
 
 void EditorCanvas::DrawGrid(QPainter& painter) const
 {
-    // Every millimetre once the lines are far enough apart to be told from each other; every
-    // centimetre darker.
-    const bool fine = TwipsPerMm * PixelsPerTwip() >= 4.0;
+    // Every millimetre once the lines are far enough apart to be told from each other, else
+    // every fifth; every centimetre darker. A move snaps onto these lines.
+    const int every = GridTwips() > TwipsPerMm ? 5 : 1;
     for (int mm = 0;; ++mm) {
         const double x = ToWidget(QPointF(mm * TwipsPerMm, 0)).x();
         if (x > width())
             break;
-        if (mm % 10 != 0 && !fine)
+        if (mm % every != 0)
             continue;
         painter.setPen(mm % 10 == 0 ? QColor(200, 210, 230) : QColor(235, 238, 245));
         painter.drawLine(QPointF(x, 0), QPointF(x, height()));
@@ -112,7 +157,7 @@ void EditorCanvas::DrawGrid(QPainter& painter) const
         const double y = ToWidget(QPointF(0, mm * TwipsPerMm)).y();
         if (y > height())
             break;
-        if (mm % 10 != 0 && !fine)
+        if (mm % every != 0)
             continue;
         painter.setPen(mm % 10 == 0 ? QColor(200, 210, 230) : QColor(235, 238, 245));
         painter.drawLine(QPointF(0, y), QPointF(width(), y));
@@ -121,27 +166,26 @@ void EditorCanvas::DrawGrid(QPainter& painter) const
 
 void EditorCanvas::DrawMarks(QPainter& painter) const
 {
-    const LabelStyle& style = model_.Style();
     // Text boxes, dashed, for every text that has one.
     QPen dashed(QColor(0, 120, 200), 1, Qt::DashLine);
     for (int i = 0; i < model_.Count(); ++i) {
         const StyleElement& e = model_.Element(i);
-        if (e.Kind != Kind_TEX || !ReadTextBox(e.Values[8]))
+        if (e.Kind != Kind_TEX || !ReadTextBox(TextBoxPart(e.Values[8])))
             continue;
-        const QRectF r = ElementBounds(e, style.Font);
+        const QRectF r = ShownBounds(i);
         painter.setPen(dashed);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(ToWidget(r.topLeft()), ToWidget(r.bottomRight())));
     }
     painter.setPen(QPen(QColor(255, 110, 0), 1));
     for (int i : model_.Selection()) {
-        const QRectF r = ElementBounds(model_.Element(i), style.Font);
+        const QRectF r = ShownBounds(i);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(ToWidget(r.topLeft()), ToWidget(r.bottomRight())).adjusted(-2, -2, 2, 2));
         if (model_.Selection().size() != 1)
             continue;
         painter.setBrush(QColor(255, 110, 0));
-        for (const GripPlace& g : ElementGrips(model_.Element(i), style.Font))
+        for (const GripPlace& g : Grips(i))
             painter.drawRect(QRectF(ToWidget(g.Place) - QPointF(GripPixels, GripPixels), QSizeF(2 * GripPixels, 2 * GripPixels)));
     }
     if (drag_ == Drag::Band) {
@@ -177,12 +221,12 @@ void EditorCanvas::mousePressEvent(QMouseEvent* event)
     setFocus();
     pressTwips_ = ToTwips(event->position());
     moved_ = QPoint();
-    ++gesture_;
+    gesture_ = model_.NewGesture();
     const double slack = 5.0 / PixelsPerTwip();
     // A grip of the one selected element comes first: it lies on the element's edge.
     if (model_.Selection().size() == 1) {
         const int i = model_.Selection().first();
-        for (const GripPlace& g : ElementGrips(model_.Element(i), model_.Style().Font)) {
+        for (const GripPlace& g : Grips(i)) {
             if (std::hypot(g.Place.x() - pressTwips_.x(), g.Place.y() - pressTwips_.y()) <= slack * 1.5) {
                 drag_ = Drag::Grip;
                 grip_ = g.Kind;
@@ -191,7 +235,7 @@ void EditorCanvas::mousePressEvent(QMouseEvent* event)
             }
         }
     }
-    const int hit = model_.ElementAt(pressTwips_, slack);
+    const int hit = model_.ElementAt(pressTwips_, slack, DrawnTexts());
     const bool adding = event->modifiers() & Qt::ShiftModifier;
     if (hit < 0) {
         if (!adding)
@@ -205,6 +249,7 @@ void EditorCanvas::mousePressEvent(QMouseEvent* event)
     else if (!model_.Selection().contains(hit))
         model_.Select({hit});
     drag_ = model_.Selection().contains(hit) ? Drag::Move : Drag::None;
+    anchor_ = QPointF(ValueNumber(model_.Element(hit), 1).value_or(0.0), ValueNumber(model_.Element(hit), 2).value_or(0.0));
 }
 
 void EditorCanvas::mouseMoveEvent(QMouseEvent* event)
@@ -212,7 +257,11 @@ void EditorCanvas::mouseMoveEvent(QMouseEvent* event)
     const QPointF at = ToTwips(event->position());
     switch (drag_) {
     case Drag::Move: {
-        const QPoint want(Snapped(at.x() - pressTwips_.x()), Snapped(at.y() - pressTwips_.y()));
+        // The element moves with the pointer and its place lands on a grid line: a move by whole
+        // grid steps would keep an element that stands between lines between them.
+        const QPointF free = anchor_ + (at - pressTwips_);
+        const QPoint want(Snapped(free.x()) - static_cast<int>(std::lround(anchor_.x())),
+                          Snapped(free.y()) - static_cast<int>(std::lround(anchor_.y())));
         model_.MoveSelection(want.x() - moved_.x(), want.y() - moved_.y(), gesture_);
         moved_ = want;
         break;
@@ -232,7 +281,7 @@ void EditorCanvas::mouseMoveEvent(QMouseEvent* event)
 void EditorCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (drag_ == Drag::Band) {
-        QList<int> chosen = model_.ElementsWithin(band_);
+        QList<int> chosen = model_.ElementsWithin(band_, DrawnTexts());
         if (event->modifiers() & Qt::ShiftModifier)
             chosen = model_.Selection() + chosen;
         drag_ = Drag::None;

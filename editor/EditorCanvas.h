@@ -6,6 +6,7 @@
 #include "core/Picture.h"
 #include "editor/ElementGeometry.h"
 
+#include <QHash>
 #include <QWidget>
 
 class StyleEditModel;
@@ -30,6 +31,13 @@ public:
 
     QSize sizeHint() const override;
 
+    // The rectangle the element covers on the canvas, in style twips: a text without a box as
+    // the renderer sets it with the texts shown, anything else as its values place it.
+    QRectF ShownBounds(int element) const;
+    // Where the grid lines stand, in twips: every millimetre where they are far enough apart
+    // to be told from each other, else every fifth.
+    double GridTwips() const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -41,6 +49,9 @@ private:
     enum class Drag { None, Move, Grip, Band };
     double PixelsPerTwip() const;
     int Snapped(double twips) const;
+    const QHash<int, QRectF>& DrawnTexts() const;
+    QList<GripPlace> Grips(int element) const;
+    void Forget() { drawnValid_ = false; }
     void DrawGrid(class QPainter& painter) const;
     void DrawMarks(class QPainter& painter) const;
     void Resize();
@@ -58,4 +69,8 @@ private:
     int gripElement_ = -1;
     QRectF band_;
     int gesture_ = 0;
+    // The place (values 1 and 2) of the element a move started on, which snaps onto the grid.
+    QPointF anchor_;
+    mutable QHash<int, QRectF> drawn_;
+    mutable bool drawnValid_ = false;
 };

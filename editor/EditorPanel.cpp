@@ -1,5 +1,6 @@
 #include "editor/EditorPanel.h"
 
+#include "core/ElementColour.h"
 #include "core/Numbers.h"
 #include "core/TextBox.h"
 #include "core/Units.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -63,6 +65,10 @@ EditorPanel::EditorPanel(StyleEditModel& model, QWidget* parent) : QWidget(paren
     layout->addWidget(elementBox);
     layout->addStretch();
     connect(&model_, &StyleEditModel::Changed, this, &EditorPanel::Refresh);
+    for (QWidget* field : findChildren<QAbstractSpinBox*>())
+        field->installEventFilter(this);
+    for (QWidget* field : findChildren<QComboBox*>())
+        field->installEventFilter(this);
     Refresh();
 }
 
@@ -71,8 +77,11 @@ void EditorPanel::BuildStyleBox(QFormLayout* form)
     Name_ = new QLineEdit(this);
     Name_->setObjectName(QStringLiteral("StyleName"));
     Comment_ = new QLineEdit(this);
+    Comment_->setObjectName(QStringLiteral("StyleComment"));
     FontName_ = new QLineEdit(this);
+    FontName_->setObjectName(QStringLiteral("FontName"));
     FontSize_ = new QDoubleSpinBox(this);
+    FontSize_->setObjectName(QStringLiteral("FontSize"));
     FontSize_->setRange(0, 999);
     FontSize_->setDecimals(2);
     FontSize_->setSuffix(QStringLiteral(" pt"));
@@ -112,15 +121,10 @@ void EditorPanel::BuildStyleBox(QFormLayout* form)
     switches->addWidget(FontBold_);
     switches->addWidget(FontItalic_);
     form->addRow(QString(), switches);
-    connect(Name_, &QLineEdit::editingFinished, this, [this] {
-        SetStyleKey([this](LabelStyle& s) { s.Name = Name_->text(); }, tr("名前の変更"));
-    });
-    connect(Comment_, &QLineEdit::editingFinished, this, [this] {
-        SetStyleKey([this](LabelStyle& s) { s.Comment = Comment_->text(); }, tr("コメントの変更"));
-    });
-    connect(FontName_, &QLineEdit::editingFinished, this, [this] {
-        SetStyleKey([this](LabelStyle& s) { s.Font.Name = FontName_->text(); }, tr("フォントの変更"));
-    });
+    Track(Name_, [this] { SetStyleKey([this](LabelStyle& s) { s.Name = Name_->text(); }, tr("名前の変更")); });
+    Track(Comment_, [this] { SetStyleKey([this](LabelStyle& s) { s.Comment = Comment_->text(); }, tr("コメントの変更")); });
+    Track(FontName_, [this] { SetStyleKey([this](LabelStyle& s) { s.Font.Name = FontName_->text(); }, tr("フォントの変更")); });
+    Track(FontSize_);
     connect(FontSize_, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         SetStyleKey([v](LabelStyle& s) { s.Font.SetSize(v); }, tr("フォントの変更"));
     });
@@ -161,6 +165,7 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
         c.Name = new QLabel(names[i], this);
         form->addRow(c.Name, row);
         connect(c.Mm, &QDoubleSpinBox::valueChanged, this, [this, c](double mm) { Set(c.Value, Whole(mm * TwipsPerMm)); });
+        Track(c.Mm);
         Coordinates_.append(c);
     }
     Start_ = new QSpinBox(this);
@@ -168,6 +173,7 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
     Start_->setRange(-1000, 1000);
     Start_->setSuffix(tr(" 度"));
     End_ = new QSpinBox(this);
+    End_->setObjectName(QStringLiteral("EndAngle"));
     End_->setRange(-1000, 1000);
     End_->setSuffix(tr(" 度"));
     form->addRow(tr("開始角"), Start_);
@@ -176,10 +182,12 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
     connect(End_, &QSpinBox::valueChanged, this, [this](int v) { Set(5, QString::number(v)); });
 
     Pitch_ = new QSpinBox(this);
+    Pitch_->setObjectName(QStringLiteral("LinePitch"));
     Pitch_->setRange(-1, 100000);
     Pitch_->setSpecialValueText(tr("文字の高さ"));
     Pitch_->setSuffix(QStringLiteral(" twip"));
     Size_ = new QDoubleSpinBox(this);
+    Size_->setObjectName(QStringLiteral("TextSize"));
     Size_->setRange(0, 999);
     Size_->setSpecialValueText(tr("スタイルの大きさ"));
     Size_->setSuffix(QStringLiteral(" pt"));
@@ -189,6 +197,8 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
     form->addRow(tr("文字サイズ"), Size_);
     form->addRow(tr("太字"), Bold_);
     form->addRow(tr("斜体"), Italic_);
+    for (QAbstractSpinBox* number : QList<QAbstractSpinBox*>{Start_, End_, Pitch_, Size_})
+        Track(number);
     connect(Pitch_, &QSpinBox::valueChanged, this, [this](int v) { Set(3, QString::number(v)); });
     connect(Size_, &QDoubleSpinBox::valueChanged, this, [this](double v) { Set(4, QString::number(v)); });
     connect(Bold_, &QComboBox::currentIndexChanged, this, [this] { Set(5, QString::number(Bold_->currentData().toInt())); });
@@ -197,37 +207,118 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
     Text_ = new QPlainTextEdit(this);
     Text_->setObjectName(QStringLiteral("ElementText"));
     Text_->setMaximumHeight(70);
+    Text_->installEventFilter(this);
     form->addRow(tr("文字列"), Text_);
     auto* buttons = new QGridLayout;
     const QStringList placeholders = {"{TIT}", "{SUB}", "{TIM}", "{SRC}", "{ART}", "{LB1}", "{LB2}", "{LB3}", "{lt}", "{gt}"};
     for (int i = 0; i < placeholders.size(); ++i) {
         auto* b = new QPushButton(placeholders[i], this);
         b->setFocusPolicy(Qt::NoFocus);
+        // As wide as its text, not the style's broadest button: five of those in a row made the
+        // properties too wide to leave the label its room on a small screen.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(placeholders[i]) + 2 * b->fontMetrics().averageCharWidth());
         connect(b, &QPushButton::clicked, this, [this, p = placeholders[i]] {
             Text_->insertPlainText(p);
-            Set(7, Text_->toPlainText());
         });
         buttons->addWidget(b, i / 5, i % 5);
         ElementRows_.append(b);
     }
     form->addRow(QString(), buttons);
-    connect(Text_, &QPlainTextEdit::textChanged, this, [this] { Set(7, Text_->toPlainText()); });
+    connect(Text_, &QPlainTextEdit::textChanged, this, [this] {
+        if (Current() != textElement_) {
+            textElement_ = Current();
+            textGesture_ = model_.NewGesture();
+        }
+        Set(7, Text_->toPlainText(), textGesture_);
+    });
     BoxWidth_ = MmBox(this, 0, 10000);
+    BoxWidth_->setObjectName(QStringLiteral("BoxWidth"));
     BoxWidth_->setSpecialValueText(tr("なし"));
     BoxHeight_ = MmBox(this, 0, 10000);
+    BoxHeight_->setObjectName(QStringLiteral("BoxHeight"));
     BoxHeight_->setSpecialValueText(tr("制限なし"));
     form->addRow(tr("文字枠の幅"), BoxWidth_);
     form->addRow(tr("文字枠の高さ"), BoxHeight_);
     const auto box = [this] {
-        const double w = BoxWidth_->value() * TwipsPerMm;
-        const double h = BoxHeight_->value() * TwipsPerMm;
         const int current = Current();
-        const std::optional<TextBox> was = current >= 0 ? ReadTextBox(model_.Element(current).Values[8]) : std::nullopt;
+        // The box keeps its flow and the text its colour, which share the value.
+        const QString value8 = current >= 0 ? model_.Element(current).Values[8] : QString();
+        const std::optional<TextBox> was = ReadTextBox(TextBoxPart(value8));
+        // The millimetres show the twips rounded to a tenth: the side not changed keeps its twips.
+        const auto twips = [](const QDoubleSpinBox* mm, double stored) {
+            return std::fabs(mm->value() - std::round(stored / TwipsPerMm * 10.0) / 10.0) < 1e-6 ? stored
+                                                                                               : mm->value() * TwipsPerMm;
+        };
+        const double w = twips(BoxWidth_, was ? was->Width : 0.0);
+        const double h = twips(BoxHeight_, was ? was->Height : 0.0);
         const QString flow = TextFlowLetter(was ? was->Flow : TextFlow::Shrink);
-        Set(8, w < 1 ? QString() : (h < 1 ? Whole(w) : Whole(w) + u'x' + Whole(h)) + flow);
+        const QString part = w < 1 ? QString() : (h < 1 ? Whole(w) : Whole(w) + u'x' + Whole(h)) + flow;
+        Set(8, JoinTextValue(part, TextColourPart(value8)));
     };
     connect(BoxWidth_, &QDoubleSpinBox::valueChanged, this, box);
     connect(BoxHeight_, &QDoubleSpinBox::valueChanged, this, box);
+    Track(BoxWidth_);
+    Track(BoxHeight_);
+}
+
+void EditorPanel::Track(QLineEdit* edit, const std::function<void()>& apply)
+{
+    connect(edit, &QLineEdit::textEdited, this, [this, edit, apply] { SetPending(edit, apply); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, apply] {
+        if (pending_ == edit)
+            SetPending(nullptr, {});
+        apply();
+    });
+}
+
+// A number is applied when it is complete: on Enter, on leaving the field, or on a step of its
+// arrows; never at each key, where "400" would pass through 4 and 40.
+void EditorPanel::Track(QAbstractSpinBox* box)
+{
+    box->setKeyboardTracking(false);
+    // Without keyboard tracking the box announces no text until it interprets it; its own
+    // line edit says when a key changed it.
+    if (auto* edit = box->findChild<QLineEdit*>())
+        connect(edit, &QLineEdit::textEdited, this, [this, box] { SetPending(box, [box] { box->interpretText(); }); });
+    connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] {
+        if (pending_ == box)
+            SetPending(nullptr, {});
+    });
+}
+
+void EditorPanel::SetPending(QWidget* field, const std::function<void()>& apply)
+{
+    const bool was = pending_ != nullptr;
+    pending_ = field;
+    applyPending_ = apply;
+    if (was != (field != nullptr))
+        emit PendingChanged();
+}
+
+bool EditorPanel::Commit()
+{
+    if (!pending_)
+        return true;
+    const int before = refusals_;
+    // Applying changes the model, whose refresh clears what is pending: the step is taken out first.
+    const std::function<void()> apply = std::move(applyPending_);
+    SetPending(nullptr, {});
+    apply();
+    return refusals_ == before;
+}
+
+bool EditorPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Each visit to the text is a step of its own.
+    if (watched == Text_ && event->type() == QEvent::FocusIn)
+        textElement_ = -1;
+    // The wheel scrolls the properties; it turns a number or a choice only in the field that has
+    // the focus, so that scrolling past a field never changes it.
+    if (event->type() == QEvent::Wheel && watched != Text_ && !static_cast<QWidget*>(watched)->hasFocus()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int EditorPanel::Current() const
@@ -237,16 +328,17 @@ int EditorPanel::Current() const
 
 void EditorPanel::Refuse(const QString& why)
 {
+    ++refusals_;
     Platform().MessageBox(why, MsgButtons::Ok, 1, MsgIcon::Exclamation);
     Refresh();
 }
 
-void EditorPanel::Set(int value, const QString& text)
+void EditorPanel::Set(int value, const QString& text, int gesture)
 {
     if (refreshing_ || Current() < 0)
         return;
     QString why;
-    if (!model_.SetValue(Current(), value, text, &why) && !why.isEmpty())
+    if (!model_.SetValue(Current(), value, text, &why, gesture) && !why.isEmpty())
         Refuse(why);
 }
 
@@ -263,6 +355,7 @@ void EditorPanel::SetStyleKey(const std::function<void(LabelStyle&)>& change, co
 
 void EditorPanel::Refresh()
 {
+    SetPending(nullptr, {});
     refreshing_ = true;
     const LabelStyle& style = model_.Style();
     Name_->setText(style.Name);
@@ -310,7 +403,7 @@ void EditorPanel::Refresh()
     Italic_->setCurrentIndex(std::max(0, Italic_->findData(text ? static_cast<int>(number(6)) : 0)));
     if (!text || Text_->toPlainText() != e->Values[7])
         Text_->setPlainText(text ? e->Values[7] : QString());
-    const auto box = text ? ReadTextBox(e->Values[8]) : std::nullopt;
+    const auto box = text ? ReadTextBox(TextBoxPart(e->Values[8])) : std::nullopt;
     BoxWidth_->setValue(box ? box->Width / TwipsPerMm : 0.0);
     BoxHeight_->setValue(box ? box->Height / TwipsPerMm : 0.0);
     refreshing_ = false;

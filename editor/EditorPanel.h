@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractSpinBox;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -21,8 +22,21 @@ class EditorPanel : public QWidget {
 public:
     EditorPanel(StyleEditModel& model, QWidget* parent = nullptr);
 
-    // Takes what the model holds now into the controls.
+    // Takes what the model holds now into the controls; a field typed in and not yet applied
+    // goes back to the model's value.
     void Refresh();
+    // Applies the field typed in and not yet applied, as leaving it would. False when its value
+    // was refused (the user has been told why, and the field shows the model's value again).
+    bool Commit();
+    // True while a field holds a typed value that is not yet applied.
+    bool Pending() const { return pending_ != nullptr; }
+
+signals:
+    // Pending() changed.
+    void PendingChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Coordinate {
@@ -33,13 +47,25 @@ private:
     };
     void BuildStyleBox(QFormLayout* form);
     void BuildElementBox(QFormLayout* form);
-    void Set(int value, const QString& text);
+    void Set(int value, const QString& text, int gesture = 0);
     void SetStyleKey(const std::function<void(LabelStyle&)>& change, const QString& what);
     void Refuse(const QString& why);
     int Current() const;
+    void Track(QLineEdit* edit, const std::function<void()>& apply);
+    void Track(QAbstractSpinBox* box);
+    void SetPending(QWidget* field, const std::function<void()>& apply);
 
     StyleEditModel& model_;
     bool refreshing_ = false;
+    // The field typed in since it was last applied, and how to apply it. Typing needs the
+    // focus, so there is at most one: leaving a field applies it.
+    QWidget* pending_ = nullptr;
+    std::function<void()> applyPending_;
+    int refusals_ = 0;
+    // Typing in the text of one element is one step to undo, until the focus or the element
+    // changes.
+    int textGesture_ = 0;
+    int textElement_ = -1;
     QLineEdit* Name_ = nullptr;
     QLineEdit* Comment_ = nullptr;
     QLineEdit* FontName_ = nullptr;

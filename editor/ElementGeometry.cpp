@@ -1,6 +1,7 @@
 #include "editor/ElementGeometry.h"
 
 #include "core/DrawingSurface.h"
+#include "core/ElementColour.h"
 #include "core/Numbers.h"
 #include "core/TextBox.h"
 
@@ -74,7 +75,7 @@ QRectF ElementBounds(const StyleElement& e, const StyleFont& font)
         return QRectF(Value(e, 1) - r, Value(e, 2) - r, 2 * r, 2 * r);
     }
     case Kind_TEX:
-        if (const auto box = ReadTextBox(e.Values[8])) {
+        if (const auto box = ReadTextBox(TextBoxPart(e.Values[8]))) {
             const double height = box->Height > 0 ? box->Height : TextEstimate(e, font).height();
             return QRectF(Value(e, 1), Value(e, 2), box->Width, height);
         }
@@ -174,9 +175,10 @@ StyleElement GrippedElement(const StyleElement& element, Grip grip, QPoint to)
     case Grip::TextBox: {
         const double w = std::max(1.0, to.x() - Value(element, 1));
         const double h = std::max(1.0, to.y() - Value(element, 2));
-        // The box keeps its flow: a wrapping text stays one.
-        const std::optional<TextBox> was = ReadTextBox(e.Values[8]);
-        e.Values[8] = Number(w) + u'x' + Number(h) + TextFlowLetter(was ? was->Flow : TextFlow::Shrink);
+        // The box keeps its flow, and the text its colour: a wrapping text stays one.
+        const std::optional<TextBox> was = ReadTextBox(TextBoxPart(e.Values[8]));
+        e.Values[8] = JoinTextValue(Number(w) + u'x' + Number(h) + TextFlowLetter(was ? was->Flow : TextFlow::Shrink),
+                                    TextColourPart(e.Values[8]));
         break;
     }
     case Grip::None:

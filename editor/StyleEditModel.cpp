@@ -68,20 +68,23 @@ void StyleEditModel::Toggle(int element)
     Select(s);
 }
 
-int StyleEditModel::ElementAt(QPointF point, double slack) const
+int StyleEditModel::ElementAt(QPointF point, double slack, const QHash<int, QRectF>& drawn) const
 {
     // Later elements are drawn over earlier ones.
-    for (int i = Count() - 1; i >= 0; --i)
-        if (HitsElement(Element(i), style_->Font, point, slack))
+    for (int i = Count() - 1; i >= 0; --i) {
+        const auto it = drawn.constFind(i);
+        if (it != drawn.constEnd() ? it->adjusted(-slack, -slack, slack, slack).contains(point)
+                                   : HitsElement(Element(i), style_->Font, point, slack))
             return i;
+    }
     return -1;
 }
 
-QList<int> StyleEditModel::ElementsWithin(const QRectF& band) const
+QList<int> StyleEditModel::ElementsWithin(const QRectF& band, const QHash<int, QRectF>& drawn) const
 {
     QList<int> found;
     for (int i = 0; i < Count(); ++i) {
-        const QRectF r = ElementBounds(Element(i), style_->Font);
+        const QRectF r = drawn.value(i, ElementBounds(Element(i), style_->Font));
         if (band.contains(r.topLeft()) && band.contains(r.bottomRight()))
             found.append(i);
     }
@@ -237,7 +240,7 @@ QString StyleEditModel::DrawRefusal(const LabelStyle& style)
     return QString();
 }
 
-bool StyleEditModel::SetValue(int element, int value, const QString& text, QString* refusal)
+bool StyleEditModel::SetValue(int element, int value, const QString& text, QString* refusal, int gesture)
 {
     if (element < 0 || element >= Count() || value < 0 || value >= StoredValueCount)
         return false;
@@ -253,7 +256,7 @@ bool StyleEditModel::SetValue(int element, int value, const QString& text, QStri
             *refusal = why;
         return false;
     }
-    Push(std::move(after), selection_, tr("値の変更"), 0);
+    Push(std::move(after), selection_, tr("値の変更"), gesture);
     return true;
 }
 

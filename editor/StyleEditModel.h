@@ -4,6 +4,7 @@
 #include "core/LabelModel.h"
 #include "editor/ElementGeometry.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QUndoStack>
@@ -26,14 +27,17 @@ public:
     const QList<int>& Selection() const { return selection_; }
     void Select(const QList<int>& elements);
     void Toggle(int element);
-    // The topmost element under the point (twips), or -1.
-    int ElementAt(QPointF point, double slack) const;
+    // The topmost element under the point (twips), or -1. drawn: the rectangles texts were
+    // really drawn in, where the canvas knows them better than the values tell.
+    int ElementAt(QPointF point, double slack, const QHash<int, QRectF>& drawn = {}) const;
     // Every element whose rectangle lies within the band.
-    QList<int> ElementsWithin(const QRectF& band) const;
+    QList<int> ElementsWithin(const QRectF& band, const QHash<int, QRectF>& drawn = {}) const;
 
     // Each of these is one step of the undo stack. Steps with the same non-zero gesture merge,
     // so that one drag is undone at once.
     void MoveSelection(int dx, int dy, int gesture = 0);
+    // A gesture number that no other gesture of this model has had.
+    int NewGesture() { return ++gestures_; }
     void DragGrip(int element, Grip grip, QPoint to, int gesture);
     // False when the style holds 256 elements already.
     bool Add(ElementKind kind, QPoint at);
@@ -43,7 +47,8 @@ public:
     void SendToBack();
     // A value typed into the panel, or the style's own keys. Refused, with the renderer's own
     // message, when the style could then no longer be drawn.
-    bool SetValue(int element, int value, const QString& text, QString* refusal);
+    // Values set with the same non-zero gesture are one step, as a drag is.
+    bool SetValue(int element, int value, const QString& text, QString* refusal, int gesture = 0);
     bool SetStyle(const LabelStyle& changed, const QString& what, QString* refusal);
 
     // Why the renderer would refuse the style, or empty when it draws on paper and sticker.
@@ -63,4 +68,5 @@ private:
     std::unique_ptr<LabelStyle> style_;
     QList<int> selection_;
     QUndoStack undo_;
+    int gestures_ = 1000;
 };

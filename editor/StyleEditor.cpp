@@ -7,6 +7,7 @@
 #include "editor/EditorPanel.h"
 #include "editor/StyleEditModel.h"
 #include "editor/UserStyleLibrary.h"
+#include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 
 #include <QAction>
@@ -19,7 +20,9 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -47,11 +50,17 @@ LabelTexts PreviewTexts(const LabelDocument& label)
     return texts;
 }
 
-QAction* Command(QToolBar* bar, const QString& caption, const QString& name, const std::function<void()>& run)
+// A tool bar button takes no focus, so a field typed in is still open when it is pressed:
+// the field is applied first, and the command works on the style as the user sees it.
+QAction* Command(QToolBar* bar, EditorPanel* panel, const QString& caption, const QString& name,
+                 const std::function<void()>& run)
 {
     QAction* a = bar->addAction(caption);
     a->setObjectName(name);
-    QObject::connect(a, &QAction::triggered, bar, run);
+    QObject::connect(a, &QAction::triggered, bar, [panel, run] {
+        if (panel->Commit())
+            run();
+    });
     return a;
 }
 
@@ -70,25 +79,39 @@ StyleEditor::StyleEditor(const LabelStyle& style, int index, const LabelDocument
     connect(&label, &LabelDocument::PictureChanged, this, [this, &label] { canvas_->SetPictures(PicturesFor(label.Picture())); });
     connect(&StyleLibraryChanges(), &LibraryChanges::Changed, this, &StyleEditor::FollowLibrary);
     panel_ = new EditorPanel(*model_, this);
+    connect(panel_, &EditorPanel::PendingChanged, this, &StyleEditor::UpdateCaption);
     auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("CanvasScroll"));
     scroll->setWidget(canvas_);
     scroll->setBackgroundRole(QPalette::Dark);
+    // The properties are taller than a small screen: they scroll, so the window can be as low
+    // as the screen and every row of them still be reached.
+    auto* properties = new QScrollArea(this);
+    properties->setObjectName(QStringLiteral("PanelScroll"));
+    properties->setWidget(panel_);
+    properties->setWidgetResizable(true);
+    properties->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    properties->setFrameShape(QFrame::NoFrame);
+    properties->setMinimumWidth(panel_->minimumSizeHint().width() + properties->verticalScrollBar()->sizeHint().width());
     auto* split = new QSplitter(this);
     split->addWidget(scroll);
-    split->addWidget(panel_);
+    split->addWidget(properties);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 1);
     setCentralWidget(split);
     BuildActions();
     connect(&model_->Undo(), &QUndoStack::cleanChanged, this, &StyleEditor::UpdateCaption);
     UpdateCaption();
-    resize(1000, 700);
+    FitScreen();
+    // Most of the width goes to the label.
+    split->setSizes({width() - properties->minimumWidth(), properties->minimumWidth()});
     // Commands longer than the window is wide (English ones are) get a second row, rather
     // than hiding behind the tool bar's overflow arrow.
     const auto* tools = findChild<QToolBar*>(QStringLiteral("EditorTools"));
     auto* view = findChild<QToolBar*>(QStringLiteral("ViewTools"));
     if (tools->sizeHint().width() + view->sizeHint().width() > width())
         insertToolBarBreak(view);
+    KeepWindowPlace(this, QStringLiteral("StyleEditor"));
 }
 
 StyleEditor::~StyleEditor()
@@ -107,15 +130,15 @@ void StyleEditor::BuildActions()
             Platform().MessageBox(tr("一つのスタイルに置ける図形と文字は %1 個までです．").arg(MaxElements), MsgButtons::Ok, 1,
                                   MsgIcon::Exclamation);
     };
-    Command(bar, tr("線"), QStringLiteral("AddLine"), [add] { add(Kind_LIN); });
-    Command(bar, tr("四角"), QStringLiteral("AddBox"), [add] { add(Kind_BOX); });
-    Command(bar, tr("円"), QStringLiteral("AddCircle"), [add] { add(Kind_CIR); });
-    Command(bar, tr("文字"), QStringLiteral("AddText"), [add] { add(Kind_TEX); });
+    Command(bar, panel_, tr("線"), QStringLiteral("AddLine"), [add] { add(Kind_LIN); });
+    Command(bar, panel_, tr("四角"), QStringLiteral("AddBox"), [add] { add(Kind_BOX); });
+    Command(bar, panel_, tr("円"), QStringLiteral("AddCircle"), [add] { add(Kind_CIR); });
+    Command(bar, panel_, tr("文字"), QStringLiteral("AddText"), [add] { add(Kind_TEX); });
     bar->addSeparator();
-    Command(bar, tr("削除"), QStringLiteral("DeleteElements"), [this] { model_->DeleteSelection(); });
-    Command(bar, tr("複製"), QStringLiteral("Duplicate"), [this] { model_->DuplicateSelection(); });
-    Command(bar, tr("最前面へ"), QStringLiteral("ToFront"), [this] { model_->BringToFront(); });
-    Command(bar, tr("最背面へ"), QStringLiteral("ToBack"), [this] { model_->SendToBack(); });
+    Command(bar, panel_, tr("削除"), QStringLiteral("DeleteElements"), [this] { model_->DeleteSelection(); });
+    Command(bar, panel_, tr("複製"), QStringLiteral("Duplicate"), [this] { model_->DuplicateSelection(); });
+    Command(bar, panel_, tr("最前面へ"), QStringLiteral("ToFront"), [this] { model_->BringToFront(); });
+    Command(bar, panel_, tr("最背面へ"), QStringLiteral("ToBack"), [this] { model_->SendToBack(); });
     bar->addSeparator();
     // The captions stay as they are and the step they would take goes into the tool tip: a
     // caption that grew with the step's name would push the last commands of the tool bars
@@ -129,14 +152,20 @@ void StyleEditor::BuildActions()
     };
     QAction* undo = stepAction(tr("元に戻す"), stack.canUndo(), stack.undoText());
     undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(undo, &QAction::triggered, this, [this, &stack] {
+        if (panel_->Commit())
+            stack.undo();
+    });
     connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::undoTextChanged, undo, [undo](const QString& step) {
         undo->setToolTip(step.isEmpty() ? undo->text() : undo->text() + QLatin1Char(' ') + step);
     });
     QAction* redo = stepAction(tr("やり直し"), stack.canRedo(), stack.redoText());
     redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-    connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(redo, &QAction::triggered, this, [this, &stack] {
+        if (panel_->Commit())
+            stack.redo();
+    });
     connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
     connect(&stack, &QUndoStack::redoTextChanged, redo, [redo](const QString& step) {
         redo->setToolTip(step.isEmpty() ? redo->text() : redo->text() + QLatin1Char(' ') + step);
@@ -163,18 +192,33 @@ void StyleEditor::BuildActions()
     connect(snap, &QCheckBox::toggled, this, [this](bool on) { canvas_->SetSnap(on); });
     bar->addWidget(snap);
     bar->addSeparator();
-    Command(bar, tr("保存"), QStringLiteral("SaveStyle"), [this] { Save(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    Command(bar, tr("名前の変更"), QStringLiteral("RenameStyle"), [this] {
+    Command(bar, panel_, tr("保存"), QStringLiteral("SaveStyle"), [this] { Save(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Command(bar, panel_, tr("名前の変更"), QStringLiteral("RenameStyle"), [this] {
         if (const std::optional<QString> name = Platform().AskText(tr("名前の変更"), tr("スタイルの名前"), model_->Style().Name))
             Rename(*name);
     });
-    Command(bar, tr("スタイルの削除"), QStringLiteral("DeleteStyle"), [this] { DeleteStyle(); });
+    Command(bar, panel_, tr("スタイルの削除"), QStringLiteral("DeleteStyle"), [this] { DeleteStyle(); });
 }
 
 void StyleEditor::UpdateCaption()
 {
     const QString name = model_->Style().Name.isEmpty() ? tr("新しいスタイル") : model_->Style().Name;
-    setWindowTitle(tr("スタイルの編集 - %1%2").arg(name, model_->Modified() ? QStringLiteral(" *") : QString()));
+    setWindowTitle(tr("スタイルの編集 - %1%2").arg(name, Modified() ? QStringLiteral(" *") : QString()));
+}
+
+bool StyleEditor::Modified() const { return model_->Modified() || panel_->Pending(); }
+
+void StyleEditor::FitScreen()
+{
+    // As large as the editor likes to be, but never beyond the screen it opens on, frame and
+    // task bars left out.
+    QSize size(1000, 700);
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        const QSize frame = frameGeometry().size() - geometry().size();
+        size = size.boundedTo(free.size() - frame);
+    }
+    resize(size);
 }
 
 void StyleEditor::FollowLibrary()
@@ -187,6 +231,9 @@ void StyleEditor::FollowLibrary()
 
 bool StyleEditor::Save()
 {
+    // What is being typed is part of the style the user saves.
+    if (!panel_->Commit())
+        return false;
     int written = 0;
     if (!ChangeUserLibrary(model_->Style(), index_, LibraryChange::Write, &written, &asOpened_))
         return false;
@@ -210,6 +257,7 @@ bool StyleEditor::Rename(const QString& name)
 bool StyleEditor::DeleteStyle()
 {
     if (index_ < 1) {
+        panel_->Refresh();
         model_->MarkSaved();
         close();
         return true;
@@ -219,6 +267,7 @@ bool StyleEditor::DeleteStyle()
         return false;
     if (!ChangeUserLibrary(model_->Style(), index_, LibraryChange::Remove, nullptr, &asOpened_))
         return false;
+    panel_->Refresh();
     model_->MarkSaved();
     close();
     return true;
@@ -226,6 +275,10 @@ bool StyleEditor::DeleteStyle()
 
 bool StyleEditor::ConfirmClose()
 {
+    // A value typed and not yet applied is a change like any other; one that is refused keeps
+    // the window open, with the reason told.
+    if (!panel_->Commit())
+        return false;
     if (!model_->Modified())
         return true;
     switch (Platform().MessageBox(tr("スタイルへの変更を保存しますか？"), MsgButtons::YesNoCancel, 1, MsgIcon::Exclamation)) {

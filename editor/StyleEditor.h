@@ -28,7 +28,10 @@ public:
     bool Rename(const QString& name);
     bool DeleteStyle();
     // True when the window may close: nothing unsaved, or the user chose to save or drop it.
+    // A field typed in and not yet applied is applied first.
     bool ConfirmClose();
+    // Changes since the last save, a value still being typed included.
+    bool Modified() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,6 +39,7 @@ protected:
 private:
     void BuildActions();
     void UpdateCaption();
+    void FitScreen();
     void FollowLibrary();
 
     StyleEditModel* model_;

@@ -82,7 +82,7 @@ bool UserLibraryChange::Prepare()
         outcome = ReadWholeFile(source, &bytes, &reason);
     }
     if (outcome != ReadOutcome::Read) {
-        ReportReadFailure(source, reason);
+        Tell(ReadFailureText(source, reason));
         return false;
     }
     const auto table = std::make_unique<StyleTable>();

@@ -29,7 +29,7 @@ QString VersionNumberText(double value)
     return text;
 }
 
-void WriteErrorLog(int errorNumber)
+Result WriteErrorLog(int errorNumber)
 {
     const QString crlf = QStringLiteral("\r\n");
     QString block;
@@ -43,15 +43,9 @@ void WriteErrorLog(int errorNumber)
     block += QStringLiteral("エラーが発生した場合，このファイルも作者までお送り下さい．") + crlf;
     block += QString(64, u'-') + crlf;
 
-    // A log that cannot be written is told once; the caller goes on to report the error
-    // itself and end, so nothing waits on the log.
     const QString path = ErrorLogLocation();
-    QString reason;
-    if (!FolderTakesWrites(QFileInfo(path).absolutePath(), true, &reason)) {
-        ReportUnwritableOnce(OwnFile::ErrorLog, path, reason);
-        return;
-    }
+    if (Result folder = FolderTakesWrites(QFileInfo(path).absolutePath(), true); !folder)
+        return folder;
     // Appended to only when it is a regular file: a FIFO would wait for a reader for ever.
-    if (!AppendToFile(path, ToCp932(block), &reason))
-        ReportUnwritableOnce(OwnFile::ErrorLog, path, reason);
+    return AppendToFile(path, ToCp932(block));
 }

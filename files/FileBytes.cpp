@@ -1,7 +1,6 @@
 #include "files/FileBytes.h"
 
 #include "platform/FileNames.h"
-#include "platform/Platform.h"
 #include "platform/SafeReplace.h"
 
 #include <QCoreApplication>
@@ -16,17 +15,12 @@ ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reaso
     return read.Outcome;
 }
 
-bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason, OutputBatch* batch)
+Result ReplaceWholeFile(const QString& path, const QByteArray& bytes, OutputBatch* batch)
 {
-    return ReplaceFileContents(path, bytes, reason, WhenFolderLocked::Fail, batch);
+    return ReplaceFileContents(path, bytes, WhenFolderLocked::Fail, batch);
 }
 
 QString ReadFailureText(const QString& path, const QString& reason)
 {
     return QCoreApplication::translate("FileBytes", "ファイルを読み込めませんでした．\r\n%1\r\n%2").arg(ShownPath(path), reason);
-}
-
-void ReportReadFailure(const QString& path, const QString& reason)
-{
-    Platform().MessageBox(ReadFailureText(path, reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
 }

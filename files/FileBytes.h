@@ -1,5 +1,6 @@
 #pragma once
 // Whole files in and out, with the reason of a failure in words the user reads.
+#include "core/Result.h"
 #include "core/Spaces.h"
 #include "platform/BoundedRead.h"
 
@@ -20,10 +21,8 @@ ReadOutcome ReadWholeFile(const QString& path, QByteArray* bytes, QString* reaso
 
 // Puts bytes in place as the whole file at path, through ReplacingFile: a temporary file in
 // the same folder replaces the old file only when every byte was written. On failure the
-// old file is as it was and *reason says why. With a batch, its folder is synced by the batch.
-bool ReplaceWholeFile(const QString& path, const QByteArray& bytes, QString* reason, OutputBatch* batch = nullptr);
+// old file is as it was, and the result says why. With a batch, its folder is synced by the batch.
+Result ReplaceWholeFile(const QString& path, const QByteArray& bytes, OutputBatch* batch = nullptr);
 
 // "ファイルを読み込めませんでした．" + path + reason, on three lines.
 QString ReadFailureText(const QString& path, const QString& reason);
-// That text in a message box with an exclamation mark.
-void ReportReadFailure(const QString& path, const QString& reason);

@@ -74,8 +74,10 @@ GuardedWrite GuardedFile::Write(const QByteArray& bytes, QString* reason)
     }
     if (ChangedSinceRead())
         return GuardedWrite::ChangedSinceRead;
-    if (!ReplaceWholeFile(path_, bytes, reason))
+    if (const Result replaced = ReplaceWholeFile(path_, bytes); !replaced) {
+        *reason = replaced.Reason();
         return GuardedWrite::Failed;
+    }
     read_ = StateOf(path_, &bytes);
     return GuardedWrite::Written;
 }

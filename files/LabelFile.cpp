@@ -1,7 +1,7 @@
 #include "files/LabelFile.h"
 
 #include "core/Cp932.h"
-#include "core/Document.h"
+#include "core/LabelModel.h"
 #include "core/Numbers.h"
 #include "files/FileBytes.h"
 #include "files/LabelPicture.h"
@@ -195,7 +195,7 @@ QString ReadTerminatedString(const QString& path, std::int32_t& position)
     return ReadTerminatedString(QByteArrayView(bytes), position);
 }
 
-bool WriteStylePart(const QString& path, std::int32_t textPartEnd)
+bool WriteStylePart(const QString& path, std::int32_t textPartEnd, const LabelStyle& style)
 {
     if (textPartEnd < 0)
         return false;
@@ -205,18 +205,16 @@ bool WriteStylePart(const QString& path, std::int32_t textPartEnd)
     if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Failed || bytes.size() < textPartEnd)
         return false;
     bytes.truncate(textPartEnd);
-    bytes += StylePartBytes(CurrentLabel().Style());
-    return ReplaceWholeFile(path, bytes, &reason);
+    bytes += StylePartBytes(style);
+    return ReplaceWholeFile(path, bytes).Ok();
 }
 
-bool ReadStylePart(const QString& path, std::int32_t& position)
+bool ReadStylePart(const QString& path, std::int32_t& position, LabelStyle& style)
 {
     QByteArray bytes;
     QString reason;
     if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
         return false;
-    LabelStyle style = CurrentLabel().Style();
     ReadStylePart(QByteArrayView(bytes), position, style);
-    CurrentLabel().SetStyle(style);
     return true;
 }

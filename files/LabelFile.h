@@ -47,13 +47,13 @@ QByteArray LabelFileBytes(const LabelTexts& texts, const LabelStyle& style, cons
 // How many style parts StylePartBytes has encoded in this process: a save encodes its style once.
 std::uint64_t StylePartEncodings();
 
-// --- The same steps over a file named by its path, on slot 0 of the open document. ---
+// --- The same steps over a file named by its path. ---
 
 // The string at position of the file at path; a file that cannot be read gives the empty text.
 QString ReadTerminatedString(const QString& path, std::int32_t& position);
-// Writes strings 10 onward from slot 0 from position textPartEnd + 1 on; the textPartEnd bytes
+// Writes strings 10 onward from style from position textPartEnd + 1 on; the textPartEnd bytes
 // before it stay as they are and the file ends with the element list.
-bool WriteStylePart(const QString& path, std::int32_t textPartEnd);
-// Reads strings 10 onward, from position on, into slot 0. False, with slot 0 as it was, when
+bool WriteStylePart(const QString& path, std::int32_t textPartEnd, const LabelStyle& style);
+// Reads strings 10 onward, from position on, into style. False, with the style as it was, when
 // the file cannot be read.
-bool ReadStylePart(const QString& path, std::int32_t& position);
+bool ReadStylePart(const QString& path, std::int32_t& position, LabelStyle& style);

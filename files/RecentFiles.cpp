@@ -1,7 +1,6 @@
 #include "files/RecentFiles.h"
 
 #include "core/Cp932.h"
-#include "core/Document.h"
 #include "platform/FilePlaces.h"
 #include "platform/Platform.h"
 #include "platform/Profile.h"
@@ -53,16 +52,15 @@ QStringList StoredList(const std::function<QString(const QString& key)>& get)
 
 // Changes the list when that changes it. The list is read again under the settings lock and
 // changed from what it holds then: a file another window noted meanwhile stays on it.
-void ChangeRecentFiles(const std::function<QStringList(QStringList)>& change)
+Result ChangeRecentFiles(const std::function<QStringList(QStringList)>& change)
 {
     const QStringList before = RecentFiles();
     if (change(before) == before)
-        return;
+        return Result::Done();
     const QString file = SettingsFileLocation();
-    QString reason;
-    if (!IsWritableRegularFile(file) && !FolderTakesWrites(QFileInfo(file).absolutePath(), true, &reason)) {
-        ReportUnwritableOnce(OwnFile::Settings, file, reason);
-        return;
+    if (!IsWritableRegularFile(file)) {
+        if (Result folder = FolderTakesWrites(QFileInfo(file).absolutePath(), true); !folder)
+            return folder;
     }
     // All eight keys in one locked write: two windows noting files at once never mix lists.
     const auto entries = [&](const ProfileText& text) {
@@ -75,8 +73,7 @@ void ChangeRecentFiles(const std::function<QStringList(QStringList)>& change)
             keys.append({Section, KeyOf(i), i < paths.size() ? RecentValueOf(paths[i]) : QString()});
         return keys;
     };
-    if (!ChangePrivateProfileStrings(entries, file, &reason))
-        ReportUnwritableOnce(OwnFile::Settings, file, reason);
+    return ChangePrivateProfileStrings(entries, file);
 }
 
 }  // namespace
@@ -101,12 +98,12 @@ QStringList RecentFiles()
     return StoredList([&](const QString& key) { return GetPrivateProfileStringA(Section, key, QString(), file); });
 }
 
-void NoteRecentFile(const QString& path)
+Result AddRecentFile(const QString& path)
 {
     if (path.isEmpty())
-        return;
+        return Result::Done();
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    ChangeRecentFiles([&](QStringList paths) {
+    return ChangeRecentFiles([&](QStringList paths) {
         paths.removeAll(absolute);
         paths.prepend(absolute);
         if (paths.size() > RecentFileLimit)
@@ -115,9 +112,9 @@ void NoteRecentFile(const QString& path)
     });
 }
 
-void ForgetRecentFile(const QString& path)
+Result RemoveRecentFile(const QString& path)
 {
-    ChangeRecentFiles([&](QStringList paths) {
+    return ChangeRecentFiles([&](QStringList paths) {
         paths.removeAll(path);
         return paths;
     });

@@ -3,6 +3,8 @@
 // file's section [Recent] as File1 to File8. They are read from the file each time and
 // written back at once, so a second window and a run that ends without the exit check keep
 // the same list.
+#include "core/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +13,10 @@ constexpr int RecentFileLimit = 8;
 // The list as stored, newest first, without empty or repeated entries.
 QStringList RecentFiles();
 // Puts the file first (as an absolute path), drops it further down and keeps the newest
-// RecentFileLimit.
-void NoteRecentFile(const QString& path);
-void ForgetRecentFile(const QString& path);
+// RecentFileLimit. A settings file that cannot be written fails, with the reason; the
+// commands tell it (app/OwnFiles).
+Result AddRecentFile(const QString& path);
+Result RemoveRecentFile(const QString& path);
 
 // How a path stands in the settings file: the path itself in code page 932 when that holds it
 // exactly and the profile reader gives it back unchanged; otherwise "file://" and the path as

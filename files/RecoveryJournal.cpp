@@ -149,20 +149,19 @@ QString RecoveryJournal::Path() const
     return lock_.Held() ? JournalOfLock(lock_.Path()) : QString();
 }
 
-bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, const QString& documentPath, QString* reason)
+Result RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, const QString& documentPath)
 {
-    return Write(texts, style, QByteArray(), documentPath, reason);
+    return Write(texts, style, QByteArray(), documentPath);
 }
 
-bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture,
-                            const QString& documentPath, QString* reason)
+Result RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture,
+                              const QString& documentPath)
 {
     if (!lock_.Held()) {
         MakeOwnFolder(folder_);   // what went wrong shows in the lock below
         if (!lock_.Create(folder_, Prefix, LockEnding)) {
-            QString why;
-            *reason = FolderTakesWrites(folder_, false, &why) ? QString() : why;
-            return false;
+            const Result folder = FolderTakesWrites(folder_, false);
+            return Result::Failed(folder.Reason());
         }
         note_.clear();
     }
@@ -174,14 +173,14 @@ bool RecoveryJournal::Write(const LabelTexts& texts, const LabelStyle& style, co
     const QByteArray note = NoteBytes(documentPath, unstorable.isEmpty() ? std::nullopt : std::optional(texts));
     if (note != note_)
         note_ = lock_.SetNote(note) ? note : QByteArray();
-    if (!ReplaceWholeFile(Path(), bytes, reason))
-        return false;
+    if (Result replaced = ReplaceWholeFile(Path(), bytes); !replaced)
+        return replaced;
     // What someone typed and has not saved is theirs alone; the later writes keep the
     // permissions of the journal they replace.
     if (!written_)
         QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     written_ = true;
-    return true;
+    return Result::Done();
 }
 
 void RecoveryJournal::Remove()

@@ -5,6 +5,7 @@
 // journal of its own; a journal whose lock can be taken was left by an instance that no
 // longer runs (killed, crashed, or ended with the session), and can be restored.
 #include "core/LabelModel.h"
+#include "core/Result.h"
 #include "platform/InstanceLock.h"
 
 #include <QString>
@@ -45,11 +46,10 @@ public:
 
     // Puts the label in place as the journal, through the same safe replace as a save: the
     // folder and the lock are made first. Characters code page 932 cannot store are written as
-    // "?" without asking. False, with the reason, when it could not be written.
-    bool Write(const LabelTexts& texts, const LabelStyle& style, const QString& documentPath, QString* reason);
+    // "?" without asking. Fails, with the reason, when it could not be written.
+    Result Write(const LabelTexts& texts, const LabelStyle& style, const QString& documentPath);
     // The same with the label's own picture, kept in the journal byte for byte.
-    bool Write(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture, const QString& documentPath,
-               QString* reason);
+    Result Write(const LabelTexts& texts, const LabelStyle& style, const QByteArray& picture, const QString& documentPath);
     // The journal goes; the lock stays for the next one.
     void Remove();
     // The journal and its lock go: nothing of this instance is left.

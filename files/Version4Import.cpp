@@ -1,10 +1,9 @@
 #include "files/Version4Import.h"
 
 #include "core/Cp932.h"
-#include "core/Document.h"
+#include "core/LabelModel.h"
 #include "files/FileBytes.h"
 #include "files/LabelRead.h"
-#include "platform/Platform.h"
 
 #include <QtEndian>
 
@@ -218,26 +217,13 @@ LabelFileRead ReadVersion4File(const QString& path)
     return ReadVersion4Bytes(bytes);
 }
 
-bool ImportVersion4File(const QString& path)
+bool ReadVersion4StylePart(const QString& path, LabelStyle& style)
 {
-    const LabelFileRead read = ReadVersion4File(path);
-    if (!read.Ok()) {
-        Platform().MessageBox(read.Reason, MsgButtons::Ok, 1,
-                              read.Status == LabelReadStatus::Unreadable ? MsgIcon::Exclamation : MsgIcon::None);
-        return false;
-    }
-    ApplyRead(read, CurrentLabel());
-    return true;
-}
-
-void ReadVersion4StylePart(const QString& path)
-{
-    // A file that cannot be read leaves slot 0 as it was.
+    // A file that cannot be read leaves the style as it was.
     QByteArray bytes;
     QString reason;
-    if (ReadWholeFile(path, &bytes, &reason) == ReadOutcome::Read) {
-        LabelStyle style = CurrentLabel().Style();
-        ReadStylePartFrom(bytes, style);
-        CurrentLabel().SetStyle(style);
-    }
+    if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read)
+        return false;
+    ReadStylePartFrom(bytes, style);
+    return true;
 }

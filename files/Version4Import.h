@@ -10,11 +10,8 @@ constexpr int Version4StyleHeaderSize = 78;
 constexpr int Version4ElementSize = 141;
 inline const QString Version4Signature = QStringLiteral("KOVRINAV400");
 
-// The Open command's import: reads the file (ReadVersion4File), then fills the eight fields
-// and slot 0 from it. False, with the message "Kovrinaのファイルではありません．", when the
-// signature is wrong; false with a message of its own when the file cannot be read. Path,
-// Saved and the caption stay.
-bool ImportVersion4File(const QString& path);
+struct LabelStyle;
 
-// Reads the style part of the file at path into slot 0: origin, font and the element list.
-void ReadVersion4StylePart(const QString& path);
+// Reads the style part of the file at path into style: origin, font and the element list.
+// False, with the style as it was, when the file cannot be read.
+bool ReadVersion4StylePart(const QString& path, LabelStyle& style);

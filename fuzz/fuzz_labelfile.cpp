@@ -4,8 +4,8 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
+#include "files/LabelRead.h"
 
 #include <QFile>
 
@@ -58,6 +58,16 @@ const char* Difference(const Snapshot& a, const Snapshot& b)
     return nullptr;
 }
 
+// What the Open command does with a version-5 file, without its message and caption.
+bool Load(const QString& path)
+{
+    const LabelFileRead read = ReadLabelFile(path);
+    if (!read.Ok())
+        return false;
+    ApplyRead(read, CurrentLabel());
+    return true;
+}
+
 void Clear()
 {
     CurrentLabel().ReplaceTexts(LabelTexts{});
@@ -79,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFuzzInput(path, data, size);
     Clear();
 
-    if (LoadLabelFile(path)) {
+    if (Load(path)) {
         const Snapshot first = Take();
         QString unstorable;
         QByteArray saved = TextPartBytes(first.Texts, &unstorable);
@@ -88,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             WriteFuzzInput(again, reinterpret_cast<const std::uint8_t*>(saved.constData()),
                            static_cast<std::size_t>(saved.size()));
             Clear();
-            FUZZ_CHECK(LoadLabelFile(again), "a saved label file does not load");
+            FUZZ_CHECK(Load(again), "a saved label file does not load");
             const char* difference = Difference(first, Take());
             FUZZ_CHECK(difference == nullptr, difference);
         }

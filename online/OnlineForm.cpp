@@ -143,6 +143,7 @@ OnlineForm::OnlineForm(QWidget* owner, OnlineClient& client, std::optional<DiscT
     }
     resize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
     CentreOnScreen(this, FormWidth, FormHeight);
+    KeepWindowPlace(this, QStringLiteral("OnlineForm"));
     Refresh();
 }
 

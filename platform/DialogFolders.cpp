@@ -32,7 +32,7 @@ void RememberDialogFolder(const QString& key, const QString& folder)
     if (!encoded.Unmappable.isEmpty() || DecodeCp932(encoded.Bytes) != folder)
         return;
     // A lost write only means the dialog opens elsewhere next time: nothing to tell.
-    WritePrivateProfileStrings({{FoldersSection, key, folder}}, SettingsFileLocation());
+    static_cast<void>(WritePrivateProfileStrings({{FoldersSection, key, folder}}, SettingsFileLocation()));
 }
 
 QString DialogFolderKey(const QString& kind, const QString& filter)

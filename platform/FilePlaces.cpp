@@ -47,22 +47,19 @@ bool MakeOwnFolder(const QString& folder)
     return QFileInfo(path).isDir();
 }
 
-bool FolderTakesWrites(const QString& folder, bool make, QString* reason)
+Result FolderTakesWrites(const QString& folder, bool make)
 {
     if (make)
         MakeOwnFolder(folder);   // what went wrong shows in the trial file below
     const QFileInfo info(folder);
-    if (info.exists() && !info.isDir()) {
-        *reason = QCoreApplication::translate("FilePlaces", "フォルダの代わりにファイルがあります．");
-        return false;
-    }
+    if (info.exists() && !info.isDir())
+        return Result::Failed(QCoreApplication::translate("FilePlaces", "フォルダの代わりにファイルがあります．"));
     QTemporaryFile trial(folder + QStringLiteral("/.kovrina-XXXXXX"));
     if (!trial.open()) {
         // The system's own reason, as every file message gives it; Qt's text is always English.
-        *reason = WithSystemReason(QCoreApplication::translate("FilePlaces", "フォルダに書き込めません．"), errno);
-        return false;
+        return Result::Failed(WithSystemReason(QCoreApplication::translate("FilePlaces", "フォルダに書き込めません．"), errno));
     }
-    return true;
+    return Result::Done();
 }
 
 QString SettingsFileLocation()
@@ -74,18 +71,16 @@ QString SettingsFileLocationIn(const QString& programFolder, const QString& prog
 {
     const QString name = programName + QStringLiteral(".ini");
     const QString beside = programFolder + QDir::separator() + name;
-    QString reason;
     // A settings file the user may write stays in use in a read-only program folder: it is
     // updated in place.
-    if (FolderTakesWrites(programFolder, false, &reason) || IsWritableRegularFile(beside))
+    if (FolderTakesWrites(programFolder, false) || IsWritableRegularFile(beside))
         return beside;
     return UserConfigFolder() + QLatin1Char('/') + name;
 }
 
 QString ErrorLogLocation()
 {
-    QString reason;
-    if (FolderTakesWrites(Platform().ProgramFolder(), false, &reason))
+    if (FolderTakesWrites(Platform().ProgramFolder(), false))
         return ProgramFolderPath(QStringLiteral("Error"));
     return UserStateFolder() + QStringLiteral("/Error");
 }

@@ -4,6 +4,8 @@
 // system-wide install it does not, and they move to the user's own folders, so that the
 // calibration survives and the log gets written. Libraries the user may change (the style
 // library, the sheet file) are looked for in the user's data folder first.
+#include "core/Result.h"
+
 #include <QString>
 
 // The user's folders of the program, from $XDG_CONFIG_HOME, $XDG_STATE_HOME, $XDG_DATA_HOME
@@ -15,10 +17,10 @@ QString UserStateFolder();
 QString UserDataFolder();
 QString UserCacheFolder();
 
-// True when a file can be made in the folder now: tried with a real file, since permission
+// Done when a file can be made in the folder now: tried with a real file, since permission
 // bits say nothing for root and nothing about a read-only mount. With make, missing folders
-// are made first. On false, *reason says why, in the user's language with the system's words.
-bool FolderTakesWrites(const QString& folder, bool make, QString* reason);
+// are made first. A failure says why, in the user's language with the system's words.
+Result FolderTakesWrites(const QString& folder, bool make);
 
 // Makes the folder and every missing folder above it, each new one open to its owner only
 // (the per-user places hold unsaved labels and settings); folders already there stay as they

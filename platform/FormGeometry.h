@@ -3,6 +3,8 @@
 #include "platform/ScreenTwips.h"
 
 #include <QFont>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -23,3 +25,14 @@ void FitLabelFont(QLabel* label, const QFont& font);
 // Centres a window of the given outer size in twips on the screen, as every dialog does when
 // it loads: left = (screen width - width) / 2, top = (screen height - height) / 2.
 void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips);
+
+// Where a window kept at `kept` (twips: its left and top, and its size) goes on a screen of
+// that size: no smaller than its minimum, no larger than the screen unless its minimum is, and
+// moved so that all of it lies on the screen, the top-left corner first.
+QRect PlaceOnScreen(QRect kept, QSize minimum, QSize screen);
+
+// A window that can be resized keeps its place and size in the settings file ([Windows]:
+// key_Left, key_Top, key_Width and key_Height, in twips): it is put back where it was now,
+// fitted onto the screen as it is today, and what it has when it is hidden is kept for the
+// next time. A window never kept stays where it was put.
+void KeepWindowPlace(QWidget* window, const QString& key);

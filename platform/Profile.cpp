@@ -204,7 +204,6 @@ private:
 bool WriteLocked(const std::function<QList<ProfileEntry>(const ProfileText&)>& change, const QString& file, QString* reason,
                  bool writeWithoutEntries)
 {
-    QString why;
     const FolderLock lock(file);
     FileRead read = ReadBoundedFile(file, MaxSettingsFileBytes);
     if (read.Outcome == ReadOutcome::Failed) {
@@ -221,10 +220,10 @@ bool WriteLocked(const std::function<QList<ProfileEntry>(const ProfileText&)>& c
         bytes = WithValue(bytes, ToCp932(entry.Section), ToCp932(entry.Key), ToCp932(entry.Value));
     // A program folder that takes no new file (read-only) with a settings file that may be
     // written: the file is updated in place rather than the settings being lost.
-    const bool written = ReplaceFileContents(file, bytes, &why, WhenFolderLocked::UpdateInPlace);
+    const Result written = ReplaceFileContents(file, bytes, WhenFolderLocked::UpdateInPlace);
     if (!written && reason)
-        *reason = why;
-    return written;
+        *reason = written.Reason();
+    return written.Ok();
 }
 
 }  // namespace
@@ -289,16 +288,17 @@ std::int32_t ProfileText::GetInt(const QString& section, const QString& key, std
 bool WritePrivateProfileStringA(const QString& section, const QString& key, const QString& value,
                                 const QString& file)
 {
-    return WritePrivateProfileStrings({{section, key, value}}, file);
+    return WritePrivateProfileStrings({{section, key, value}}, file).Ok();
 }
 
-bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file, QString* reason)
+Result WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file)
 {
-    return WriteLocked([&](const ProfileText&) { return entries; }, file, reason, true);
+    QString reason;
+    return WriteLocked([&](const ProfileText&) { return entries; }, file, &reason, true) ? Result::Done() : Result::Failed(reason);
 }
 
-bool ChangePrivateProfileStrings(const std::function<QList<ProfileEntry>(const ProfileText&)>& change, const QString& file,
-                                 QString* reason)
+Result ChangePrivateProfileStrings(const std::function<QList<ProfileEntry>(const ProfileText&)>& change, const QString& file)
 {
-    return WriteLocked(change, file, reason, false);
+    QString reason;
+    return WriteLocked(change, file, &reason, false) ? Result::Done() : Result::Failed(reason);
 }

@@ -2,6 +2,8 @@
 // The settings file: a private-profile (INI) file of code page 932 bytes. Our own reader and
 // writer, because the file must keep every byte it does not change: comments, foreign keys,
 // the order of sections and keys, CR LF line ends and Shift-JIS texts.
+#include "core/Result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -36,9 +38,8 @@ struct ProfileEntry {
 
 // Sets the keys in their order, as that many calls of WritePrivateProfileStringA would, in
 // one read-modify-write of the file under a lock: two instances writing at once each write
-// all their keys, never a mixture. False when the file could not be written, with the
-// reason in *reason when it is given.
-bool WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file, QString* reason = nullptr);
+// all their keys, never a mixture. Fails, with the reason, when the file could not be written.
+Result WritePrivateProfileStrings(const QList<ProfileEntry>& entries, const QString& file);
 
 // The settings file's bytes as a change read them under the lock.
 class ProfileText {
@@ -55,7 +56,6 @@ private:
 
 // A write that depends on what the file holds: under the lock, the file is read, change gives
 // the keys to set from it, and they are set in the same write, so no other instance writes in
-// between. When change gives no key, nothing is written. False when the file could not be
-// read or written, with the reason in *reason when it is given.
-bool ChangePrivateProfileStrings(const std::function<QList<ProfileEntry>(const ProfileText&)>& change, const QString& file,
-                                 QString* reason = nullptr);
+// between. When change gives no key, nothing is written. Fails, with the reason, when the file
+// could not be read or written.
+Result ChangePrivateProfileStrings(const std::function<QList<ProfileEntry>(const ProfileText&)>& change, const QString& file);

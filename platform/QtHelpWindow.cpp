@@ -3,6 +3,7 @@
 #include "platform/QtPlatform.h"
 
 #include "core/Version.h"
+#include "platform/FormGeometry.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -37,6 +38,7 @@ void QtPlatform::ShowHelpWindow(const QString& path)
         // Links to the outside (the program's site) go to the desktop; links inside the page stay.
         window->setOpenExternalLinks(true);
         window->resize(760, 600);
+        KeepWindowPlace(window, QStringLiteral("HelpWindow"));
         new QShortcut(QKeySequence(Qt::Key_Escape), window, [w = window.data()] { w->close(); });
     }
     window->setSource(QUrl::fromLocalFile(path));

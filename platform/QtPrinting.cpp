@@ -330,9 +330,8 @@ private:
     bool BeginPdfFile()
     {
         file_ = std::make_unique<ReplacingFile>(printer_.outputFileName());
-        QString reason;
-        if (!file_->Begin(&reason)) {
-            error_ = QCoreApplication::translate("QtPrinting", "ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + reason;
+        if (const Result begun = file_->Begin(); !begun) {
+            error_ = QCoreApplication::translate("QtPrinting", "ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + begun.Reason();
             file_.reset();
             return false;
         }
@@ -357,10 +356,12 @@ private:
         if (!file_)
             return true;
         bool ok = true;
-        QString reason;
-        if (keep && !file_->Commit(&reason)) {
-            error_ = QCoreApplication::translate("QtPrinting", "ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) + reason;
-            ok = false;
+        if (keep) {
+            if (const Result committed = file_->Commit(); !committed) {
+                error_ = QCoreApplication::translate("QtPrinting", "ファイル「%1」に書き込めませんでした．").arg(ShownPath(printer_.outputFileName())) +
+                         committed.Reason();
+                ok = false;
+            }
         }
         file_.reset();
         return ok;

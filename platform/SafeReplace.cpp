@@ -179,17 +179,19 @@ ReplacingFile::~ReplacingFile()
     Discard();
 }
 
-bool ReplacingFile::Begin(QString* reason)
+Result ReplacingFile::Begin()
 {
+    QString reason;
     bool trusted = false;
-    if (Start(reason, &trusted))
-        return true;
+    if (Start(&reason, &trusted))
+        return Result::Done();
     // The folder may have gone or changed since it was looked up: the checks once more, in
     // their order, so that the reason is the one a single output gets.
     if (!trusted)
-        return false;
+        return Result::Failed(reason);
     batch_->checkedFolder_.clear();
-    return Start(reason, &trusted);
+    reason.clear();
+    return Start(&reason, &trusted) ? Result::Done() : Result::Failed(reason);
 }
 
 bool ReplacingFile::Start(QString* reason, bool* trusted)
@@ -292,12 +294,11 @@ qint64 ReplacingFile::writeData(const char* data, qint64 length)
     return length;
 }
 
-bool ReplacingFile::WriteFailed(QString* reason) const
+Result ReplacingFile::WritesSoFar() const
 {
     if (writeError_ == 0)
-        return false;
-    *reason = WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_);
-    return true;
+        return Result::Done();
+    return Result::Failed(WithSystemReason(QCoreApplication::translate("SafeReplace", "書き込みに失敗しました．"), writeError_));
 }
 
 bool ReplacingFile::seek(qint64 position)
@@ -313,7 +314,13 @@ qint64 ReplacingFile::size() const
     return fd_ >= 0 && ::fstat(fd_, &info) == 0 ? info.st_size : 0;
 }
 
-bool ReplacingFile::Commit(QString* reason)
+Result ReplacingFile::Commit()
+{
+    QString reason;
+    return Finish(&reason) ? Result::Done() : Result::Failed(reason);
+}
+
+bool ReplacingFile::Finish(QString* reason)
 {
     if (fd_ < 0) {
         *reason = QCoreApplication::translate("SafeReplace", "ファイルを作れませんでした．");
@@ -405,20 +412,23 @@ void ReplacingFile::Discard()
     }
 }
 
-bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason, WhenFolderLocked locked,
-                         OutputBatch* batch)
+Result ReplaceFileContents(const QString& path, const QByteArray& bytes, WhenFolderLocked locked, OutputBatch* batch)
 {
     ReplacingFile file(path, batch);
-    if (!file.Begin(reason)) {
-        if (locked == WhenFolderLocked::UpdateInPlace && file.FolderTakesNoFile())
-            return UpdateInPlace(NativePath(file.ResolvedTarget()), bytes, reason);
-        return false;
+    if (Result begun = file.Begin(); !begun) {
+        if (locked == WhenFolderLocked::UpdateInPlace && file.FolderTakesNoFile()) {
+            QString reason;
+            return UpdateInPlace(NativePath(file.ResolvedTarget()), bytes, &reason) ? Result::Done() : Result::Failed(reason);
+        }
+        return begun;
     }
     file.write(bytes);
-    return file.Commit(reason);
+    return file.Commit();
 }
 
-bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
+namespace {
+
+bool AppendBytes(const QString& path, const QByteArray& bytes, QString* reason)
 {
     const QByteArray native = NativePath(path);
     struct stat info {};
@@ -449,6 +459,14 @@ bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason)
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+Result AppendToFile(const QString& path, const QByteArray& bytes)
+{
+    QString reason;
+    return AppendBytes(path, bytes, &reason) ? Result::Done() : Result::Failed(reason);
 }
 
 bool IsWritableRegularFile(const QString& path)

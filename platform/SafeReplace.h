@@ -9,6 +9,8 @@
 // A symbolic link is written through: its target is replaced and the link stays. A device,
 // FIFO or socket is never replaced by a plain file, nor a file that may not be written (made
 // read-only): the write is refused.
+#include "core/Result.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QSet>
@@ -44,15 +46,15 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     // Checks the target and makes the temporary file; the device is then open for writing.
-    // False, with the reason in the user's language, when the output cannot be written there.
-    bool Begin(QString* reason);
+    // Fails, with the reason in the user's language, when the output cannot be written there.
+    Result Begin();
     // Puts the written file in place: with the permissions of the file it replaces (a new
     // file gets what the umask gives), after checking that every write went through.
-    bool Commit(QString* reason);
+    Result Commit();
     // Drops what was written; the old file stays.
     void Discard();
-    // True, with the reason, when a write has failed: the output can no longer be committed.
-    bool WriteFailed(QString* reason) const;
+    // Fails, with the reason, once a write has failed: the output can no longer be committed.
+    Result WritesSoFar() const;
 
     // The file that will be replaced: the target with its links followed.
     const QString& ResolvedTarget() const { return resolved_; }
@@ -70,6 +72,7 @@ protected:
 
 private:
     bool Start(QString* reason, bool* trusted);
+    bool Finish(QString* reason);
     bool PutInPlace(QString* reason);
 
     QString target_;
@@ -97,13 +100,13 @@ enum class WhenFolderLocked {
 // given). With UpdateInPlace, a file whose folder takes no new file (a read-only program
 // folder with a writable settings file) is updated in place instead: space is reserved
 // first, so a full disk changes nothing.
-bool ReplaceFileContents(const QString& path, const QByteArray& bytes, QString* reason,
-                         WhenFolderLocked locked = WhenFolderLocked::Fail, OutputBatch* batch = nullptr);
+Result ReplaceFileContents(const QString& path, const QByteArray& bytes, WhenFolderLocked locked = WhenFolderLocked::Fail,
+                           OutputBatch* batch = nullptr);
 
 // Appends bytes to the file at path, creating it when missing: for a log, which grows and is
 // never replaced. Only a regular file is written: a FIFO would wait for a reader, a device
-// would take the bytes. False, with the reason, when nothing or not everything was written.
-bool AppendToFile(const QString& path, const QByteArray& bytes, QString* reason);
+// would take the bytes. Fails, with the reason, when nothing or not everything was written.
+Result AppendToFile(const QString& path, const QByteArray& bytes);
 
 // True when path is a regular file this process may write: such a file can be updated in
 // place (WhenFolderLocked::UpdateInPlace) even where its folder takes no new file.

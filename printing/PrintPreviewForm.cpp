@@ -4,16 +4,20 @@
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/PagePicture.h"
+#include "printing/PageView.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
-constexpr int FormWidth = 6600;
+// The form's size as laid out; it can be made larger, and the page's view takes the room.
+constexpr int FormWidth = 8400;
 constexpr int FormHeight = 8400;
 
 }  // namespace
@@ -23,10 +27,11 @@ PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& st
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));
     setWindowTitle(tr("印刷プレビュー"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
+    setMinimumSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
+    resize(minimumSize());
 
     PlainPaper_Option = new QRadioButton(tr("普通紙に印刷(&N)"), this);
     PlainPaper_Option->setObjectName(QStringLiteral("PlainPaper_Option"));
@@ -39,20 +44,23 @@ PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& st
     group->addButton(Sticker_Option);
     PlainPaper_Option->setChecked(true);
 
-    Page = new PagePicture(this);
-    PlaceTwips(Page, 120, 480, 6360, 6960);
+    ZoomLabel = new QLabel(tr("表示(&Z)："), this);
+    ZoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
+    ZoomLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PageArea = new PageView(this);
+    Page = PageArea->Page();
+    Zoom_Choice = NewZoomChoice(PageArea, this);
+    ZoomLabel->setBuddy(Zoom_Choice);
     PageInfo = new QLabel(this);
     PageInfo->setObjectName(QStringLiteral("PageInfo"));
     PageInfo->setWordWrap(true);
-    PlaceTwips(PageInfo, 120, 7500, 3960, 720);
 
     Print_Key = new QPushButton(tr("印刷(&P)"), this);
     Print_Key->setObjectName(QStringLiteral("Print_Key"));
     Print_Key->setDefault(true);
-    PlaceTwips(Print_Key, 4200, 7800, 1095, 375);
     Close_Key = new QPushButton(tr("閉じる(&C)"), this);
     Close_Key->setObjectName(QStringLiteral("Close_Key"));
-    PlaceTwips(Close_Key, 5400, 7800, 1095, 375);
+    LayOut();
 
     connect(PlainPaper_Option, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -65,6 +73,7 @@ PrintPreviewForm::PrintPreviewForm(const LabelTexts& texts, const LabelStyle& st
     connect(Print_Key, &QPushButton::clicked, this, &PrintPreviewForm::PrintKeyClick);
     connect(Close_Key, &QPushButton::clicked, this, &QDialog::reject);
     CentreOnScreen(this, FormWidth, FormHeight);
+    KeepWindowPlace(this, QStringLiteral("PrintPreviewForm"));
     OptionClick();
 }
 
@@ -92,6 +101,27 @@ PageDrawing PrintPreviewForm::CurrentPage() const
     if (Sticker_Option->isChecked())
         return [this](DrawingSurface& page) { return DrawStickerPage(texts_, style_, calibration_, page, pictures_); };
     return [this](DrawingSurface& page) { return DrawPlainPaperPage(texts_, style_, page, pictures_); };
+}
+
+void PrintPreviewForm::LayOut()
+{
+    // Laid out in twips for the form's own size; what the form is made larger by goes to the
+    // page, and the lines below it move down with the bottom edge.
+    const int wider = std::max(0, PixelsToTwipsX(width()) - FormWidth);
+    const int taller = std::max(0, PixelsToTwipsY(height()) - FormHeight);
+    PlaceTwips(ZoomLabel, 5160 + wider, 120, 900, 300);
+    PlaceTwips(Zoom_Choice, 6120 + wider, 90, 2160, 330);
+    PlaceTwips(PageArea, 120, 480, 8160 + wider, 6960 + taller);
+    PageArea->Arrange();
+    PlaceTwips(PageInfo, 120, 7500 + taller, 5760 + wider, 720);
+    PlaceTwips(Print_Key, 6000 + wider, 7800 + taller, 1095, 375);
+    PlaceTwips(Close_Key, 7200 + wider, 7800 + taller, 1095, 375);
+}
+
+void PrintPreviewForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    LayOut();
 }
 
 void PrintPreviewForm::OptionClick()

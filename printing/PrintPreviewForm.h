@@ -8,6 +8,8 @@
 
 class LabelDocument;
 class PagePicture;
+class PageView;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -35,7 +37,10 @@ public:
 
     QRadioButton* PlainPaper_Option = nullptr;
     QRadioButton* Sticker_Option = nullptr;
-    PagePicture* Page = nullptr;
+    QLabel* ZoomLabel = nullptr;
+    QComboBox* Zoom_Choice = nullptr;
+    PageView* PageArea = nullptr;   // the page, enlarged and scrolled
+    PagePicture* Page = nullptr;    // the page picture inside it
     QLabel* PageInfo = nullptr;
     QPushButton* Print_Key = nullptr;
     QPushButton* Close_Key = nullptr;
@@ -44,7 +49,12 @@ public:
     void OptionClick();
     void PrintKeyClick();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void LayOut();
+
     LabelTexts texts_;
     LabelStyle style_;
     LabelPictures pictures_;

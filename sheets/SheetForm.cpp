@@ -8,6 +8,7 @@
 #include "platform/FormGeometry.h"
 #include "platform/Platform.h"
 #include "printing/PagePicture.h"
+#include "printing/PageView.h"
 #include "sheets/SheetLabelFile.h"
 #include "sheets/SheetPicture.h"
 #include "sheets/SheetPrint.h"
@@ -26,6 +27,7 @@
 
 namespace {
 
+// The form's size as laid out; it can be made larger, and the preview takes the room.
 constexpr int FormWidth = 11640;
 constexpr int FormHeight = 7740;
 
@@ -67,10 +69,11 @@ SheetForm::SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& she
 {
     setObjectName(QStringLiteral("SheetForm"));
     setWindowTitle(tr("シートに印刷"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
+    setMinimumSize(TwipsToPixelsX(FormWidth), TwipsToPixelsY(FormHeight));
+    resize(minimumSize());
     BuildControls();
 
     // The open label as it stands now, unsaved edits included, heads the list.
@@ -99,6 +102,7 @@ SheetForm::SheetForm(const SheetFormInputs& inputs, const QList<SheetStock>& she
     }
     SheetListClick(SheetList->currentIndex());
     CentreOnScreen(this, FormWidth, FormHeight);
+    KeepWindowPlace(this, QStringLiteral("SheetForm"));
 }
 
 void SheetForm::BuildControls()
@@ -164,13 +168,17 @@ void SheetForm::BuildControls()
     Close_Key = NewButton(this, QStringLiteral("Close_Key"), tr("閉じる(&C)"), 6180, 6900, 1500);
 
     NewLabel(this, QStringLiteral("Label(4)"), tr("印刷されるページ"), 7920, 120, 3600, 255);
-    Preview = new PagePicture(this);
+    PreviewArea = new PageView(this);
+    Preview = PreviewArea->Page();
     Preview->setObjectName(QStringLiteral("Preview"));
-    PlaceTwips(Preview, 7920, 390, 3600, 5040);
     PrevPage_Key = NewButton(this, QStringLiteral("PrevPage_Key"), tr("前(&B)"), 7920, 5520, 900);
     PageLabel = NewLabel(this, QStringLiteral("PageLabel"), QString(), 8880, 5565, 1680, 255);
     PageLabel->setAlignment(Qt::AlignCenter);
     NextPage_Key = NewButton(this, QStringLiteral("NextPage_Key"), tr("次(&X)"), 10620, 5520, 900);
+    ZoomLabel = NewLabel(this, QStringLiteral("ZoomLabel"), tr("表示(&Z)："), 7920, 6000, 900, 255);
+    Zoom_Choice = NewZoomChoice(PreviewArea, this);
+    ZoomLabel->setBuddy(Zoom_Choice);
+    LayOut();
 
     connect(SheetList, &QComboBox::activated, this, &SheetForm::SheetListClick);
     connect(Picture, &SheetPicture::PositionClicked, this, &SheetForm::PictureClick);
@@ -194,6 +202,30 @@ void SheetForm::BuildControls()
     connect(NextPage_Key, &QPushButton::clicked, this, [this] { PageKeyClick(1); });
     connect(Print_Key, &QPushButton::clicked, this, &SheetForm::PrintKeyClick);
     connect(Close_Key, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SheetForm::LayOut()
+{
+    // Laid out in twips for the form's own size; what the form is made larger by goes to the
+    // preview, and the lines below it move down with the bottom edge.
+    const int wider = std::max(0, PixelsToTwipsX(width()) - FormWidth);
+    const int taller = std::max(0, PixelsToTwipsY(height()) - FormHeight);
+    PlaceTwips(PreviewArea, 7920, 390, 3600 + wider, 5040 + taller);
+    PreviewArea->Arrange();
+    PlaceTwips(PrevPage_Key, 7920, 5520 + taller, 900, 345);
+    PlaceTwips(PageLabel, 8880, 5565 + taller, 1680 + wider, 255);
+    PlaceTwips(NextPage_Key, 10620 + wider, 5520 + taller, 900, 345);
+    PlaceTwips(ZoomLabel, 7920, 6000 + taller, 900, 255);
+    PlaceTwips(Zoom_Choice, 8880, 5955 + taller, 2640, 330);
+    PlaceTwips(PlanNote, 4440, 5250, 3240, 1560 + taller);
+    PlaceTwips(Print_Key, 4440, 6900 + taller, 1500, 345);
+    PlaceTwips(Close_Key, 6180, 6900 + taller, 1500, 345);
+}
+
+void SheetForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    LayOut();
 }
 
 QString OpenLabelName(const QString& title)

@@ -12,6 +12,7 @@
 
 class LabelDocument;
 class PagePicture;
+class PageView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -68,7 +69,10 @@ public:
     QLabel* PlanNote = nullptr;
     // Why the sheet file gave no sheet, in place of the sheet's picture.
     QLabel* SheetFileNote = nullptr;
-    PagePicture* Preview = nullptr;
+    PageView* PreviewArea = nullptr;   // the page, enlarged and scrolled
+    PagePicture* Preview = nullptr;    // the page picture inside it
+    QLabel* ZoomLabel = nullptr;
+    QComboBox* Zoom_Choice = nullptr;
     QLabel* PageLabel = nullptr;
     QPushButton* PrevPage_Key = nullptr;
     QPushButton* NextPage_Key = nullptr;
@@ -92,6 +96,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Entry {
@@ -100,6 +105,7 @@ private:
     };
 
     void BuildControls();
+    void LayOut();
     void FillList(int selected);
     void Refresh();
     void FollowOpenLabel();

@@ -1,12 +1,12 @@
 // Broken and hostile inputs, one row each, with what the user gets: the readers refuse or
 // read what is there, never crash, and a failed save leaves the old file and the document
 // as they were and says why. docs/bad-inputs.md tables the same cases.
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "files/FileBytes.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"
@@ -494,8 +494,8 @@ private slots:
             nobody.emplace(65534);
         }
         OutputBatch batch;
-        QString why;
-        QVERIFY2(ReplaceFileContents(folder + "/1.KVT", "one", &why, WhenFolderLocked::Fail, &batch), qPrintable(why));
+        const Result first = ReplaceFileContents(folder + "/1.KVT", "one", WhenFolderLocked::Fail, &batch);
+        QVERIFY2(first, qPrintable(first.Reason()));
 
         const QFile::Permissions writable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         if (change == QLatin1String("read-only")) {
@@ -505,13 +505,13 @@ private slots:
             if (change == QLatin1String("file"))
                 QVERIFY(QFile(folder).open(QIODevice::WriteOnly));
         }
-        QString single;
-        QVERIFY(!ReplaceFileContents(folder + "/3.KVT", "three", &single));
-        QCOMPARE(single, reason);
+        const Result single = ReplaceFileContents(folder + "/3.KVT", "three");
+        QVERIFY(!single);
+        QCOMPARE(single.Reason(), reason);
         for (const char* name : {"/2.KVT", "/3.KVT"}) {
-            QString batched;
-            QVERIFY(!ReplaceFileContents(folder + name, "two", &batched, WhenFolderLocked::Fail, &batch));
-            QCOMPARE(batched, single);
+            const Result batched = ReplaceFileContents(folder + name, "two", WhenFolderLocked::Fail, &batch);
+            QVERIFY(!batched);
+            QCOMPARE(batched.Reason(), single.Reason());
         }
 
         if (change == QLatin1String("read-only")) {
@@ -520,7 +520,8 @@ private slots:
             QVERIFY(QFile::remove(folder) || change == QLatin1String("removed"));
             QVERIFY(QDir().mkdir(folder));
         }
-        QVERIFY2(ReplaceFileContents(folder + "/2.KVT", "two", &why, WhenFolderLocked::Fail, &batch), qPrintable(why));
+        const Result again = ReplaceFileContents(folder + "/2.KVT", "two", WhenFolderLocked::Fail, &batch);
+        QVERIFY2(again, qPrintable(again.Reason()));
         batch.SyncFolders();
         nobody.reset();
         QCOMPARE(FilesIn(folder), change == QLatin1String("read-only") ? (QStringList{"1.KVT", "2.KVT"}) : QStringList{"2.KVT"});
@@ -616,10 +617,9 @@ private slots:
         const QString bytesName = app.PathOf(PathFromNative("\x83\x89\x83\x78\x83\x8B.KVT"));
         {
             ReplacingFile file(bytesName);
-            QString reason;
-            QVERIFY(file.Begin(&reason));
+            QVERIFY(file.Begin());
             file.write(LabelFileBytes({"sjis"}, QByteArray()));
-            QVERIFY(file.Commit(&reason));
+            QVERIFY(file.Commit());
         }
         const QString listed = app.PathOf(QString::fromUtf8("\x83\x89\x83\x78\x83\x8B.KVT"));
         QVERIFY(listed.contains(QChar(QChar::ReplacementCharacter)));
@@ -717,8 +717,8 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         for (const QByteArray& bytes : {QByteArray("first"), QByteArray("second")}) {
-            QString reason;
-            QVERIFY2(ReplaceWholeFile(path, bytes, &reason), qPrintable(reason));
+            const Result written = ReplaceWholeFile(path, bytes);
+            QVERIFY2(written, qPrintable(written.Reason()));
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), bytes);
@@ -749,10 +749,10 @@ private slots:
         if (child == 0) {
             if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0))
                 _exit(3);
-            QString reason;
-            if (ReplaceWholeFile(kept, "new", &reason) || reason != QStringLiteral("書き込みが禁止されたファイルなので，置き換えません．"))
+            const Result refused = ReplaceWholeFile(kept, "new");
+            if (refused || refused.Reason() != QStringLiteral("書き込みが禁止されたファイルなので，置き換えません．"))
                 _exit(1);
-            _exit(ReplaceWholeFile(open, "new", &reason) ? 0 : 2);
+            _exit(ReplaceWholeFile(open, "new") ? 0 : 2);
         }
         int status = -1;
         QCOMPARE(waitpid(child, &status, 0), child);
@@ -790,10 +790,9 @@ private slots:
                               ? 1 : 0;
             if (::write(pipe[1], &hidden, 1) != 1 || !hidden)
                 _exit(3);
-            QString reason;
-            if (!ReplaceWholeFile(fresh, "fresh", &reason))
+            if (!ReplaceWholeFile(fresh, "fresh"))
                 _exit(1);
-            _exit(ReplaceWholeFile(old, "new", &reason) ? 0 : 2);
+            _exit(ReplaceWholeFile(old, "new") ? 0 : 2);
         }
         ::close(pipe[1]);
         char hidden = 0;

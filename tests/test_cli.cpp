@@ -1,4 +1,5 @@
 // kovrina-cli: each command on small files built here, in process and as the built program.
+#include "app/FileCommands.h"
 #include "app/Startup.h"
 #include "cli/CliCommands.h"
 #include "cli/CliJson.h"
@@ -6,7 +7,6 @@
 #include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "core/RecordingSurface.h"
-#include "files/FileCommands.h"
 #include "files/LabelRead.h"
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"

@@ -150,15 +150,19 @@ private slots:
         QTest::addColumn<int>("tracks");
         QTest::addColumn<QString>("first");
         QTest::addColumn<bool>("builtTool");
-        QTest::newRow("a Japanese release") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13 << u"01 鶏と蛇と豚"_qs << false;
+        // The elements whose texts new tells were cut: 40 tracks are more than the card's
+        // last column holds.
+        QTest::addColumn<QList<int>>("cut");
+        QTest::newRow("a Japanese release") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13 << u"01 鶏と蛇と豚"_qs << false
+                                            << QList<int>{};
         QTest::newRow("its web address") << QStringList{u"--release"_qs, u"https://musicbrainz.org/release/"_qs + Japanese} << u"三毒史"_qs
-                                         << 13 << u"01 鶏と蛇と豚"_qs << false;
+                                         << 13 << u"01 鶏と蛇と豚"_qs << false << QList<int>{};
         QTest::newRow("the third of three media") << QStringList{u"--release"_qs, ThreeMedia, u"--medium"_qs, u"3"_qs}
-                                                  << u"Rumours"_qs << 16 << QString() << false;
+                                                  << u"Rumours"_qs << 16 << QString() << false << QList<int>{};
         QTest::newRow("all media") << QStringList{u"--release"_qs, ThreeMedia, u"--medium"_qs, u"all"_qs} << u"Rumours"_qs << 40
-                                   << u"01 Second Hand News"_qs << false;
+                                   << u"01 Second Hand News"_qs << false << QList<int>{45};
         QTest::newRow("the built tool, from its modules") << QStringList{u"--release"_qs, Japanese} << u"三毒史"_qs << 13
-                                                          << u"01 鶏と蛇と豚"_qs << true;
+                                                          << u"01 鶏と蛇と豚"_qs << true << QList<int>{};
     }
     void newFromARelease()
     {
@@ -167,11 +171,15 @@ private slots:
         QFETCH(int, tracks);
         QFETCH(QString, first);
         QFETCH(bool, builtTool);
+        QFETCH(QList<int>, cut);
         const QString output = Path(u"disc.KVT"_qs);
         const QStringList arguments = QStringList{u"new"_qs} + options + QStringList{u"-o"_qs, output};
         const CliRun run = builtTool ? RunBuiltTool(arguments) : Run(arguments);
         QCOMPARE(run.Status, Exit_Success);
-        QVERIFY2(run.Err.isEmpty(), run.Err.constData());
+        QString told;
+        for (const int element : cut)
+            told += u"kovrina-cli: %1: 要素 %2 の文字が枠に収まらず，短くしました．\n"_qs.arg(output).arg(element);
+        QCOMPARE(run.ErrText(), told);
         const CliRun dump = RunInProcess({u"dump"_qs, output});
         QCOMPARE(dump.Status, Exit_Success);
         const QJsonObject texts = dump.Json()[u"texts"_qs].toObject();
@@ -308,5 +316,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCliLookup)
+QTEST_MAIN(TestCliLookup)
 #include "test_cli_lookup.moc"

@@ -198,7 +198,8 @@ private slots:
     // The objects the dynamic linker loads while a command runs, as it reports them: a command
     // that draws nothing loads none of the GUI libraries, not even to end (the font database's
     // clean-up reads the whole font configuration), and one that looks nothing up no network
-    // module. render does load the GUI library, which shows the check sees them.
+    // module. render does load the GUI library, which shows the check sees them, and so does new
+    // when a text of the label may not fit its box.
     void commandsThatDrawNothingLoadNoGuiLibrary_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -214,6 +215,12 @@ private slots:
         QTest::newRow("new") << QStringList{QStringLiteral("new"), QStringLiteral("list.txt"), QStringLiteral("--library"), library,
                                             QStringLiteral("-o"), QStringLiteral("new.KVT")}
                              << false;
+        // A text that may not fit is measured, after the label is written, in the drawing module.
+        QTest::newRow("new with a title that may not fit measures it")
+            << QStringList{QStringLiteral("new"), QStringLiteral("list.txt"), QStringLiteral("--library"), library,
+                           QStringLiteral("--title"), QStringLiteral("遠い街の灯りと、まだ名前のない季節のうたを集めた長い長いアルバム"),
+                           QStringLiteral("-o"), QStringLiteral("new.KVT")}
+            << true;
         QTest::newRow("help") << QStringList{QStringLiteral("--help")} << false;
         QTest::newRow("a usage error") << QStringList{QStringLiteral("dump")} << false;
         QTest::newRow("render draws") << QStringList{QStringLiteral("render"), QStringLiteral("disc.KVT"), QStringLiteral("--trace")}

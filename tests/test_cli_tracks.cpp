@@ -1,7 +1,7 @@
 // kovrina-cli tracks and new: track lists as JSON, and new label files from them.
+#include "app/FileCommands.h"
 #include "cli/CliCommands.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
@@ -268,6 +268,45 @@ private slots:
         QCOMPARE(run.Status, Exit_FileFailed);
         QVERIFY(!QFileInfo::exists(Path("nine.KVT")));
         QVERIFY2(run.ErrText().contains(QStringLiteral("スタイル 9 はありません")), qPrintable(run.ErrText()));
+    }
+
+    // new tells each text of the label it wrote that had to be shortened, as render tells
+    // them of that file, and still succeeds; a label whose texts fit says nothing. Both in the
+    // process and in the program, where the measuring is left to the drawing module.
+    void newTellsTheTextsItShortened_data()
+    {
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QList<int>>("cut");
+        const QString longTitle =
+            QStringLiteral("真夜中のカーニバルと、ガラスの観覧車が回る坂の街で踊る人々のための組曲と長い長い夜のための前奏曲と後奏曲とその他の小品集");
+        // The face's title box, and the two spines, which hold the title beside the artist.
+        QTest::newRow("a long title, in the process") << false << longTitle << QList<int>{1, 11, 35};
+        QTest::newRow("a long title, the program") << true << longTitle << QList<int>{1, 11, 35};
+        QTest::newRow("a title that fits, in the process") << false << QStringLiteral("夏の終わりに") << QList<int>{};
+        QTest::newRow("a title that fits, the program") << true << QStringLiteral("夏の終わりに") << QList<int>{};
+    }
+
+    void newTellsTheTextsItShortened()
+    {
+        QFETCH(bool, program);
+        QFETCH(QString, title);
+        QFETCH(QList<int>, cut);
+        WriteBytes(Path("list.txt"), "1. 夜明け 3:45\n");
+        QFile::remove(Path("cut.KVT"));
+        const QStringList arguments = {"new", Path("list.txt"), "--library", QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"),
+                                       "--title", title, "-o", Path("cut.KVT")};
+        const CliRun run = program ? RunProgram(arguments) : RunInProcess(arguments);
+        QCOMPARE(run.Status, Exit_Success);
+        QVERIFY(QFileInfo::exists(Path("cut.KVT")));
+        QStringList told;
+        for (const int element : cut)
+            told << QStringLiteral("kovrina-cli: %1: 要素 %2 の文字が枠に収まらず，短くしました．")
+                        .arg(QDir::toNativeSeparators(Path("cut.KVT")))
+                        .arg(element);
+        QCOMPARE(run.ErrText().split(u'\n', Qt::SkipEmptyParts), told);
+        const CliRun render = RunInProcess({"render", Path("cut.KVT"), "--trace"});
+        QCOMPARE(render.ErrText(), run.ErrText());
     }
 };
 

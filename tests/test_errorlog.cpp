@@ -35,7 +35,7 @@ private slots:
     void oneBlockOfNineLines()
     {
         AppFixture app;
-        WriteErrorLog(28663);
+        QVERIFY(WriteErrorLog(28663));
         const QByteArray bytes = app.ReadFile("Error");
         bool ok = false;
         QCOMPARE(DecodeCp932(bytes, &ok), Lines(Block(28663, app)));
@@ -50,8 +50,8 @@ private slots:
     {
         AppFixture app;
         app.WriteFile("Error", "earlier\r\n");
-        WriteErrorLog(0);
-        WriteErrorLog(-5);
+        QVERIFY(WriteErrorLog(0));
+        QVERIFY(WriteErrorLog(-5));
         QCOMPARE(DecodeCp932(app.ReadFile("Error")),
                  QStringLiteral("earlier\r\n") + Lines(Block(0, app)) + Lines(Block(-5, app)));
     }
@@ -79,7 +79,7 @@ private slots:
         app.Platform.OsMajor = major;
         app.Platform.OsMinor = minor;
         QCOMPARE(WindowsVersionNumber(), float(major + minor / 100.0));
-        WriteErrorLog(1);
+        QVERIFY(WriteErrorLog(1));
         QVERIFY(DecodeCp932(app.ReadFile("Error")).contains(QStringLiteral("\r\nWindowsバージョン：") + text + QStringLiteral("\r\n")));
     }
 
@@ -88,7 +88,9 @@ private slots:
     {
         AppFixture app;
         QVERIFY(QDir(app.Platform.Folder).mkdir("Error"));
-        WriteErrorLog(7);
+        const Result logged = WriteErrorLog(7);
+        QVERIFY(!logged);
+        QCOMPARE(logged.Reason(), QStringLiteral("同じ名前のフォルダがあります．"));
         QVERIFY(QFileInfo(app.PathOf("Error")).isDir());
     }
 
@@ -99,8 +101,10 @@ private slots:
         AppFixture app;
         QCOMPARE(mkfifo(QFile::encodeName(app.PathOf("Error")).constData(), 0644), 0);
         alarm(10);   // a hang ends the test program, failing it
-        WriteErrorLog(7);
+        const Result logged = WriteErrorLog(7);
         alarm(0);
+        QVERIFY(!logged);
+        QCOMPARE(logged.Reason(), QStringLiteral("通常のファイルではないので，書き込みません．"));
         struct stat info {};
         QCOMPARE(stat(QFile::encodeName(app.PathOf("Error")).constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));

@@ -1,8 +1,8 @@
 // The Open, Overwrite and Save As commands through the scripted platform: what each case
 // leaves behind, every message, the dialogs' settings and their failures.
+#include "app/FileCommands.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/Version4Import.h"
 #include "platform/Translations.h"

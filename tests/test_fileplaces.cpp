@@ -1,6 +1,7 @@
 // Where the settings file, the error log and the style library are: beside the program when
 // its folder takes writes, else in the user's XDG folders; and a place that takes nothing is
 // told once.
+#include "app/OwnFiles.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
 #include "core/Cp932.h"
@@ -112,7 +113,7 @@ private slots:
         // Both are really written there, their folders made as needed, and nothing is told.
         App().Offset.X = 345;
         TransferSettings(256);
-        WriteErrorLog(5);
+        QVERIFY(WriteErrorLog(5));
         QVERIFY(ReadBytes(expand(settings)).contains("Locate_X=345\r\n"));
         QVERIFY(DecodeCp932(ReadBytes(expand(log))).contains(QStringLiteral("エラー番号：5\r\n")));
         QCOMPARE(app.Platform.Messages.size(), 0);
@@ -212,8 +213,8 @@ private slots:
 
         QVERIFY(ConfirmExit());
         TransferSettings(256);
-        WriteErrorLog(3);
-        WriteErrorLog(4);
+        LogUnhandledError(3);
+        LogUnhandledError(4);
         QCOMPARE(app.Platform.Messages.size(), 2);
         const MessageCall& settings = app.Platform.Messages[0];
         QVERIFY(settings.Text.startsWith(SettingsUnwritable + blocked + QStringLiteral("/kovrina/Kovrina.ini\r\n")));
@@ -315,8 +316,7 @@ private slots:
         const mode_t before = ::umask(022);
         const QString top = dir.filePath(QStringLiteral("state"));
         const QString folder = top + QStringLiteral("/deep/kovrina");
-        QString reason;
-        QVERIFY(FolderTakesWrites(folder, true, &reason));
+        QVERIFY(FolderTakesWrites(folder, true));
         ::umask(before);
         const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
         for (const QString& made : {top, top + QStringLiteral("/deep"), folder})

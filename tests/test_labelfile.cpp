@@ -1,7 +1,7 @@
 // The version-5 label file byte for byte: the round trip through save and load, the string
 // reader's positions, the number rules of the style part and a file that cannot be read.
+#include "app/FileCommands.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 #include "tests/support/AppFixture.h"
@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 using StyleSetup = std::function<void(LabelStyle&)>;
 Q_DECLARE_METATYPE(StyleSetup)
@@ -299,8 +300,10 @@ private slots:
         FillWithOtherLabel();
         f.app.WriteFile("n.KVT", EmptyTextPart + Stored(stylePart));
         std::int32_t position = EmptyTextPart.size() + 1;
-        QVERIFY(ReadStylePart(f.app.PathOf("n.KVT"), position));
-        const LabelStyle& s = CurrentLabel().Style();
+        // Read over the other label's style, as the open label's would be.
+        const auto read = std::make_unique<LabelStyle>(CurrentLabel().Style());
+        QVERIFY(ReadStylePart(f.app.PathOf("n.KVT"), position, *read));
+        const LabelStyle& s = *read;
         QCOMPARE(s.OriginX, originX);
         QCOMPARE(s.OriginY, originY);
         QCOMPARE(s.Font.Size, size);
@@ -358,10 +361,9 @@ private slots:
         LabelFixture f;
         LabelStyle s;
         SetElement(s, 0, Kind_BOX, {"3", "0", "0", "10", "10"});
-        CurrentLabel().SetStyle(s);
         const QByteArray textPart = Stored({"KOVRINAV500", "T", "", "", "", "", "", "", ""});
         f.app.WriteFile("p.KVT", textPart + "an older, longer style part that must go");
-        QVERIFY(WriteStylePart(f.app.PathOf("p.KVT"), textPart.size()));
+        QVERIFY(WriteStylePart(f.app.PathOf("p.KVT"), textPart.size(), s));
         QCOMPARE(f.app.ReadFile("p.KVT"), textPart + StylePartBytes(s));
         QVERIFY(StylePartBytes(s).endsWith(Stored({"2", "3", "0", "0", "10", "10"}) + Zeros(4)));
     }
@@ -372,7 +374,7 @@ private slots:
     {
         LabelFixture f;
         f.app.WriteFile("p.KVT", "KOVRINAV500");
-        QVERIFY(!WriteStylePart(f.app.PathOf("p.KVT"), 20));
+        QVERIFY(!WriteStylePart(f.app.PathOf("p.KVT"), 20, CurrentLabel().Style()));
         QCOMPARE(f.app.ReadFile("p.KVT"), QByteArray("KOVRINAV500"));
     }
 
@@ -381,9 +383,10 @@ private slots:
         LabelFixture f;
         FillWithOtherLabel();
         std::int32_t position = 21;
-        QVERIFY(!ReadStylePart(f.app.PathOf("none.KVT"), position));
+        const auto style = std::make_unique<LabelStyle>(CurrentLabel().Style());
+        QVERIFY(!ReadStylePart(f.app.PathOf("none.KVT"), position, *style));
         QCOMPARE(position, 21);
-        QCOMPARE(CurrentLabel().Style().ElementCount(), 20);
+        QCOMPARE(style->ElementCount(), 20);
     }
 
     // Two files read into two values one after the other, while a third label is open: the

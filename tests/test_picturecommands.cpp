@@ -1,11 +1,11 @@
 // The label's picture through the window: the menu's commands, the clipboard, a drop, the
 // colours of the cover as one step, and the picture kept by Save, Open and the journal.
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
 #include "app/PictureCommands.h"
 #include "core/ElementColour.h"
 #include "core/LabelDocument.h"
 #include "core/PictureBytes.h"
-#include "files/FileCommands.h"
 #include "files/LabelRead.h"
 #include "files/RecoveryJournal.h"
 #include "tests/support/AppFixture.h"
@@ -210,8 +210,7 @@ void TestPictureCommands::saveOpenAndJournalKeepTheBytes()
     QCOMPARE(label.Picture(), jpeg);
 
     RecoveryJournal journal(app.UserPath(QStringLiteral("state")));
-    QString reason;
-    QVERIFY(journal.Write(label.Texts(), label.Style(), label.Picture(), label.Path(), &reason));
+    QVERIFY(journal.Write(label.Texts(), label.Style(), label.Picture(), label.Path()));
     QFile written(journal.Path());
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray journalBytes = written.readAll();

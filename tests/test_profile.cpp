@@ -206,7 +206,7 @@ private slots:
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         const ino_t before = InodeOf(path);
         const int status = Wait(Spawn([&] {
-            return WritePrivateProfileStrings({{"Init", "Main_Left", "2500"}, {"Printer", "Locate_X", "-30"}}, path);
+            return WritePrivateProfileStrings({{"Init", "Main_Left", "2500"}, {"Printer", "Locate_X", "-30"}}, path).Ok();
         }, true));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(status, 0);

@@ -1,7 +1,7 @@
 // The real Open and Save dialogs of the platform layer, driven as a user would: a name typed
 // into the Save dialog and the files the Open dialog lists.
+#include "app/FileCommands.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "platform/QtPlatform.h"
 #include "tests/support/AppFixture.h"
 

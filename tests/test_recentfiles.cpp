@@ -1,10 +1,11 @@
 // The recent files: newest first, at most eight, stored in [Recent] of the settings file in
 // code page 932 or percent-encoded, and the File menu's submenu that opens them.
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
+#include "app/OwnFiles.h"
 #include "app/Startup.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/RecentFiles.h"
 #include "tests/support/AppFixture.h"

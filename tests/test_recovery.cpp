@@ -1,11 +1,11 @@
 // The journal of unsaved work: written a while after the last edit, gone when the label no
 // longer needs it, one per running instance, and offered back at the next start.
 #include "app/ExitCheck.h"
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
 #include "app/Recovery.h"
 #include "app/Startup.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
 #include "files/RecoveryJournal.h"
@@ -104,8 +104,7 @@ QString LeaveJournal(const LabelTexts& texts, const QString& documentPath)
     style.OriginX = 321;
     style.Font.SetSize(12.5);
     RecoveryJournal journal(UserStateFolder());
-    QString reason;
-    if (!journal.Write(texts, style, documentPath, &reason))
+    if (!journal.Write(texts, style, documentPath))
         return QString();
     return journal.Path();
 }
@@ -290,9 +289,8 @@ private slots:
         LabelStyle style;
         auto first = std::make_unique<RecoveryJournal>(UserStateFolder());
         RecoveryJournal second(UserStateFolder());
-        QString reason;
-        QVERIFY(first->Write(SomeTexts(QStringLiteral("一枚目")), style, QString(), &reason));
-        QVERIFY(second.Write(SomeTexts(QStringLiteral("二枚目")), style, QString(), &reason));
+        QVERIFY(first->Write(SomeTexts(QStringLiteral("一枚目")), style, QString()));
+        QVERIFY(second.Write(SomeTexts(QStringLiteral("二枚目")), style, QString()));
         QVERIFY(first->Path() != second.Path());
         QCOMPARE(ReadLabelFile(first->Path()).Texts[Field_Title], QStringLiteral("一枚目"));
         QCOMPARE(ReadLabelFile(second.Path()).Texts[Field_Title], QStringLiteral("二枚目"));

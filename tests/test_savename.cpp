@@ -1,7 +1,7 @@
 // The Save dialog offers a label never saved its title as the name, made fit for a file name;
 // each file dialog opens in the folder it was last used in, the documents folder at first.
+#include "app/FileCommands.h"
 #include "core/LabelDocument.h"
-#include "files/FileCommands.h"
 #include "platform/DialogFolders.h"
 #include "platform/FileNames.h"
 #include "platform/FilePlaces.h"

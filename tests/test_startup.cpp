@@ -1,9 +1,9 @@
 // Start-up in its order, the settings file both ways, the command line and the exit check.
+#include "app/FileCommands.h"
 #include "app/MainForm.h"
 #include "app/Startup.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "tests/support/AppFixture.h"
 
 #include <QLineEdit>

@@ -16,6 +16,9 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/EnglishTexts.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -91,6 +94,16 @@ private slots:
     void canvasFollowsTheTextsTypedInTheMainWindow();
     void chooserFollowsTheLibrary_data();
     void chooserFollowsTheLibrary();
+    void typedValueIsSavedAndAskedAbout_data();
+    void typedValueIsSavedAndAskedAbout();
+    void numberIsAppliedWhenComplete_data();
+    void numberIsAppliedWhenComplete();
+    void typingATextIsOneStep();
+    void commandAppliesTheFieldFirst();
+    void moveSnapsOntoTheGridLines_data();
+    void moveSnapsOntoTheGridLines();
+    void textWithoutABoxIsClickedWhereItIsDrawn_data();
+    void textWithoutABoxIsClickedWhereItIsDrawn();
     void commandOpensTheStyleChosen_data();
     void commandOpensTheStyleChosen();
 };
@@ -576,6 +589,318 @@ void TestStyleEditor::chooserFollowsTheLibrary()
     }
     QCOMPARE(app.Platform.Messages.size(), change == QLatin1String("delete") ? 1 : 0);
     delete chooser;
+}
+
+// What a row of the typing tests reads back from a style: one of its own keys, or a value of
+// an element.
+QString Stored(const LabelStyle& style, const QString& what, int element, int value)
+{
+    if (what == QLatin1String("Name"))
+        return style.Name;
+    if (what == QLatin1String("Comment"))
+        return style.Comment;
+    if (what == QLatin1String("FontName"))
+        return style.Font.Name;
+    if (what == QLatin1String("FontSize"))
+        return QString::number(style.Font.Size);
+    return style.Elements[static_cast<std::size_t>(element)].Values[static_cast<std::size_t>(value)];
+}
+
+// Types into a field as a person would: the field has the focus, its text is chosen and then
+// replaced, key by key. Nothing leaves the field.
+void TypeInto(QWidget* field, const QString& text)
+{
+    field->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    else if (auto* box = qobject_cast<QAbstractSpinBox*>(field))
+        box->selectAll();
+    TypeText(field, text);
+}
+
+// The library style of a new style saved by the editor, read back from the user's file.
+std::unique_ptr<StyleTable> UserLibrary(const AppFixture& app)
+{
+    auto library = std::make_unique<StyleTable>();
+    if (!LoadStyleLibrary(app.UserPath(QStringLiteral("data/kovrina/Kovrina.sty")), *library))
+        library->Count = 0;
+    return library;
+}
+
+// A value being typed, not yet applied by Enter or by leaving the field, is part of what
+// Ctrl+S saves, makes the caption show the unsaved mark, and is asked about on closing.
+void TestStyleEditor::typedValueIsSavedAndAskedAbout_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("select");     // the element chosen first, or -1
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("名前") << "StyleName" << -1 << "私の面ラベル" << "Name" << 0 << "私の面ラベル";
+    QTest::newRow("コメント") << "StyleComment" << -1 << "青い紙用" << "Comment" << 0 << "青い紙用";
+    QTest::newRow("フォント") << "FontName" << -1 << "IPAGothic" << "FontName" << 0 << "IPAGothic";
+    QTest::newRow("大きさ") << "FontSize" << -1 << "11.5" << "FontSize" << 0 << "11.5";
+    QTest::newRow("a millimetre box") << "Coordinate1" << 1 << "12.5" << "Value" << 1 << "709";
+    QTest::newRow("文字枠の高さ") << "BoxHeight" << 3 << "10" << "Value" << 8 << "2000x567";
+    QTest::newRow("文字サイズ") << "TextSize" << 3 << "14" << "Value" << 4 << "14";
+}
+
+void TestStyleEditor::typedValueIsSavedAndAskedAbout()
+{
+    QFETCH(QString, field);
+    QFETCH(int, select);
+    QFETCH(QString, typed);
+    QFETCH(QString, what);
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    for (const bool byShortcut : {false, true}) {
+        AppFixture app;
+        app.WriteFile("Kovrina.sty", AppFixture::SmallLibrary());
+        QVERIFY(LoadStyleLibrary(app.PathOf(QStringLiteral("Kovrina.sty")), App().Styles));
+        const int count = App().Styles.Count;
+        auto* editor = new StyleEditor(*FourElements(), 0, CurrentLabel());
+        const QPointer<StyleEditor> guard(editor);
+        editor->show();
+        QApplication::setActiveWindow(editor);
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        if (select >= 0)
+            editor->Model().Select({select});
+        auto* input = editor->findChild<QWidget*>(field);
+        QVERIFY(input);
+        QVERIFY(input->isEnabled());
+        TypeInto(input, typed);
+        QVERIFY(input->hasFocus());
+        QCOMPARE(editor->windowTitle(), QStringLiteral("スタイルの編集 - four *"));
+        QVERIFY(editor->Modified());
+
+        // Saved while the field still has the focus, by the button or by Ctrl+S.
+        if (byShortcut)
+            QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
+        else
+            editor->findChild<QAction*>(QStringLiteral("SaveStyle"))->trigger();
+        QVERIFY(!editor->Modified());
+        const auto library = UserLibrary(app);
+        QCOMPARE(library->Count, count + 1);
+        QCOMPARE(Stored(library->Slots[static_cast<std::size_t>(count + 1)], what, select, value), expected);
+        QCOMPARE(Stored(editor->Model().Style(), what, select, value), expected);
+        QVERIFY(!editor->windowTitle().endsWith(QLatin1Char('*')));
+        QCOMPARE(app.Platform.Messages.size(), 0);
+
+        // Typed again and closed without leaving the field (Alt+F4, the close button): asked.
+        if (select >= 0)
+            editor->Model().Select({select});
+        TypeInto(input, QStringLiteral("7"));
+        app.Platform.Answers = {MsgAnswer::Cancel, MsgAnswer::No};
+        QVERIFY(!editor->close());
+        QCOMPARE(app.Platform.Messages.size(), 1);
+        QCOMPARE(app.Platform.Messages[0].Text, QStringLiteral("スタイルへの変更を保存しますか？"));
+        QCOMPARE(app.Platform.Messages[0].Buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(app.Platform.Messages[0].DefaultButton, 1);
+        QCOMPARE(app.Platform.Messages[0].Icon, MsgIcon::Exclamation);
+        QCOMPARE(app.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
+        QVERIFY(editor->isVisible());
+        QVERIFY(editor->windowTitle().endsWith(QStringLiteral(" *")));
+        QVERIFY(editor->close());
+        QCOMPARE(app.Platform.Messages.size(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+        // "No" left the library as it was saved.
+        QCOMPARE(Stored(UserLibrary(app)->Slots[static_cast<std::size_t>(count + 1)], what, select, value), expected);
+    }
+}
+
+// A number field applies its value when it is complete, on Enter or on leaving the field:
+// typing "400" is one step (or one refusal), never 4, then 40, then 400.
+void TestStyleEditor::numberIsAppliedWhenComplete_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("select");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byLeaving");   // the focus leaves the field, rather than Enter
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("an angle, Enter") << "StartAngle" << 2 << "90" << false << 4 << "90" << 1 << 0;
+    QTest::newRow("an angle, leaving the field") << "EndAngle" << 2 << "270" << true << 5 << "270" << 1 << 0;
+    QTest::newRow("an angle the renderer refuses is told once, when entered")
+        << "StartAngle" << 2 << "400" << false << 4 << "0" << 0 << 1;
+    QTest::newRow("millimetres, Enter") << "Coordinate3" << 1 << "25.4" << false << 3 << "1440" << 1 << 0;
+    QTest::newRow("millimetres, leaving the field") << "Coordinate2" << 0 << "100" << true << 2 << "5669" << 1 << 0;
+    QTest::newRow("a text size") << "TextSize" << 3 << "144" << false << 4 << "144" << 1 << 0;
+    QTest::newRow("a line pitch") << "LinePitch" << 3 << "300" << false << 3 << "300" << 1 << 0;
+}
+
+void TestStyleEditor::numberIsAppliedWhenComplete()
+{
+    QFETCH(QString, field);
+    QFETCH(int, select);
+    QFETCH(QString, typed);
+    QFETCH(bool, byLeaving);
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    QFETCH(int, steps);
+    QFETCH(int, messages);
+    AppFixture app;
+    StyleEditor editor(*FourElements(), 0, CurrentLabel());
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    editor.Model().Select({select});
+    const QStringList before = Values(editor.Model().Element(select), 9);
+    auto* input = editor.findChild<QAbstractSpinBox*>(field);
+    QVERIFY(input);
+    app.Platform.Answers = {MsgAnswer::Ok};
+    TypeInto(input, typed);
+    // Nothing is applied or refused while the number is typed.
+    QCOMPARE(app.Platform.Messages.size(), 0);
+    QCOMPARE(Values(editor.Model().Element(select), 9), before);
+    QCOMPARE(editor.Model().Undo().count(), 0);
+    if (byLeaving)
+        editor.findChild<QWidget*>(QStringLiteral("EditorCanvas"))->setFocus();
+    else
+        QTest::keyClick(input, Qt::Key_Return);
+    QCOMPARE(editor.Model().Element(select).Values[static_cast<std::size_t>(value)], expected);
+    QCOMPARE(editor.Model().Undo().count(), steps);
+    QCOMPARE(app.Platform.Messages.size(), messages);
+    if (messages > 0) {
+        QString why;
+        editor.Model().SetValue(select, value, typed, &why);
+        QCOMPARE(app.Platform.Messages[0].Text, why);
+        QCOMPARE(app.Platform.Messages[0].Buttons, MsgButtons::Ok);
+        QCOMPARE(app.Platform.Messages[0].Title, QStringLiteral("Kovrina"));
+    }
+    QVERIFY(!editor.Modified() || steps > 0);
+}
+
+// Typing a text, key by key, is one step to undo; the next visit to the field is another.
+void TestStyleEditor::typingATextIsOneStep()
+{
+    AppFixture app;
+    StyleEditor editor(*FourElements(), 0, CurrentLabel());
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    editor.Model().Select({3});
+    auto* text = editor.findChild<QPlainTextEdit*>(QStringLiteral("ElementText"));
+    QVERIFY(text);
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    TypeText(text, QStringLiteral("：盤"));
+    QCOMPARE(editor.Model().Element(3).Values[7], QStringLiteral("{TIT}：盤"));
+    QCOMPARE(editor.Model().Undo().count(), 1);
+    editor.findChild<QWidget*>(QStringLiteral("EditorCanvas"))->setFocus();
+    text->setFocus();
+    text->moveCursor(QTextCursor::End);
+    TypeText(text, QStringLiteral("2"));
+    QCOMPARE(editor.Model().Undo().count(), 2);
+    editor.Model().Undo().undo();
+    QCOMPARE(editor.Model().Element(3).Values[7], QStringLiteral("{TIT}：盤"));
+    editor.Model().Undo().undo();
+    QCOMPARE(editor.Model().Element(3).Values[7], QStringLiteral("{TIT}"));
+}
+
+// The tool bar's buttons take no focus: a command pressed while a field is being typed in
+// works on the style with the field's value.
+void TestStyleEditor::commandAppliesTheFieldFirst()
+{
+    AppFixture app;
+    StyleEditor editor(*FourElements(), 0, CurrentLabel());
+    editor.show();
+    QApplication::setActiveWindow(&editor);
+    QVERIFY(QTest::qWaitForWindowActive(&editor));
+    editor.Model().Select({1});
+    TypeInto(editor.findChild<QWidget*>(QStringLiteral("Coordinate1")), QStringLiteral("5"));
+    editor.findChild<QAction*>(QStringLiteral("Duplicate"))->trigger();
+    QCOMPARE(editor.Model().Count(), 5);
+    QCOMPARE(editor.Model().Element(1).Values[1], QStringLiteral("283"));
+    QCOMPARE(editor.Model().Element(4).Values[1], QStringLiteral("383"));
+    QCOMPARE(editor.Model().Undo().count(), 2);
+}
+
+// A drag puts the element's place onto the grid lines that the canvas shows, not in steps of
+// the grid from wherever it stood.
+void TestStyleEditor::moveSnapsOntoTheGridLines_data()
+{
+    QTest::addColumn<int>("zoom");      // the Zoom box's entry
+    QTest::addColumn<bool>("snap");
+    QTest::addColumn<QPoint>("drag");   // twips, a whole number of pixels at the zoom
+    QTest::addColumn<QStringList>("values");
+    // The box stands at 100|100, between the lines of 1 and 2 mm.
+    QTest::newRow("200 %: onto the millimetre lines") << 2 << true << QPoint(60, 15)
+                                                      << QStringList{"3", "170", "113", "670", "413"};
+    QTest::newRow("100 %: onto every fifth millimetre") << 0 << true << QPoint(105, 195)
+                                                        << QStringList{"3", "283", "283", "783", "583"};
+    QTest::newRow("no snap: where the pointer goes") << 2 << false << QPoint(60, 15)
+                                                     << QStringList{"3", "160", "115", "660", "415"};
+}
+
+void TestStyleEditor::moveSnapsOntoTheGridLines()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, snap);
+    QFETCH(QPoint, drag);
+    QFETCH(QStringList, values);
+    AppFixture app;
+    // The text out of the way, so that the box's edge is the box's alone.
+    auto style = FourElements();
+    style->Elements[3].Values[2] = QStringLiteral("3000");
+    StyleEditor editor(*style, 0, CurrentLabel());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    editor.findChild<QComboBox*>(QStringLiteral("Zoom"))->setCurrentIndex(zoom);
+    editor.findChild<QCheckBox*>(QStringLiteral("Snap"))->setChecked(snap);
+    auto* canvas = editor.findChild<EditorCanvas*>();
+    // The box's left edge, halfway down.
+    const QPoint from = canvas->ToWidget(QPointF(100, 250)).toPoint();
+    const QPoint to = canvas->ToWidget(QPointF(100, 250) + QPointF(drag)).toPoint();
+    QCOMPARE(canvas->ToTwips(to) - canvas->ToTwips(from), QPointF(drag));
+    QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+    QCOMPARE(editor.Model().Selection(), QList<int>{1});
+    QTest::mouseMove(canvas, (from + to) / 2);
+    QTest::mouseMove(canvas, to);
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+    QCOMPARE(Values(editor.Model().Element(1), 5), values);
+    QCOMPARE(editor.Model().Undo().count(), 1);
+}
+
+// A text without a box is chosen where its letters are drawn: a long title reaches far beyond
+// the few characters its placeholder stands for, a short one not so far.
+void TestStyleEditor::textWithoutABoxIsClickedWhereItIsDrawn_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("dx");        // twips right of the text's corner, half a line down
+    QTest::addColumn<bool>("chosen");
+    const QString longTitle = QStringLiteral("とても長いアルバムのタイトルです");
+    QTest::newRow("a long title, on its last characters") << longTitle << 3400 << true;
+    QTest::newRow("a long title, beyond its end") << longTitle << 4400 << false;
+    QTest::newRow("a short title, on it") << QStringLiteral("夏") << 120 << true;
+    QTest::newRow("a short title, where a placeholder's estimate would reach") << QStringLiteral("夏") << 900 << false;
+}
+
+void TestStyleEditor::textWithoutABoxIsClickedWhereItIsDrawn()
+{
+    QFETCH(QString, title);
+    QFETCH(int, dx);
+    QFETCH(bool, chosen);
+    AppFixture app;
+    auto style = FourElements();
+    style->Elements[3].Values[0] = QStringLiteral("3");
+    style->Elements[3].Values[8].clear();
+    StyleEditor editor(*style, 0, CurrentLabel());
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto* canvas = editor.findChild<EditorCanvas*>();
+    LabelTexts texts = canvas->Texts();
+    texts[Field_Title] = title;
+    canvas->SetTexts(texts);
+    // 12 points: a line 240 twips high from the corner at 150|130.
+    const QRectF drawn = canvas->ShownBounds(3);
+    QCOMPARE(drawn.topLeft(), QPointF(150, 130));
+    QVERIFY(drawn.height() >= 200 && drawn.height() <= 400);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->ToWidget(QPointF(150 + dx, 250)).toPoint());
+    QCOMPARE(editor.Model().Selection(), chosen ? QList<int>{3} : QList<int>{});
 }
 
 void TestStyleEditor::commandOpensTheStyleChosen_data()

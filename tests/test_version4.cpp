@@ -1,6 +1,6 @@
 // The import of version-4 label files, each file built here byte by byte.
+#include "app/FileCommands.h"
 #include "core/Document.h"
-#include "files/FileCommands.h"
 #include "files/Version4Import.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QtEndian>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -352,13 +353,14 @@ private slots:
         LabelFixture f;
         FillSlot0();
         f.app.WriteFile("p.KVS", Version4File().Header(3, 4, "G", 11).Record("BOX", {1, 1, 2, 2, 0}).End().Bytes);
-        ReadVersion4StylePart(f.app.PathOf("p.KVS"));
-        QCOMPARE(CurrentLabel().Style().OriginX, 3);
-        QCOMPARE(CurrentLabel().Style().Font.Name, QStringLiteral("G"));
-        QCOMPARE(CurrentLabel().Style().ElementCount(), 1);
+        const auto style = std::make_unique<LabelStyle>(CurrentLabel().Style());
+        QVERIFY(ReadVersion4StylePart(f.app.PathOf("p.KVS"), *style));
+        QCOMPARE(style->OriginX, 3);
+        QCOMPARE(style->Font.Name, QStringLiteral("G"));
+        QCOMPARE(style->ElementCount(), 1);
         QCOMPARE(CurrentLabel().Text(Field_Time), QStringLiteral("74:59"));   // the record is not read
-        ReadVersion4StylePart(f.app.PathOf("missing.KVS"));
-        QCOMPARE(CurrentLabel().Style().OriginX, 3);
+        QVERIFY(!ReadVersion4StylePart(f.app.PathOf("missing.KVS"), *style));
+        QCOMPARE(style->OriginX, 3);
     }
 };
 

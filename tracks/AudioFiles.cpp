@@ -1,6 +1,7 @@
 #include "tracks/AudioFiles.h"
 
 #include "platform/BoundedRead.h"
+#include "tracks/StoppableStream.h"
 #include "tracks/TrackText.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <memory>
 #include <fileref.h>
 #include <tpropertymap.h>
 
@@ -43,14 +45,23 @@ int LeadingNumber(const QString& text)
     return n;
 }
 
-TagLib::FileRef OpenAudio(const QString& path)
+// An audio file open in TagLib, through a stream that a stop can end.
+struct OpenedAudio {
+    std::unique_ptr<StoppableStream> Stream;   // outlives the file TagLib reads from it
+    TagLib::FileRef File;
+};
+
+OpenedAudio OpenAudio(const QString& path, const std::atomic<bool>* stop)
 {
+    OpenedAudio opened;
     // TagLib reads what it is given: a pipe or a device under an audio name would block it or
     // never end.
     if (!QFileInfo(path).isFile())
-        return TagLib::FileRef();
-    const QByteArray name = QFile::encodeName(path);
-    return TagLib::FileRef(name.constData(), true, TagLib::AudioProperties::Average);
+        return opened;
+    opened.Stream = std::make_unique<StoppableStream>(path, stop);
+    if (opened.Stream->isOpen())
+        opened.File = TagLib::FileRef(opened.Stream.get(), true, TagLib::AudioProperties::Average);
+    return opened;
 }
 
 // A file of an audio kind in which TagLib finds no stream at all (a file of zeros named .mp3:
@@ -68,9 +79,10 @@ std::optional<double> SecondsOf(const TagLib::FileRef& file)
     return audio->lengthInMilliseconds() / 1000.0;
 }
 
-std::optional<AudioTrack> ReadOne(const QString& path)
+std::optional<AudioTrack> ReadOne(const QString& path, const std::atomic<bool>* stop)
 {
-    const TagLib::FileRef file = OpenAudio(path);
+    const OpenedAudio opened = OpenAudio(path, stop);
+    const TagLib::FileRef& file = opened.File;
     if (file.isNull() || !HasAudioStream(file.audioProperties()))
         return std::nullopt;
     const TagLib::PropertyMap properties = file.file()->properties();
@@ -90,12 +102,16 @@ std::optional<AudioTrack> ReadOne(const QString& path)
     return track;
 }
 
-// The files named and those below the folders named, each once. A folder below that cannot
-// be read is named, not passed over, and so is a folder of more files than the limit: none
-// of its files is read, where a part of it would be files picked in no order of the user's.
-QStringList FilesOf(const QStringList& paths, std::vector<TrackReadFailure>& failures)
+}  // namespace
+
+// A folder below that cannot be read is named, not passed over, and so is a folder of more
+// files than the limit: none of its files is read, where a part of it would be files picked
+// in no order of the user's.
+AudioFileList ListAudioFiles(const QStringList& paths)
 {
-    QStringList files;
+    AudioFileList listed;
+    QStringList& files = listed.Files;
+    std::vector<TrackReadFailure>& failures = listed.Failures;
     for (const QString& path : paths) {
         const QFileInfo info(path);
         if (!info.exists()) {
@@ -133,10 +149,8 @@ QStringList FilesOf(const QStringList& paths, std::vector<TrackReadFailure>& fai
             files << inFolder;
     }
     files.removeDuplicates();
-    return files;
+    return listed;
 }
-
-}  // namespace
 
 bool NaturalLess(const QString& a, const QString& b)
 {
@@ -179,25 +193,37 @@ std::optional<double> AudioFileSeconds(const QString& path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    return SecondsOf(OpenAudio(path));
+    return SecondsOf(OpenAudio(path, nullptr).File);
 }
 
 TrackReading ReadAudioFiles(const QStringList& paths)
 {
+    return ReadListedAudioFiles(ListAudioFiles(paths), nullptr);
+}
+
+TrackReading ReadListedAudioFiles(AudioFileList listed, ReadControl* control)
+{
     TrackReading reading;
+    reading.Failures = std::move(listed.Failures);
     std::vector<AudioTrack> tracks;
-    for (const QString& file : FilesOf(paths, reading.Failures)) {
+    const std::atomic<bool>* stop = control ? control->Stop : nullptr;
+    for (const QString& file : std::as_const(listed.Files)) {
+        if (control && control->Stopped())
+            return reading;
         // A file that cannot be opened is named with the reason; TagLib would only say it
         // is no audio.
-        if (const FileRead check = CheckOpenableFile(file); !check.Ok() && QFileInfo(file).isFile()) {
+        if (const FileRead check = CheckOpenableFile(file); !check.Ok() && QFileInfo(file).isFile())
             reading.Failures.push_back({file, check.Reason});
-            continue;
-        }
-        if (std::optional<AudioTrack> track = ReadOne(file))
+        else if (std::optional<AudioTrack> track = ReadOne(file, stop))
             tracks.push_back(std::move(*track));
         else
             reading.Skipped << file;
+        if (control)
+            control->Step();
     }
+    // A reading stopped while TagLib read its last file has nothing sure of that file.
+    if (control && control->Stopped())
+        return reading;
     // A file whose tags give no disc or no track number (0) comes after those that give one:
     // a bonus file without tags beside a tagged album would otherwise become track 1 and move
     // every other track down by one.

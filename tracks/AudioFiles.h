@@ -11,6 +11,18 @@
 // Files that are not audio are skipped and listed.
 TrackReading ReadAudioFiles(const QStringList& paths);
 
+// The files named and every file below the folders named, each once, and the folders that
+// could not be listed: what ReadAudioFiles reads.
+struct AudioFileList {
+    QStringList Files;
+    std::vector<TrackReadFailure> Failures;
+};
+AudioFileList ListAudioFiles(const QStringList& paths);
+
+// ReadAudioFiles over files already listed, telling control of each file. Once control is
+// stopped it gives back at once what it has, which is then incomplete.
+TrackReading ReadListedAudioFiles(AudioFileList listed, ReadControl* control);
+
 // The length of one audio file, when it is a regular file that TagLib can read.
 std::optional<double> AudioFileSeconds(const QString& path);
 

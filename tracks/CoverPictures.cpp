@@ -1,12 +1,14 @@
 #include "tracks/CoverPictures.h"
 
 #include "core/PictureBytes.h"
+#include "tracks/StoppableStream.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 #include <attachedpictureframe.h>
@@ -81,17 +83,22 @@ QByteArray ReadPictureFile(const QString& path)
 
 }  // namespace
 
-QByteArray EmbeddedPicture(const QString& audioPath)
+QByteArray EmbeddedPicture(const QString& audioPath, const std::atomic<bool>* stop)
 {
-    const QByteArray name = QFile::encodeName(audioPath);
     const QString suffix = Ending(audioPath);
+    const bool known = suffix == u"mp3" || suffix == u"flac" || suffix == u"ogg" || suffix == u"oga" || suffix == u"opus" ||
+                       suffix == u"m4a" || suffix == u"mp4" || suffix == u"aac" || suffix == u"m4b";
+    if (!known)
+        return QByteArray();
+    StoppableStream stream(audioPath, stop);
+    TagLib::ID3v2::FrameFactory* frames = TagLib::ID3v2::FrameFactory::instance();
     // Only the tags are read: the audio's properties are not wanted here.
     if (suffix == u"mp3") {
-        TagLib::MPEG::File file(name.constData(), false);
+        TagLib::MPEG::File file(&stream, frames, false);
         return file.isValid() ? FromId3(file.ID3v2Tag()) : QByteArray();
     }
     if (suffix == u"flac") {
-        TagLib::FLAC::File file(name.constData(), false);
+        TagLib::FLAC::File file(&stream, frames, false);
         if (!file.isValid())
             return QByteArray();
         QByteArray bytes = Preferred(file.pictureList());
@@ -100,22 +107,19 @@ QByteArray EmbeddedPicture(const QString& audioPath)
         return bytes;
     }
     if (suffix == u"ogg" || suffix == u"oga") {
-        TagLib::Ogg::Vorbis::File file(name.constData(), false);
+        TagLib::Ogg::Vorbis::File file(&stream, false);
         return file.isValid() ? FromXiph(file.tag()) : QByteArray();
     }
     if (suffix == u"opus") {
-        TagLib::Ogg::Opus::File file(name.constData(), false);
+        TagLib::Ogg::Opus::File file(&stream, false);
         return file.isValid() ? FromXiph(file.tag()) : QByteArray();
     }
-    if (suffix == u"m4a" || suffix == u"mp4" || suffix == u"aac" || suffix == u"m4b") {
-        TagLib::MP4::File file(name.constData(), false);
-        if (!file.isValid() || !file.tag())
-            return QByteArray();
-        const TagLib::MP4::Item item = file.tag()->item("covr");
-        const TagLib::MP4::CoverArtList covers = item.toCoverArtList();
-        return covers.isEmpty() ? QByteArray() : BytesOf(covers.front().data());
-    }
-    return QByteArray();
+    TagLib::MP4::File file(&stream, false);
+    if (!file.isValid() || !file.tag())
+        return QByteArray();
+    const TagLib::MP4::Item item = file.tag()->item("covr");
+    const TagLib::MP4::CoverArtList covers = item.toCoverArtList();
+    return covers.isEmpty() ? QByteArray() : BytesOf(covers.front().data());
 }
 
 QStringList FolderPictureFiles(const QString& folder)
@@ -132,7 +136,7 @@ QStringList FolderPictureFiles(const QString& folder)
     return found;
 }
 
-FoundPicture FindCoverPicture(const QStringList& sources)
+FoundPicture FindCoverPicture(const QStringList& sources, const QStringList& notAudio, const std::atomic<bool>* stop)
 {
     FoundPicture result;
     QStringList audio;
@@ -153,6 +157,9 @@ FoundPicture FindCoverPicture(const QStringList& sources)
         }
     }
     folders.removeDuplicates();
+    QSet<QString> skipped;
+    for (const QString& path : notAudio)
+        skipped.insert(QFileInfo(path).absoluteFilePath());
     auto usable = [&result](const QString& path, QByteArray bytes) {
         const PictureCheck check = CheckPicture(bytes);
         if (!check.Ok()) {
@@ -164,9 +171,11 @@ FoundPicture FindCoverPicture(const QStringList& sources)
         return true;
     };
     for (qsizetype i = 0; i < audio.size() && i < MaxFilesLookedAt; ++i) {
-        if (IsPictureName(audio[i]))
+        if (IsPictureName(audio[i]) || skipped.contains(audio[i]))
             continue;
-        QByteArray bytes = EmbeddedPicture(audio[i]);
+        QByteArray bytes = EmbeddedPicture(audio[i], stop);
+        if (stop && stop->load(std::memory_order_relaxed))
+            return FoundPicture();
         if (!bytes.isEmpty() && usable(audio[i], std::move(bytes)))
             return result;
     }

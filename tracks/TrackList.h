@@ -1,8 +1,11 @@
 #pragma once
 // A track list as read from a CUE sheet, audio files or a typed list, before it becomes the
 // label's texts.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,3 +53,33 @@ struct TrackReading {
 // The list of one reading followed by that of another: tracks in order, the album and its
 // performer from the first that knows them.
 void AppendReading(TrackReading& into, TrackReading&& more);
+
+// The album's picture that a track import found beside its tracks.
+struct FoundPicture {
+    QByteArray Bytes;   // the JPEG or PNG as stored; empty when none was found
+    QString Source;     // the file it came from
+    // Pictures that were there and could not be used (damaged, too large, no image), one line
+    // each with the file's name and the reason.
+    QStringList Problems;
+
+    bool Found() const { return !Bytes.isEmpty(); }
+};
+
+// What a reading away from the window's thread tells and is told. Done and Total count the
+// files and sources read; Progress hears each step. Stop, set from another thread, ends the
+// reading at the next block TagLib asks of a file, so a stop never waits for a whole file:
+// what was read then is incomplete and is not used.
+struct ReadControl {
+    std::function<void(int done, int total)> Progress;
+    const std::atomic<bool>* Stop = nullptr;
+    int Done = 0;
+    int Total = 0;
+
+    bool Stopped() const { return Stop && Stop->load(std::memory_order_relaxed); }
+    void Step()
+    {
+        ++Done;
+        if (Progress)
+            Progress(Done, Total);
+    }
+};

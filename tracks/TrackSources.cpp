@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,13 +45,6 @@ bool IsTextListPath(const QString& path)
     return path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) && !QFileInfo(path).isDir();
 }
 
-TrackReading ReadPastedText(const QString& text)
-{
-    TrackReading reading;
-    reading.List = ParsePlainText(text);
-    return reading;
-}
-
 TrackReading ReadTextFile(const QString& path)
 {
     TrackReading reading;
@@ -65,42 +59,91 @@ TrackReading ReadTextFile(const QString& path)
     return reading;
 }
 
-TrackReading ReadTrackSources(const QStringList& paths)
+namespace {
+
+// One step of a reading: a source by itself, or a run of audio sources next to each other,
+// listed before anything is read so that the progress knows the whole count.
+enum class SourceKind { Cue, Himd, Disc, Text, Csv, Audio };
+
+struct SourcePart {
+    SourceKind Kind = SourceKind::Audio;
+    QString Path;
+    DiscFileReading Disc;      // a listing or an export, known by what it holds
+    AudioFileList AudioFiles;
+};
+
+std::vector<SourcePart> PartsOf(const QStringList& paths)
 {
-    TrackReading reading;
+    std::vector<SourcePart> parts;
     QStringList audio;
     auto flushAudio = [&] {
         if (!audio.isEmpty())
-            AppendReading(reading, ReadAudioFiles(audio));
+            parts.push_back({SourceKind::Audio, QString(), {}, ListAudioFiles(audio)});
         audio.clear();
     };
     for (const QString& path : paths) {
-        if (IsCueSheetPath(path)) {
-            flushAudio();
-            AppendReading(reading, ReadCueSheet(path));
-        } else if (IsHimdFolder(path)) {
-            flushAudio();
-            AppendReading(reading, DiscTrackReading(ReadHimdFolder(path), path));
-        } else if (DiscFileReading disc; !IsAudioPath(path) && !QFileInfo(path).isDir() &&
-                                         (disc = ReadDiscFile(path)).Kind != DiscFileKind::None) {
-            // A listing or an export is known by what it holds, whatever its name.
-            flushAudio();
-            AppendReading(reading, DiscTrackReading(disc.Reading, path));
-        } else if (IsTextListPath(path)) {
-            flushAudio();
-            AppendReading(reading, ReadTextFile(path));
-        } else if (IsTitlesCsvPath(path)) {
-            flushAudio();
-            const FileRead file = ReadBoundedFile(path, MaxListBytes);
-            DiscReading csv;
-            csv.Failure = file.Ok() ? ParseTitlesCsv(DecodeDiscText(file.Bytes)).Failure : file.Reason;
-            if (csv.Failure.isEmpty())
-                csv.Failure = QCoreApplication::translate("TrackSources", "曲目が 1 行もありません．");
-            AppendReading(reading, DiscTrackReading(csv, path));
-        } else {
+        SourcePart part{SourceKind::Audio, path, {}, {}};
+        if (IsCueSheetPath(path))
+            part.Kind = SourceKind::Cue;
+        else if (IsHimdFolder(path))
+            part.Kind = SourceKind::Himd;
+        else if (!IsAudioPath(path) && !QFileInfo(path).isDir() && (part.Disc = ReadDiscFile(path)).Kind != DiscFileKind::None)
+            part.Kind = SourceKind::Disc;   // whatever its name
+        else if (IsTextListPath(path))
+            part.Kind = SourceKind::Text;
+        else if (IsTitlesCsvPath(path))
+            part.Kind = SourceKind::Csv;
+        if (part.Kind == SourceKind::Audio) {
             audio << path;
+            continue;
         }
+        flushAudio();
+        parts.push_back(std::move(part));
     }
     flushAudio();
+    return parts;
+}
+
+TrackReading ReadPart(SourcePart& part, ReadControl* control)
+{
+    TrackReading reading;
+    switch (part.Kind) {
+    case SourceKind::Audio: return ReadListedAudioFiles(std::move(part.AudioFiles), control);
+    case SourceKind::Cue: reading = ReadCueSheet(part.Path); break;
+    case SourceKind::Himd: reading = DiscTrackReading(ReadHimdFolder(part.Path), part.Path); break;
+    case SourceKind::Disc: reading = DiscTrackReading(part.Disc.Reading, part.Path); break;
+    case SourceKind::Text: reading = ReadTextFile(part.Path); break;
+    case SourceKind::Csv: {
+        const FileRead file = ReadBoundedFile(part.Path, MaxListBytes);
+        DiscReading csv;
+        csv.Failure = file.Ok() ? ParseTitlesCsv(DecodeDiscText(file.Bytes)).Failure : file.Reason;
+        if (csv.Failure.isEmpty())
+            csv.Failure = QCoreApplication::translate("TrackSources", "曲目が 1 行もありません．");
+        reading = DiscTrackReading(csv, part.Path);
+        break;
+    }
+    }
+    if (control)
+        control->Step();
+    return reading;
+}
+
+}  // namespace
+
+TrackReading ReadTrackSources(const QStringList& paths, ReadControl* control)
+{
+    std::vector<SourcePart> parts = PartsOf(paths);
+    if (control) {
+        control->Done = 0;
+        control->Total = 0;
+        for (const SourcePart& part : parts)
+            control->Total += part.Kind == SourceKind::Audio ? static_cast<int>(part.AudioFiles.Files.size()) : 1;
+    }
+    TrackReading reading;
+    for (SourcePart& part : parts) {
+        if (control && control->Stopped())
+            break;
+        AppendReading(reading, ReadPart(part, control));
+    }
     return reading;
 }

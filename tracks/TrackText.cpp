@@ -134,3 +134,10 @@ TrackList ParsePlainText(const QString& text)
     }
     return list;
 }
+
+TrackReading ReadPastedText(const QString& text)
+{
+    TrackReading reading;
+    reading.List = ParsePlainText(text);
+    return reading;
+}

@@ -13,6 +13,9 @@ QString DecodeTrackText(QByteArrayView bytes);
 // goes, and a trailing length ("3:45", "1:02:03", also in brackets) is read off.
 TrackList ParsePlainText(const QString& text);
 
+// A typed or pasted list, as a reading.
+TrackReading ReadPastedText(const QString& text);
+
 // "01 Title", "1.Title", "1) Title", "1- Title" without the number. A text that is a number
 // and nothing else ("1999"), or whose number belongs to a word ("7th"), stays whole.
 QString WithoutLeadingNumber(const QString& line);

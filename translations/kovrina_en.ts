@@ -1216,6 +1216,33 @@ It was removed from the list of recent files.</translation>
     </message>
 </context>
 <context>
+    <name>ImportProgressForm</name>
+    <message>
+        <source>曲目の読み込み</source>
+        <translation>Import Track List</translation>
+    </message>
+    <message>
+        <source>ファイルを読んでいます…</source>
+        <translation>Reading the files…</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>ファイルを読んでいます… %1 / %2</source>
+        <translation>Reading the files… %1 of %2</translation>
+    </message>
+    <message>
+        <source>ジャケット画像を探しています…</source>
+        <translation>Looking for the cover picture…</translation>
+    </message>
+</context>
+<context>
     <name>InitPrinter</name>
     <message>
         <source>プリンタの設定</source>
@@ -1702,6 +1729,17 @@ Kovrina will be in Japanese the next time it starts.</source>
     </message>
 </context>
 <context>
+    <name>PageView</name>
+    <message>
+        <source>ページ全体</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Ctrl＋ホイールで拡大・縮小，Ctrl＋0 でページ全体</source>
+        <translation>Ctrl+wheel zooms in and out, Ctrl+0 shows the whole page</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>画像が大きすぎます（%1 バイト）．ラベルに入れられる画像は 16 MB までです．</source>
@@ -1800,6 +1838,10 @@ Kovrina will now close.</translation>
     <message>
         <source>普通紙：1 部 1 ページ．部数は印刷ダイアログで選びます．</source>
         <translation>Plain paper: one page per copy. Choose the number of copies in the Print dialog.</translation>
+    </message>
+    <message>
+        <source>表示(&amp;Z)：</source>
+        <translation>&amp;Zoom:</translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2137,10 @@ Print it as it is?</translation>
     <message>
         <source>印刷するラベルの追加</source>
         <translation>Add Labels to Print</translation>
+    </message>
+    <message>
+        <source>表示(&amp;Z)：</source>
+        <translation>&amp;Zoom:</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2753,29 @@ The installed style file is used instead.</translation>
     <message>
         <source>長さの分からない曲を時間の「+」で示す(&amp;U)</source>
         <translation>Mark unknown lengths with &quot;+&quot; in the time (&amp;U)</translation>
+    </message>
+    <message>
+        <source>ラベルに使う(&amp;J)</source>
+        <translation>&amp;Keep for the label</translation>
+    </message>
+    <message>
+        <source>%1 曲のうち %2 曲はラベルのスタイルに入りません（「%3」と印刷されます）．</source>
+        <translation>%2 of the %1 tracks do not fit the label&apos;s style (it prints &quot;%3&quot;).</translation>
+    </message>
+    <message>
+        <source>使えない画像：%1</source>
+        <translation>Picture not used: %1</translation>
+    </message>
+    <message>
+        <source>」「</source>
+        <translation>&quot;, &quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TrackReaders</name>
+    <message>
+        <source>曲目を読む部品を読み込めませんでした（%1）．</source>
+        <translation>The part that reads track lists could not be loaded (%1).</translation>
     </message>
 </context>
 <context>

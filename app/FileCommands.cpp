@@ -1,14 +1,12 @@
-#include "files/FileCommands.h"
+#include "app/FileCommands.h"
 
+#include "app/OwnFiles.h"
 #include "core/Document.h"
 #include "core/LabelDocument.h"
-#include "files/ErrorLog.h"
 #include "files/FileBytes.h"
 #include "files/LabelFile.h"
 #include "files/LabelRead.h"
-#include "files/RecentFiles.h"
 #include "files/SaveTexts.h"
-#include "files/Version4Import.h"
 #include "platform/BoundedRead.h"
 #include "platform/FileNames.h"
 #include "platform/Platform.h"
@@ -73,7 +71,7 @@ bool ShowFileDialog(DialogKindShown kind)
         if (error == 0)
             return true;
         if (error != Err_FileNameBufferSmall) {
-            WriteErrorLog(error);
+            LogUnhandledError(error);
             ReportUnhandledError(error);
             return false;
         }
@@ -101,9 +99,8 @@ bool WriteLabelFile(const QString& path)
     const QByteArray bytes = LabelFileBytes(label.Texts(), label.Style(), label.Picture(), &unstorable);
     if (!AgreeToUnstorable(unstorable))
         return false;
-    QString reason;
-    if (!ReplaceWholeFile(path, bytes, &reason)) {
-        Platform().MessageBox(SaveFailureText(path, reason), MsgButtons::Ok, 1, MsgIcon::Exclamation);
+    if (const Result saved = ReplaceWholeFile(path, bytes); !saved) {
+        Platform().MessageBox(SaveFailureText(path, saved.Reason()), MsgButtons::Ok, 1, MsgIcon::Exclamation);
         return false;
     }
     return true;
@@ -175,6 +172,18 @@ bool LoadLabelFile(const QString& path)
         return false;
     ApplyRead(read, CurrentLabel());
     CurrentLabel().UpdateCaption();
+    return true;
+}
+
+bool ImportVersion4File(const QString& path)
+{
+    const LabelFileRead read = ReadVersion4File(path);
+    if (!read.Ok()) {
+        Platform().MessageBox(read.Reason, MsgButtons::Ok, 1,
+                              read.Status == LabelReadStatus::Unreadable ? MsgIcon::Exclamation : MsgIcon::None);
+        return false;
+    }
+    ApplyRead(read, CurrentLabel());
     return true;
 }
 

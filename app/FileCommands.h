@@ -11,10 +11,16 @@ bool OpenLabelFile();
 // What Open does with the chosen name: sets Path to it and reads the file by its ending.
 bool OpenLabelPath(const QString& path);
 
-// Reads a version-5 label file (ReadLabelFile) and puts it into the eight fields and slot 0.
-// True when it was read; a file of another kind gives false without a message. Sets neither
-// Path nor Saved.
+// Reads a version-5 label file (ReadLabelFile) and puts it into the open label's texts and
+// style. True when it was read; a file of another kind gives false without a message. Sets
+// neither Path nor Saved.
 bool LoadLabelFile(const QString& path);
+
+// The Open command's import: reads a version-4 file (ReadVersion4File) and puts it into the
+// open label's texts and style. False, with the message "Kovrinaのファイルではありません．",
+// when the signature is wrong; false with a message of its own when the file cannot be read.
+// Path, Saved and the caption stay.
+bool ImportVersion4File(const QString& path);
 
 // The Open command's message for a chosen name that lost bytes on the way from the disk (a
 // name that is not UTF-8): it names the file and asks for it to be renamed.
