@@ -412,7 +412,7 @@ void MainForm::menu_LabelPrint_Click()
 
 void MainForm::menu_PrintPreview_Click()
 {
-    ShowPrintPreview(this, *label_);
+    ShowPrintPreview(this, *label_, PreviewDrops());
 }
 
 // The sheet dialog gets the open label as it stands, unsaved edits included.

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 
+struct PreviewPictureDrop;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -107,6 +108,8 @@ public:
     // Files dropped on the window: label files open as the Open command opens them, anything
     // else is a source of the track-list import.
     void DropFiles(const QStringList& paths);
+    // What the print preview does with a picture file dropped on it: what the window does.
+    PreviewPictureDrop PreviewDrops();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

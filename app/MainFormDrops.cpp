@@ -5,6 +5,7 @@
 #include "app/PictureCommands.h"
 #include "app/TrackForm.h"
 #include "files/LabelRead.h"
+#include "printing/PrintPreviewForm.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -29,6 +30,9 @@ QStringList LocalFiles(const QMimeData* mime)
     }
     return paths;
 }
+
+// A file of a drop that is taken as the label's picture.
+bool IsDroppedPicture(const QString& path) { return IsPictureFileName(path) && QFileInfo(path).isFile(); }
 
 }  // namespace
 
@@ -96,7 +100,7 @@ void MainForm::DropFiles(const QStringList& paths)
     bool pictureTaken = false;
     for (const QString& path : paths) {
         // A picture file is the label's picture; the first one counts.
-        if (IsPictureFileName(path) && QFileInfo(path).isFile()) {
+        if (IsDroppedPicture(path)) {
             if (!pictureTaken)
                 pictureTaken = UsePictureFile(*label_, path) || true;
             continue;
@@ -114,6 +118,15 @@ void MainForm::DropFiles(const QStringList& paths)
         return;
     }
     ImportTracksCommand(*this, sources);
+}
+
+PreviewPictureDrop MainForm::PreviewDrops()
+{
+    // A picture dropped on the print preview is taken as one dropped on the window.
+    PreviewPictureDrop drop;
+    drop.Takes = &IsDroppedPicture;
+    drop.Use = [this](const QString& path) { UsePictureFile(*label_, path); };
+    return drop;
 }
 
 void MainForm::menu_ImportTracks_Click()

@@ -1,8 +1,9 @@
 #include "app/TrackForm.h"
 
 #include "app/DeckImport.h"
+#include "app/ImportFit.h"
 #include "app/ImportProgress.h"
-#include "app/MainForm.h"
+#include "app/Settings.h"
 #include "core/Units.h"
 #include "online/OnlineForm.h"
 #include "platform/FileNames.h"
@@ -32,7 +33,6 @@
 #include <optional>
 #include <type_traits>
 
-
 namespace {
 
 constexpr int FormWidth = 10500;
@@ -53,6 +53,10 @@ QString SourceFilter()
 }
 
 QString Unchanged() { return QCoreApplication::translate("TrackForm", "（そのまま）"); }
+
+// 曲の長さを付ける, kept from one import to the next and one run to the next.
+const QString DurationsKey = QStringLiteral("TrackDurations");
+bool DurationsKept() { return OptionSetting(DurationsKey).trimmed() == QLatin1String("1"); }
 
 QString ForEditor(const QString& text) { return ToLineFeeds(text); }
 
@@ -142,6 +146,12 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     Cover_Picture->setAlignment(Qt::AlignCenter);
     Cover_Picture->hide();
     fillLayout->addWidget(Cover_Picture, 0, 4, 3, 1);
+    // Kept unless the user says otherwise: the picture is what the files say of the album.
+    KeepPicture_Check = new QCheckBox(tr("ラベルに使う(&J)"), fill);
+    KeepPicture_Check->setObjectName(QStringLiteral("KeepPicture_Check"));
+    KeepPicture_Check->setChecked(true);
+    KeepPicture_Check->hide();
+    fillLayout->addWidget(KeepPicture_Check, 3, 4, Qt::AlignTop | Qt::AlignHCenter);
     // A disc's groups may make the subtitle, its recording the source: rows below the columns.
     SubTitle_Text = line("SubTitle_Text", tr("SubTitle"), 4);
     SourceField_Text = line("SourceField_Text", tr("Source"), 5);
@@ -161,6 +171,7 @@ TrackForm::TrackForm(QWidget* owner) : QDialog(owner)
     auto* options = new QHBoxLayout;
     Durations_Check = new QCheckBox(tr("曲の長さを付ける(&L)"), this);
     Durations_Check->setObjectName(QStringLiteral("Durations_Check"));
+    Durations_Check->setChecked(DurationsKept());
     FillColumns_Check = new QCheckBox(tr("1 列目から順に埋める(&C)"), this);
     FillColumns_Check->setObjectName(QStringLiteral("FillColumns_Check"));
     PerColumn_Spin = new QSpinBox(this);
@@ -235,6 +246,13 @@ ImportedTexts TrackForm::Texts() const
     return FillTexts(reading_.List, Options());
 }
 
+void TrackForm::SetLabel(const LabelTexts& texts, const LabelStyle& style)
+{
+    labelTexts_ = texts;
+    labelStyle_ = style;
+    Refresh();
+}
+
 bool TrackForm::ReadSources(const QStringList& paths)
 {
     if (paths.isEmpty())
@@ -244,7 +262,9 @@ bool TrackForm::ReadSources(const QStringList& paths)
         return false;
     reading_ = std::move(read->Reading);
     fromFiles_ = true;
-    cover_.clear();
+    cover_ = read->Picture.Bytes;
+    coverSource_ = read->Picture.Source;
+    coverProblems_ = read->Picture.Problems;
     // The list read from files replaces what was typed.
     settingPaste_ = true;
     PasteBox->clear();
@@ -284,6 +304,8 @@ void TrackForm::Deck_Key_Click()
     // A disc read off a deck has exact lengths: it can be looked up by them as files can.
     fromFiles_ = true;
     cover_.clear();
+    coverSource_.clear();
+    coverProblems_.clear();
     Source_Text->setText(tr("MDデッキのディスク"));
     Refresh();
 }
@@ -297,6 +319,8 @@ void TrackForm::Online_Key_Click()
     reading_ = TrackReading{choice->List, {}, {}};
     fromFiles_ = false;
     cover_ = choice->Cover;
+    coverSource_.clear();
+    coverProblems_.clear();
     settingPaste_ = true;
     PasteBox->clear();
     settingPaste_ = false;
@@ -311,6 +335,8 @@ void TrackForm::PasteChanged()
     reading_ = ReadPastedText(PasteBox->toPlainText());
     fromFiles_ = false;
     cover_.clear();
+    coverSource_.clear();
+    coverProblems_.clear();
     Source_Text->setText(PasteBox->toPlainText().trimmed().isEmpty() ? QString() : tr("貼り付けた曲目"));
     Refresh();
 }
@@ -342,36 +368,40 @@ void TrackForm::Refresh()
     if (!reading_.Skipped.isEmpty())
         notes << tr("音声ファイルでない %1 個のファイルを飛ばしました．").arg(reading_.Skipped.size());
     const QStringList lengths = UnknownLengthsNotes(reading_.List, MarkUnknown_Check->isChecked()) + DiscFitNotes(reading_.List);
-    Message_Text->setText((QStringList{notes.join(tr("　"))} + lengths).join(u'\n').trimmed());
+    QStringList warnings;
+    if (labelTexts_ && !reading_.List.Tracks.empty()) {
+        if (const LeftOutTracks left = TracksLeftOut(WithImported(*labelTexts_, Texts()), labelStyle_); left.Count > 0)
+            warnings << tr("%1 曲のうち %2 曲はラベルのスタイルに入りません（「%3」と印刷されます）．")
+                            .arg(reading_.List.Tracks.size())
+                            .arg(left.Count)
+                            .arg(left.Rows.join(tr("」「")));
+    }
+    for (const QString& problem : coverProblems_)
+        warnings << tr("使えない画像：%1").arg(ShownPath(problem));
+    Message_Text->setText((QStringList{notes.join(tr("　"))} + lengths + warnings).join(u'\n').trimmed());
     const auto& tracks = reading_.List.Tracks;
     MarkUnknown_Check->setEnabled(std::any_of(tracks.begin(), tracks.end(), [](const TrackEntry& t) { return !t.Seconds; }) &&
                                   std::any_of(tracks.begin(), tracks.end(), [](const TrackEntry& t) { return t.Seconds.has_value(); }));
-    const QPixmap cover = cover_.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(cover_));
-    Cover_Picture->setPixmap(cover.isNull() ? QPixmap() : cover.scaled(Cover_Picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    Cover_Picture->setVisible(!cover.isNull());
+    // A picture is decoded once, not at each change of the options.
+    if (cover_.isEmpty() || cover_.constData() != shownCover_.constData()) {
+        const QPixmap cover = cover_.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(cover_));
+        Cover_Picture->setPixmap(cover.isNull() ? QPixmap() : cover.scaled(Cover_Picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        Cover_Picture->setVisible(!cover.isNull());
+        Cover_Picture->setToolTip(coverSource_.isEmpty() ? QString() : QDir::toNativeSeparators(coverSource_));
+        KeepPicture_Check->setVisible(!cover.isNull());
+        shownCover_ = cover_;
+    }
     Ok_Key->setEnabled(!reading_.List.Tracks.empty());
     Groups_Combo->setEnabled(!reading_.List.Groups.empty());
 }
 
-bool ImportTracksCommand(MainForm& form, const QStringList& sources)
+void TrackForm::KeepChoices() const
 {
-    TrackForm dialog(&form);
-    // Files dropped whose reading the user stopped: the import ends there.
-    if (!dialog.ReadSources(sources))
-        return false;
-    if (Platform().RunDialog(dialog) != QDialog::Accepted || dialog.TrackCount() == 0)
-        return false;
-    // Every text the import sets changes in one step: one undo takes the whole import back.
-    const ImportedTexts imported = dialog.Texts();
-    LabelTexts texts = form.Document().Texts();
-    for (int field = 0; field < LabelFieldCount; ++field) {
-        if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
-            texts[field] = *text;
-    }
-    // A cover the look-up brought becomes the label's picture in the same step.
-    if (dialog.Cover().isEmpty())
-        form.Document().SetTexts(texts);
-    else
-        form.Document().SetTexts(texts, dialog.Cover());
-    return true;
+    if (const bool durations = Durations_Check->isChecked(); durations != DurationsKept())
+        StoreOptionSetting(DurationsKey, durations ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QByteArray TrackForm::Cover() const
+{
+    return Cover_Picture->pixmap().isNull() || !KeepPicture_Check->isChecked() ? QByteArray() : cover_;
 }

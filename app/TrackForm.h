@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class MainForm;
 class QCheckBox;
@@ -26,7 +27,8 @@ public:
     QPushButton* Folder_Key = nullptr;
     QPushButton* Deck_Key = nullptr;      // the disc in a connected NetMD deck (DeckImport.h)
     QPushButton* Online_Key = nullptr;    // "オンラインで検索…"
-    QLabel* Cover_Picture = nullptr;      // the front cover a look-up brought
+    QLabel* Cover_Picture = nullptr;      // the picture found beside the files, or that a look-up brought
+    QCheckBox* KeepPicture_Check = nullptr;   // whether OK makes it the label's picture
     QLabel* Source_Text = nullptr;        // the files read, or the typed list
     QPlainTextEdit* PasteBox = nullptr;   // a list typed or pasted here is the source
     QLabel* Message_Text = nullptr;       // skipped files
@@ -53,11 +55,17 @@ public:
     void Deck_Key_Click();
     void Online_Key_Click();
 
+    // The label the import goes into: the dialog tells when its style leaves tracks out.
+    void SetLabel(const LabelTexts& texts, const LabelStyle& style);
+
     // What OK sets, field by field; nothing where a field keeps its text.
     ImportedTexts Texts() const;
     int TrackCount() const { return static_cast<int>(reading_.List.Tracks.size()); }
-    // The front cover an online look-up brought, for the label's picture; empty for none.
-    const QByteArray& Cover() const { return cover_; }
+    // Keeps the choices that the next import starts with, in this run and the next: 曲の長さを付ける.
+    void KeepChoices() const;
+    // The picture OK makes the label's: the one found beside the files read or that an online
+    // look-up brought, while it is shown and kept; empty for none.
+    QByteArray Cover() const;
 
 private:
     void PasteChanged();
@@ -68,9 +76,15 @@ private:
     bool settingPaste_ = false;
     bool fromFiles_ = false;   // the lengths are the files' own, exact enough for a disc's identity
     QByteArray cover_;
+    QByteArray shownCover_;      // the picture Cover_Picture shows (shares cover_'s bytes)
+    QString coverSource_;        // the file the picture came from; empty for a look-up's
+    QStringList coverProblems_;  // pictures found that could not be used, with the reason
+    std::optional<LabelTexts> labelTexts_;
+    LabelStyle labelStyle_;
 };
 
-// The command of the File menu and of a drop on the window: the dialog over the main window,
-// reading sources first when given. On OK every field the import sets is set as an edit of
-// that field (its change handling runs, its undo brings back the old text). True when applied.
+// The command of the File menu and of a drop on the window (ImportCommand.cpp): the dialog
+// over the main window, reading sources first when given. On OK every field the import sets is
+// set as an edit of that field (its change handling runs, its undo brings back the old text).
+// True when applied.
 bool ImportTracksCommand(MainForm& form, const QStringList& sources = {});

@@ -8,6 +8,11 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -149,9 +154,53 @@ void PrintPreviewForm::PrintKeyClick()
     accept();
 }
 
-void ShowPrintPreview(QWidget* owner, const LabelDocument& label)
+void PrintPreviewForm::TakePictureDrops(PreviewPictureDrop drop)
+{
+    drop_ = std::move(drop);
+    setAcceptDrops(drop_.Takes && drop_.Use);
+}
+
+QString PrintPreviewForm::DroppedPicture(const QMimeData* mime) const
+{
+    if (!mime || !mime->hasUrls() || !drop_.Takes)
+        return QString();
+    for (const QUrl& url : mime->urls()) {
+        if (url.isLocalFile() && drop_.Takes(url.toLocalFile()))
+            return url.toLocalFile();
+    }
+    return QString();
+}
+
+void PrintPreviewForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void PrintPreviewForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!DroppedPicture(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void PrintPreviewForm::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedPicture(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The dragging program waits until the drop returns: a message about the picture comes
+    // after it. The page follows the label's new picture by itself.
+    QTimer::singleShot(0, this, [this, path] {
+        if (drop_.Use)
+            drop_.Use(path);
+    });
+}
+
+void ShowPrintPreview(QWidget* owner, const LabelDocument& label, const PreviewPictureDrop& drop)
 {
     // The dialog holds a copy of the style, too large for the stack.
     auto form = std::make_unique<PrintPreviewForm>(label, PrinterCalibration(Platform().DefaultPrinter()), owner);
+    form->TakePictureDrops(drop);
     Platform().RunDialog(*form);
 }

@@ -5,14 +5,23 @@
 #include "printing/PrintCommands.h"
 
 #include <QDialog>
+#include <functional>
 
 class LabelDocument;
 class PagePicture;
 class PageView;
 class QComboBox;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class QRadioButton;
+
+// What a picture file dropped on the preview does: the main window's own handling of such a
+// drop, so that the checks, the messages and the change of the label are the same.
+struct PreviewPictureDrop {
+    std::function<bool(const QString& path)> Takes;   // a file the window takes as the picture
+    std::function<void(const QString& path)> Use;
+};
 
 class PrintPreviewForm : public QDialog {
     Q_OBJECT
@@ -49,19 +58,28 @@ public:
     void OptionClick();
     void PrintKeyClick();
 
+    // Picture files dropped anywhere on the preview become the label's picture through `drop`
+    // (the first that it takes); without it, the preview takes no drop.
+    void TakePictureDrops(PreviewPictureDrop drop);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void LayOut();
+    QString DroppedPicture(const QMimeData* mime) const;
 
     LabelTexts texts_;
     LabelStyle style_;
     LabelPictures pictures_;
     Calibration calibration_;
     DrawResult drawn_;
+    PreviewPictureDrop drop_;
 };
 
 // The command of the Print menu: the preview, modally, of the label as it stands, on the
-// printer used now with its calibration.
-void ShowPrintPreview(QWidget* owner, const LabelDocument& label);
+// printer used now with its calibration; picture files dropped on it go to `drop`.
+void ShowPrintPreview(QWidget* owner, const LabelDocument& label, const PreviewPictureDrop& drop = {});

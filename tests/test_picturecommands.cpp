@@ -9,7 +9,10 @@
 #include "files/LabelRead.h"
 #include "files/RecoveryJournal.h"
 #include "tests/support/AppFixture.h"
+#include "printing/PageView.h"
+#include "printing/PrintPreviewForm.h"
 #include "tests/support/PictureFixtures.h"
+#include "tests/support/RecordingPrinter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -41,6 +44,8 @@ private slots:
     void pasteFromTheClipboard_data();
     void pasteFromTheClipboard();
     void dropOnTheWindow();
+    void dropOnThePreview_data();
+    void dropOnThePreview();
     void removeThePicture();
     void coverColoursAreOneStep();
     void coverColoursWithoutAPicture();
@@ -138,6 +143,86 @@ void TestPictureCommands::dropOnTheWindow()
     form.DropFiles({app.PathOf(QStringLiteral("Scan.PNG"))});
     QCOMPARE(form.Document().Picture(), png);
     QVERIFY(app.Platform.Messages.isEmpty());
+}
+
+// A picture file dropped on the print preview is taken as a drop on the window takes it: the
+// same checks and messages, the label's picture, and the page shown follows it.
+void TestPictureCommands::dropOnThePreview_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("taken");     // the preview takes the drag at all
+    QTest::addColumn<bool>("used");      // the label has the picture afterwards
+    QTest::newRow("a PNG becomes the label's picture") << u"Scan.PNG"_qs << PngBytes(30, 20, Qt::blue) << true << true;
+    QTest::newRow("a real JPEG cover") << u"front.jpg"_qs << RealCoverBytes() << true << true;
+    QTest::newRow("a damaged JPEG: the window's message, the label as it was")
+        << u"cover.jpg"_qs << RealCoverBytes().left(400) << true << false;
+    QTest::newRow("not a picture by its name: not taken") << u"notes.txt"_qs << PngBytes(30, 20, Qt::blue) << false << false;
+}
+
+void TestPictureCommands::dropOnThePreview()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, taken);
+    QFETCH(bool, used);
+    AppFixture app;
+    RecordingPrinter printer;
+    app.Platform.PrinterStandIn = &printer;
+    MainForm form;
+    form.Document().SetStyle(BoxAndText());
+    form.Document().SetModified(false);
+    app.WriteFile(name, bytes);
+    const QString path = app.PathOf(name);
+
+    if (taken && !used)
+        app.Platform.Answers << MsgAnswer::Ok << MsgAnswer::Ok;   // the preview's, then the window's
+    bool accepted = false;
+    QStringList drawnBefore;
+    QStringList drawnAfter;
+    app.Platform.DialogRuns << ScriptedPlatform::Work<PrintPreviewForm>([&](PrintPreviewForm& preview) {
+        const auto lines = [&] {
+            RecordingSurface surface;
+            preview.CurrentPage()(surface);
+            return surface.Lines();
+        };
+        drawnBefore = lines();
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = preview.PageArea->geometry().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&preview, &enter);
+        accepted = preview.acceptDrops() && enter.isAccepted();
+        if (accepted) {
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&preview, &drop);
+            // The picture is taken once the drop has returned.
+            QCoreApplication::processEvents();
+        }
+        drawnAfter = lines();
+        return int(QDialog::Rejected);
+    });
+    form.menu_PrintPreview_Click();
+    QCOMPARE(app.Platform.DialogRuns.size(), 0);
+    QCOMPARE(app.Platform.Unscripted, 0);
+    QCOMPARE(accepted, taken);
+    QCOMPARE(form.Document().Picture(), used ? bytes : QByteArray());
+    QCOMPARE(form.Document().IsModified(), used);
+    const bool drawsPicture = drawnAfter.filter(QStringLiteral("DrawImage")).size() == 1;
+    QCOMPARE(drawsPicture, used);
+    QVERIFY(drawnBefore.filter(QStringLiteral("DrawImage")).isEmpty());
+    // A drop on the window gives the same message, word for word.
+    const QList<MessageCall> preview = app.Platform.Messages;
+    QCOMPARE(preview.isEmpty(), taken == used);
+    if (taken) {
+        MainForm other;
+        other.DropFiles({path});
+        QCOMPARE(app.Platform.Unscripted, 0);
+        QCOMPARE(other.Document().Picture(), form.Document().Picture());
+        QCOMPARE(app.Platform.Messages.size(), 2 * preview.size());
+        for (int i = 0; i < preview.size(); ++i)
+            QCOMPARE(app.Platform.Messages[preview.size() + i].Text, preview[i].Text);
+    }
 }
 
 void TestPictureCommands::removeThePicture()

@@ -2,7 +2,11 @@
 // platform, what OK and Cancel leave, undo in the fields, and files dropped on the window.
 #include "app/MainForm.h"
 #include "app/Startup.h"
+#include "app/Settings.h"
 #include "app/TrackForm.h"
+#include "core/DrawLabel.h"
+#include "core/PainterSurface.h"
+#include "core/RecordingSurface.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
 #include "platform/QtPlatform.h"
@@ -10,6 +14,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/EnglishTexts.h"
+#include "tests/support/PictureFixtures.h"
 #include "tests/support/StartedWindow.h"
 
 #include <QAction>
@@ -20,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPdfWriter>
+#include <QBuffer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -400,11 +407,199 @@ private slots:
         Answer(s.App.Platform, seen, QDialog::Accepted, [](TrackForm& form) { form.Folder_Key->click(); });
         s.Form->menu_ImportTracks->trigger();
         QVERIFY(s.App.Platform.Choosers[0].Folder);
-        QCOMPARE(seen.Message, QStringLiteral("2 曲　音声ファイルでない 1 個のファイルを飛ばしました．"));
+        // The cover that is no picture is told too, and the label keeps its own picture.
+        QCOMPARE(seen.Message, QStringLiteral("2 曲　音声ファイルでない 1 個のファイルを飛ばしました．\n"
+                                              "使えない画像：cover.jpg: JPEG または PNG の画像ではありません．"));
+        QVERIFY(CurrentLabel().Picture().isEmpty());
         QCOMPARE(s.Form->FieldText(Field_Title), QStringLiteral("夏"));
         QCOMPARE(s.Form->FieldText(Field_Artist), QStringLiteral("山田花子"));
         QCOMPARE(s.Form->FieldText(Field_Time), QStringLiteral("0:03"));
         QCOMPARE(s.Form->FieldText(Field_Contents2), QStringLiteral("02 海"));
+    }
+
+    // The picture found beside the files is shown with a box that keeps it: kept, it becomes
+    // the label's picture in the import's one step; not kept, the label keeps its own.
+    void theFoundPictureIsShownAndKeptOrNot_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("kept, as the box starts") << true;
+        QTest::newRow("the box unticked") << false;
+    }
+    void theFoundPictureIsShownAndKeptOrNot()
+    {
+        QFETCH(bool, keep);
+        Started s;
+        const QString folder = s.App.PathOf("album");
+        QDir().mkpath(folder);
+        QVERIFY(CopyAudioFile(folder + "/01.flac", "silence-1.5s.flac", {u"夜明け"_qs, u"山田花子"_qs, u"夏"_qs, QString(), "1", ""}));
+        QVERIFY(QFile::copy(RealCoverPath(), folder + "/cover.jpg"));
+        const QByteArray own = PngBytes(40, 40, Qt::red);
+        CurrentLabel().SetPicture(own);
+        s.Form->SetFieldText(Field_Title, u"前のアルバム"_qs);
+        const QStringList before = WindowFields(*s.Form);
+        bool shown = false;
+        bool boxShown = false;
+        bool ticked = false;
+        QString tip;
+        DialogSeen seen1;
+        Answer(s.App.Platform, seen1, QDialog::Accepted, [&](TrackForm& form) {
+            shown = form.Cover_Picture->isVisibleTo(&form) && !form.Cover_Picture->pixmap().isNull();
+            QVERIFY(!form.KeepPicture_Check->isVisibleTo(&form));   // nothing found yet
+            form.ReadSources({folder});
+            shown = form.Cover_Picture->isVisibleTo(&form) && !form.Cover_Picture->pixmap().isNull();
+            boxShown = form.KeepPicture_Check->isVisibleTo(&form);
+            ticked = form.KeepPicture_Check->isChecked();
+            tip = form.Cover_Picture->toolTip();
+            form.KeepPicture_Check->setChecked(keep);
+        });
+        s.Form->menu_ImportTracks->trigger();
+        QVERIFY(shown);
+        QVERIFY(boxShown);
+        QVERIFY(ticked);
+        QCOMPARE(tip, folder + "/cover.jpg");
+        QCOMPARE(s.Form->FieldText(Field_Title), u"夏"_qs);
+        QCOMPARE(CurrentLabel().Picture(), keep ? RealCoverBytes() : own);
+        // One undo takes the texts and the picture back together.
+        QTest::keyClick(s.Form->Title, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(WindowFields(*s.Form), before);
+        QCOMPARE(CurrentLabel().Picture(), own);
+    }
+
+    // Files without a picture beside them offer none, and the label keeps its own.
+    void noPictureFoundOffersNone()
+    {
+        Started s;
+        QVERIFY(CopyAudioFile(s.App.PathOf("01.flac"), "silence-1.5s.flac", {u"海"_qs, {}, u"夏"_qs, {}, "1", {}}));
+        const QByteArray own = PngBytes(40, 40, Qt::blue);
+        CurrentLabel().SetPicture(own);
+        bool offered = true;
+        DialogSeen seen2;
+        Answer(s.App.Platform, seen2, QDialog::Accepted, [&](TrackForm& form) {
+            form.ReadSources({s.App.PathOf("01.flac")});
+            offered = form.Cover_Picture->isVisibleTo(&form) || form.KeepPicture_Check->isVisibleTo(&form);
+        });
+        s.Form->menu_ImportTracks->trigger();
+        QVERIFY(!offered);
+        QCOMPARE(s.Form->FieldText(Field_Title), u"夏"_qs);
+        QCOMPARE(CurrentLabel().Picture(), own);
+    }
+
+    // 曲の長さを付ける starts as the last import that was applied left it, in this run and the next.
+    void durationsAreRememberedAcrossRuns_data()
+    {
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("next");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("ticked and applied") << true << int(QDialog::Accepted) << true << u"1"_qs;
+        QTest::newRow("ticked and cancelled") << true << int(QDialog::Rejected) << false << QString();
+        QTest::newRow("left as it starts") << false << int(QDialog::Accepted) << false << QString();
+    }
+    void durationsAreRememberedAcrossRuns()
+    {
+        QFETCH(bool, tick);
+        QFETCH(int, answer);
+        QFETCH(bool, next);
+        QFETCH(QString, stored);
+        std::optional<Started> run(std::in_place);
+        bool startedTicked = true;
+        DialogSeen seen3;
+        Answer(run->App.Platform, seen3, answer, [&](TrackForm& form) {
+            startedTicked = form.Durations_Check->isChecked();
+            form.PasteBox->insertPlainText(u"1. 一 1:00"_qs);
+            form.Durations_Check->setChecked(tick);
+        });
+        run->Form->menu_ImportTracks->trigger();
+        QVERIFY(!startedTicked);   // a first run starts it off
+        QCOMPARE(OptionSetting(u"TrackDurations"_qs), stored);
+        if (answer == QDialog::Accepted)
+            QCOMPARE(run->Form->FieldText(Field_Contents1), tick ? u"01 一 1:00"_qs : u"01 一"_qs);
+        bool ticked = !next;
+        DialogSeen seen4;
+        Answer(run->App.Platform, seen4, QDialog::Rejected, [&](TrackForm& form) { ticked = form.Durations_Check->isChecked(); });
+        run->Form->menu_ImportTracks->trigger();
+        QCOMPARE(ticked, next);
+
+        // The next run reads the settings file of this one.
+        const QByteArray settings = run->App.ReadFile("Kovrina.ini");
+        run.reset();
+        Started again;
+        again.App.WriteFile("Kovrina.ini", settings);
+        ticked = !next;
+        DialogSeen seen5;
+        Answer(again.App.Platform, seen5, QDialog::Rejected, [&](TrackForm& form) { ticked = form.Durations_Check->isChecked(); });
+        again.Form->menu_ImportTracks->trigger();
+        QCOMPARE(ticked, next);
+
+        // Unticked and applied later, it starts off again.
+        if (next) {
+            DialogSeen seen6;
+            Answer(again.App.Platform, seen6, QDialog::Accepted, [&](TrackForm& form) {
+                form.PasteBox->insertPlainText(u"1. 一 1:00"_qs);
+                form.Durations_Check->setChecked(false);
+            });
+            again.Form->menu_ImportTracks->trigger();
+            QCOMPARE(OptionSetting(u"TrackDurations"_qs), u"0"_qs);
+        }
+    }
+
+    // More tracks than the label's track tables have rows for: the dialog says how many are
+    // left out, as many as the printed label leaves out; a list that fits says nothing.
+    void tracksBeyondTheLabelAreTold_data()
+    {
+        QTest::addColumn<int>("tracks");
+        QTest::newRow("70 tracks on the face, spine and card") << 70;
+        QTest::newRow("12 tracks fit") << 12;
+    }
+    void tracksBeyondTheLabelAreTold()
+    {
+        QFETCH(int, tracks);
+        AppFixture app;
+        QFile shipped(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        app.WriteFile("Kovrina.sty", shipped.readAll());
+        QVERIFY(StartUp(QString()));
+        MainForm* form = MainWindow();
+        QStringList list;
+        for (int i = 1; i <= tracks; ++i)
+            list << QStringLiteral("%1. 曲 %1 3:%2").arg(i).arg(i % 60, 2, 10, QLatin1Char('0'));
+        DialogSeen seen;
+        Answer(app.Platform, seen, QDialog::Accepted, [&](TrackForm& f) {
+            f.PasteBox->insertPlainText(list.join(u'\n'));
+            f.Durations_Check->setChecked(true);
+        });
+        form->menu_ImportTracks->trigger();
+
+        // What the label prints: each track's number that it shows, as a page measures it.
+        QBuffer nowhere;
+        QPdfWriter page(&nowhere);
+        page.setResolution(1200);
+        RecordingSurface surface;
+        surface.MeasureRule = DeviceTextMeasure(&page, page.resolution());
+        DrawLabel(CurrentLabel().Texts(), surface, 1.0f, 0, 0, CurrentLabel().Style(), Mode_PlainPaper);
+        QSet<int> printed;
+        for (const SurfaceCall& call : surface.Calls) {
+            bool number = false;
+            const int n = call.Text.toInt(&number);
+            if (call.Op == SurfaceOp::PrintLine && number && call.Text.size() == 2 && n >= 1 && n <= tracks)
+                printed << n;
+        }
+        const int left = tracks - static_cast<int>(printed.size());
+        const QString line = QStringLiteral("%1 曲のうち %2 曲はラベルのスタイルに入りません（「").arg(tracks).arg(left);
+        if (tracks > 60) {
+            QVERIFY2(left > 0, qPrintable(QString::number(printed.size())));
+            const QStringList lines = seen.Message.split(u'\n');
+            QVERIFY2(lines.last().startsWith(line), qPrintable(seen.Message));
+            // The rows named are the label's own, each "…ほか N 曲", adding up to what it leaves out.
+            static const QRegularExpression row(QStringLiteral("「…ほか (\\d+) 曲」"));
+            int named = 0;
+            for (const QRegularExpressionMatch& m : row.globalMatch(lines.last()))
+                named += m.captured(1).toInt();
+            QCOMPARE(named, left);
+        } else {
+            QCOMPARE(left, 0);
+            QVERIFY2(!seen.Message.contains(QStringLiteral("入りません（「")), qPrintable(seen.Message));
+        }
     }
 
     void pastedListAndTheCheckBoxesShapeThePreview()
