@@ -31,7 +31,7 @@ std::unique_ptr<LabelStyle> ShownStyle(const LabelStyle& style, PrintMode mode)
     auto shown = std::make_unique<LabelStyle>(style);
     if (mode != Mode_PlainPaper)
         return shown;
-    for (int i = 0; i < shown->ElementCount(); ++i) {
+    for (int i = 0; i < shown->ElementCountWithPictures(); ++i) {
         QString& mask = shown->Elements[static_cast<std::size_t>(i)].Values[0];
         // A mask that is no number stays, and the renderer says what is wrong with it.
         if (const auto bits = StrictNumber(mask))
@@ -176,6 +176,18 @@ void EditorCanvas::DrawMarks(QPainter& painter) const
         painter.setPen(dashed);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(ToWidget(r.topLeft()), ToWidget(r.bottomRight())));
+    }
+    // Pictures, dashed with a cross, so that one is found where the label has no picture.
+    QPen picture(QColor(120, 120, 120), 1, Qt::DashLine);
+    for (int i = 0; i < model_.Count(); ++i) {
+        if (model_.Element(i).Kind != Kind_PIC)
+            continue;
+        const QRectF r(ToWidget(ShownBounds(i).topLeft()), ToWidget(ShownBounds(i).bottomRight()));
+        painter.setPen(picture);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+        painter.drawLine(r.topLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomLeft());
     }
     painter.setPen(QPen(QColor(255, 110, 0), 1));
     for (int i : model_.Selection()) {

@@ -4,6 +4,7 @@
 #include "core/Numbers.h"
 #include "core/TextBox.h"
 #include "core/Units.h"
+#include "editor/ElementLooks.h"
 #include "editor/StyleEditModel.h"
 #include "platform/Platform.h"
 
@@ -65,10 +66,16 @@ EditorPanel::EditorPanel(StyleEditModel& model, QWidget* parent) : QWidget(paren
     layout->addWidget(elementBox);
     layout->addStretch();
     connect(&model_, &StyleEditModel::Changed, this, &EditorPanel::Refresh);
+    // The wheel neither gives these fields the focus nor, without it, turns them.
+    QList<QWidget*> turned;
     for (QWidget* field : findChildren<QAbstractSpinBox*>())
-        field->installEventFilter(this);
+        turned.append(field);
     for (QWidget* field : findChildren<QComboBox*>())
+        turned.append(field);
+    for (QWidget* field : turned) {
+        field->setFocusPolicy(Qt::StrongFocus);
         field->installEventFilter(this);
+    }
     Refresh();
 }
 
@@ -259,7 +266,11 @@ void EditorPanel::BuildElementBox(QFormLayout* form)
     connect(BoxHeight_, &QDoubleSpinBox::valueChanged, this, box);
     Track(BoxWidth_);
     Track(BoxHeight_);
+    Looks_ = new ElementLooks(model_, form, this);
+    connect(Looks_, &ElementLooks::PendingChanged, this, &EditorPanel::PendingChanged);
 }
+
+bool EditorPanel::Pending() const { return pending_ != nullptr || Looks_->Pending(); }
 
 void EditorPanel::Track(QLineEdit* edit, const std::function<void()>& apply)
 {
@@ -297,6 +308,8 @@ void EditorPanel::SetPending(QWidget* field, const std::function<void()>& apply)
 
 bool EditorPanel::Commit()
 {
+    if (!Looks_->Commit())
+        return false;
     if (!pending_)
         return true;
     const int before = refusals_;
@@ -368,13 +381,16 @@ void EditorPanel::Refresh()
     const int i = Current();
     const StyleElement* e = i >= 0 ? &model_.Element(i) : nullptr;
     const int kind = e ? static_cast<int>(e->Kind) : static_cast<int>(Kind_None);
-    const QStringList kinds = {tr("（一つ選んで下さい）"), tr("線"), tr("四角"), tr("円・円弧"), tr("文字")};
+    const QStringList kinds = {tr("（一つ選んで下さい）"), tr("線"), tr("四角"), tr("円・円弧"), tr("文字"), tr("画像")};
     Kind_->setText(kinds.value(kind));
     const auto number = [e](int v) { return e ? ValueNumber(*e, v).value_or(0.0) : 0.0; };
     const int mask = static_cast<int>(number(0));
     Plain_->setChecked(mask & 1);
     Sticker_->setChecked(mask & 2);
-    const int coordinates = kind == Kind_LIN || kind == Kind_BOX ? 4 : kind == Kind_CIR ? 3 : kind == Kind_TEX ? 2 : 0;
+    const int coordinates = kind == Kind_LIN || kind == Kind_BOX || kind == Kind_PIC ? 4
+                            : kind == Kind_CIR                                    ? 3
+                            : kind == Kind_TEX                                    ? 2
+                                                                                  : 0;
     // What each coordinate is depends on the kind: a circle's third is its radius.
     static const QStringList ends = {QStringLiteral("X1"), QStringLiteral("Y1"), QStringLiteral("X2"), QStringLiteral("Y2")};
     const QStringList circle = {tr("中心 X"), tr("中心 Y"), tr("半径"), QStringLiteral("Y2")};

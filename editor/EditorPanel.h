@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
+class ElementLooks;
 class StyleEditModel;
 struct LabelStyle;
 
@@ -29,7 +30,7 @@ public:
     // was refused (the user has been told why, and the field shows the model's value again).
     bool Commit();
     // True while a field holds a typed value that is not yet applied.
-    bool Pending() const { return pending_ != nullptr; }
+    bool Pending() const;
 
 signals:
     // Pending() changed.
@@ -86,4 +87,5 @@ private:
     QDoubleSpinBox* BoxWidth_ = nullptr;
     QDoubleSpinBox* BoxHeight_ = nullptr;
     QList<QWidget*> ElementRows_;
+    ElementLooks* Looks_ = nullptr;
 };

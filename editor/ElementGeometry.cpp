@@ -69,6 +69,7 @@ QRectF ElementBounds(const StyleElement& e, const StyleFont& font)
     switch (e.Kind) {
     case Kind_LIN:
     case Kind_BOX:
+    case Kind_PIC:
         return QRectF(QPointF(Value(e, 1), Value(e, 2)), QPointF(Value(e, 3), Value(e, 4))).normalized();
     case Kind_CIR: {
         const double r = std::fabs(Value(e, 3));
@@ -99,6 +100,7 @@ bool HitsElement(const StyleElement& e, const StyleFont& font, QPointF p, double
     case Kind_CIR:
         return std::fabs(QLineF(p, bounds.center()).length() - bounds.width() / 2) <= slack;
     case Kind_TEX:
+    case Kind_PIC:
         return bounds.adjusted(-slack, -slack, slack, slack).contains(p);
     default:
         return false;
@@ -112,6 +114,7 @@ QList<GripPlace> ElementGrips(const StyleElement& e, const StyleFont& font)
     case Kind_LIN:
         return {{Grip::Start, QPointF(Value(e, 1), Value(e, 2))}, {Grip::End, QPointF(Value(e, 3), Value(e, 4))}};
     case Kind_BOX:
+    case Kind_PIC:
         return {{Grip::TopLeft, r.topLeft()}, {Grip::TopRight, r.topRight()}, {Grip::BottomLeft, r.bottomLeft()},
                 {Grip::BottomRight, r.bottomRight()}};
     case Kind_CIR:
@@ -128,7 +131,7 @@ StyleElement MovedElement(const StyleElement& element, int dx, int dy)
     StyleElement e = element;
     Shift(e, 1, dx);
     Shift(e, 2, dy);
-    if (e.Kind == Kind_LIN || e.Kind == Kind_BOX) {
+    if (e.Kind == Kind_LIN || e.Kind == Kind_BOX || e.Kind == Kind_PIC) {
         Shift(e, 3, dx);
         Shift(e, 4, dy);
     }

@@ -8,12 +8,12 @@
 #include <QRectF>
 #include <optional>
 
-// The rectangle an element covers: a line's two ends, a box, a circle's square, a text from its
+// The rectangle an element covers: a line's two ends, a box or a picture, a circle's square, a text from its
 // corner to its box (or to an estimate of its first lines when it has none).
 QRectF ElementBounds(const StyleElement& element, const StyleFont& font);
 
 // True when the point (twips) is on the element: within `slack` twips of a line or an outline,
-// or inside a text's rectangle.
+// or inside a text's or a picture's rectangle.
 bool HitsElement(const StyleElement& element, const StyleFont& font, QPointF point, double slack);
 
 // The grips a selected element offers, in twips: a line's two ends; a box's four corners; a

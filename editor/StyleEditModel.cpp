@@ -112,8 +112,22 @@ QList<StyleElement> StyleEditModel::Elements() const
     return list;
 }
 
-std::unique_ptr<LabelStyle> StyleEditModel::WithElements(const QList<StyleElement>& elements) const
+std::unique_ptr<LabelStyle> StyleEditModel::WithElements(QList<StyleElement> elements, QList<int>& selection) const
 {
+    // Pictures stand after every line, box, circle and text: a reader that knows only those
+    // stops at the first picture, and the renderer ends the list at a drawing after one. The
+    // order within each kind stays, and so does the choice.
+    QList<int> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < elements.size(); ++i)
+            if (IsPictureKind(elements[i].Kind) == (pass == 1))
+                order.append(i);
+    QList<StyleElement> arranged;
+    for (int i : order)
+        arranged.append(elements[i]);
+    for (int& chosen : selection)
+        chosen = static_cast<int>(order.indexOf(chosen));
+    elements = arranged;
     auto style = std::make_unique<LabelStyle>(*style_);
     for (int i = 0; i < elements.size(); ++i)
         style->Elements[static_cast<std::size_t>(i)] = elements[i];
@@ -164,6 +178,10 @@ bool StyleEditModel::Add(ElementKind kind, QPoint at)
     case Kind_TEX:
         values = {"3", x, y, "-1", "0", "0", "0", tr("テキスト"), ""};
         break;
+    case Kind_PIC:
+        // 25 mm square, filled by the label's own picture.
+        values = {"3", x, y, QString::number(at.x() + 1417), QString::number(at.y() + 1417), "0", "0", "0", ""};
+        break;
     default:
         return false;
     }
@@ -171,7 +189,9 @@ bool StyleEditModel::Add(ElementKind kind, QPoint at)
         e.Values[static_cast<std::size_t>(i)] = values[i];
     QList<StyleElement> list = Elements();
     list.append(e);
-    Push(WithElements(list), {static_cast<int>(list.size()) - 1}, tr("追加"), 0);
+    QList<int> added{static_cast<int>(list.size()) - 1};
+    auto after = WithElements(list, added);
+    Push(std::move(after), added, tr("追加"), 0);
     return true;
 }
 
@@ -183,7 +203,9 @@ void StyleEditModel::DeleteSelection()
     for (int i = 0; i < Count(); ++i)
         if (!selection_.contains(i))
             list.append(Element(i));
-    Push(WithElements(list), {}, tr("削除"), 0);
+    QList<int> none;
+    auto after = WithElements(list, none);
+    Push(std::move(after), none, tr("削除"), 0);
 }
 
 bool StyleEditModel::DuplicateSelection()
@@ -199,7 +221,8 @@ bool StyleEditModel::DuplicateSelection()
         copies.append(static_cast<int>(list.size()));
         list.append(MovedElement(Element(i), 100, 100));
     }
-    Push(WithElements(list), copies, tr("複製"), 0);
+    auto after = WithElements(list, copies);
+    Push(std::move(after), copies, tr("複製"), 0);
     return true;
 }
 
@@ -225,7 +248,8 @@ void StyleEditModel::MoveSelectionToEnd(bool front, const QString& command)
     QList<int> now;
     for (int i = 0; i < chosen.size(); ++i)
         now.append(first + i);
-    Push(WithElements(front ? rest + chosen : chosen + rest), now, command, 0);
+    auto after = WithElements(front ? rest + chosen : chosen + rest, now);
+    Push(std::move(after), now, command, 0);
 }
 
 QString StyleEditModel::DrawRefusal(const LabelStyle& style)

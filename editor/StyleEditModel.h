@@ -17,7 +17,8 @@ public:
     ~StyleEditModel() override;
 
     const LabelStyle& Style() const { return *style_; }
-    int Count() const { return style_->ElementCount(); }
+    // Pictures included: they stand after the other elements.
+    int Count() const { return style_->ElementCountWithPictures(); }
     const StyleElement& Element(int i) const { return style_->Elements[static_cast<std::size_t>(i)]; }
     QUndoStack& Undo() { return undo_; }
     // True when there are changes since the last save (or since it was opened).
@@ -63,7 +64,8 @@ private:
     void Push(std::unique_ptr<LabelStyle> after, QList<int> selection, const QString& what, int gesture);
     void MoveSelectionToEnd(bool front, const QString& command);
     QList<StyleElement> Elements() const;
-    std::unique_ptr<LabelStyle> WithElements(const QList<StyleElement>& elements) const;
+    // The style with these elements, pictures moved behind the rest; selection follows them.
+    std::unique_ptr<LabelStyle> WithElements(QList<StyleElement> elements, QList<int>& selection) const;
 
     std::unique_ptr<LabelStyle> style_;
     QList<int> selection_;

@@ -134,6 +134,7 @@ void StyleEditor::BuildActions()
     Command(bar, panel_, tr("四角"), QStringLiteral("AddBox"), [add] { add(Kind_BOX); });
     Command(bar, panel_, tr("円"), QStringLiteral("AddCircle"), [add] { add(Kind_CIR); });
     Command(bar, panel_, tr("文字"), QStringLiteral("AddText"), [add] { add(Kind_TEX); });
+    Command(bar, panel_, tr("画像"), QStringLiteral("AddPicture"), [add] { add(Kind_PIC); });
     bar->addSeparator();
     Command(bar, panel_, tr("削除"), QStringLiteral("DeleteElements"), [this] { model_->DeleteSelection(); });
     Command(bar, panel_, tr("複製"), QStringLiteral("Duplicate"), [this] { model_->DuplicateSelection(); });

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "core/DrawingSurface.h"
 #include "platform/FileNames.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,16 @@ PlatformServices& Platform()
 void SetPlatform(PlatformServices* platform)
 {
     current = platform;
+}
+
+PlatformInstalled::PlatformInstalled(PlatformServices& platform) : previous_(current)
+{
+    current = &platform;
+}
+
+PlatformInstalled::~PlatformInstalled()
+{
+    current = previous_;
 }
 
 bool FileExists(const QString& path)
@@ -66,6 +77,11 @@ QString PlatformServices::ChooseFolder(const QString&)
 }
 
 std::optional<QString> PlatformServices::AskText(const QString&, const QString&, const QString&)
+{
+    return std::nullopt;
+}
+
+std::optional<Rgb> PlatformServices::ChooseColour(const QString&, Rgb)
 {
     return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class DrawingSurface;
+struct Rgb;
 class QDialog;
 struct CommonDialog;
 
@@ -79,6 +80,9 @@ public:
     // A one-line text asked of the person (a new name, say), starting from `initial`. Cancelled,
     // or a platform without a person to ask, gives no answer.
     virtual std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial);
+    // A colour from the desktop's colour dialog, starting at `initial`. Cancelled, or a
+    // platform without a person to ask, gives no answer.
+    virtual std::optional<Rgb> ChooseColour(const QString& title, Rgb initial);
     // One of the program's own dialogs, run modally; gives what its modal loop gives
     // (QDialog::Accepted, QDialog::Rejected, or the value given to done()). A platform without
     // a person to ask shows nothing and gives Rejected.
@@ -108,6 +112,20 @@ public:
 
 PlatformServices& Platform();
 void SetPlatform(PlatformServices* platform);
+
+// A platform installed for as long as this lives; the one installed before comes back after.
+// For the command-line tool, whose session brings its own platform, and for each of its
+// modules, which carries its own copy of this layer and so of the installed platform.
+class PlatformInstalled {
+public:
+    explicit PlatformInstalled(PlatformServices& platform);
+    ~PlatformInstalled();
+    PlatformInstalled(const PlatformInstalled&) = delete;
+    PlatformInstalled& operator=(const PlatformInstalled&) = delete;
+
+private:
+    PlatformServices* previous_;
+};
 
 bool FileExists(const QString& path);
 

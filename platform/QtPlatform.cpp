@@ -1,5 +1,6 @@
 #include "platform/QtPlatform.h"
 
+#include "core/DrawingSurface.h"
 #include "core/PainterSurface.h"
 #include "core/Version.h"
 #include "platform/DialogFolders.h"
@@ -10,6 +11,7 @@
 #include "platform/ScreenTwips.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -213,6 +215,16 @@ std::optional<QString> QtPlatform::AskText(const QString& title, const QString& 
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<Rgb> QtPlatform::ChooseColour(const QString& title, Rgb initial)
+{
+    const QColor chosen =
+        QColorDialog::getColor(QColor(initial.Red, initial.Green, initial.Blue), QApplication::activeWindow(), title);
+    // A cancelled dialog gives an invalid colour.
+    if (!chosen.isValid())
+        return std::nullopt;
+    return Rgb{chosen.red(), chosen.green(), chosen.blue()};
 }
 
 int QtPlatform::ShellOpen(const QString& path)

@@ -16,6 +16,7 @@ public:
     QStringList ChooseFiles(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& title) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial) override;
+    std::optional<Rgb> ChooseColour(const QString& title, Rgb initial) override;
     int RunDialog(QDialog& dialog) override;
     int ShellOpen(const QString& path) override;
     void ShowHelp(const QString& path, bool inProgram) override;

@@ -616,6 +616,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>スタイル %1 は前の行から引き継ぐ値に頼っているため，書き直すと変わってしまいます．--style を付けずに，すべてのスタイルを書き直して下さい．</source>
         <translation>Style %1 takes values over from the line before, so rewriting it would change it. Rewrite all the styles, without --style.</translation>
     </message>
+    <message>
+        <source>読み込んだあとでほかのプログラムが書き換えたので，書き込みませんでした．</source>
+        <translation>Another program changed it after it was read, so nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>CliTracks</name>
@@ -1018,6 +1022,105 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>オフ</source>
         <translation>Off</translation>
     </message>
+    <message>
+        <source>画像</source>
+        <translation>Picture</translation>
+    </message>
+</context>
+<context>
+    <name>ElementLooks</name>
+    <message>
+        <source>黒（指定なし）</source>
+        <translation>Black (none set)</translation>
+    </message>
+    <message>
+        <source>塗りの色</source>
+        <translation>Fill Colour</translation>
+    </message>
+    <message>
+        <source>一行のまま縮める</source>
+        <translation>Shrink onto one line</translation>
+    </message>
+    <message>
+        <source>折り返す</source>
+        <translation>Wrap</translation>
+    </message>
+    <message>
+        <source>曲目の表にする</source>
+        <translation>Track table</translation>
+    </message>
+    <message>
+        <source>文字の流し方</source>
+        <translation>Text flow</translation>
+    </message>
+    <message>
+        <source>枠を埋める（はみ出しは切る）</source>
+        <translation>Fill the frame (crop the rest)</translation>
+    </message>
+    <message>
+        <source>全体を枠に収める</source>
+        <translation>Fit the whole picture</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>中央</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>画像の合わせ方</source>
+        <translation>Picture fit</translation>
+    </message>
+    <message>
+        <source>横の位置</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>縦の位置</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>ラベルの画像</source>
+        <translation>The label&apos;s picture</translation>
+    </message>
+    <message>
+        <source>選ぶ...</source>
+        <translation>Choose...</translation>
+    </message>
+    <message>
+        <source>画像ファイル</source>
+        <translation>Picture file</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>線の色</source>
+        <translation>Line Colour</translation>
+    </message>
+    <message>
+        <source>文字の色</source>
+        <translation>Text Colour</translation>
+    </message>
+    <message>
+        <source>画像 (*.jpg;*.jpeg;*.png)</source>
+        <translation>Pictures (*.jpg;*.jpeg;*.png)</translation>
+    </message>
 </context>
 <context>
     <name>ExitCheck</name>
@@ -1161,6 +1264,13 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>（%1 ポイントまで）</source>
         <translation>(up to %1 points)</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedFile</name>
+    <message>
+        <source>ほかのプログラムがこのファイルを書き込み中です．</source>
+        <translation>Another program is writing this file.</translation>
     </message>
 </context>
 <context>
@@ -2389,6 +2499,10 @@ The installed style file is used instead.</translation>
         <source>表示と保存</source>
         <translation>View and Save</translation>
     </message>
+    <message>
+        <source>画像</source>
+        <translation>Picture</translation>
+    </message>
 </context>
 <context>
     <name>StyleForm</name>
@@ -2793,6 +2907,14 @@ The installed style file is used instead.</translation>
         <translation>The style file could not be saved.<byte value="xd"/>
 %1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>スタイル定義ファイルは，読み込んだあとでほかのプログラム（もう一つの Kovrina など）が保存しています．<byte value="xd"/>
+%1<byte value="xd"/>
+今のファイルにこの変更を加えて保存しますか？ ほかで保存された内容はそのまま残ります．</source>
+        <translation>Another program (another Kovrina, say) saved the style file after it was read.<byte value="xd"/>
+%1<byte value="xd"/>
+Make this change to the file as it is now and save it? What the other program saved stays.</translation>
     </message>
 </context>
 <context>

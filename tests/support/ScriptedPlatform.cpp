@@ -54,6 +54,16 @@ QString ScriptedPlatform::ChooseFolder(const QString& title)
     return answer.isEmpty() ? QString() : answer.constFirst();
 }
 
+std::optional<Rgb> ScriptedPlatform::ChooseColour(const QString& title, Rgb initial)
+{
+    ColourQuestions.append({title, initial});
+    if (ColourAnswers.isEmpty()) {
+        ++Unscripted;
+        return std::nullopt;
+    }
+    return ColourAnswers.takeFirst();
+}
+
 std::optional<QString> ScriptedPlatform::AskText(const QString& title, const QString& prompt, const QString& initial)
 {
     TextQuestions.append({title, prompt, initial});

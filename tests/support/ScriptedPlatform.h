@@ -2,6 +2,7 @@
 // The platform layer for tests: message boxes and dialogs are answered from queues that the
 // test fills beforehand, and every call is recorded so the test can compare the exact text,
 // buttons, default button, icon and title. Nothing here ever shows a window.
+#include "core/DrawingSurface.h"
 #include "platform/Platform.h"
 
 #include <QList>
@@ -28,6 +29,11 @@ struct TextQuestion {
     QString Title;
     QString Prompt;
     QString Initial;
+};
+
+struct ColourQuestion {
+    QString Title;
+    Rgb Initial;
 };
 
 struct DialogCall {
@@ -57,6 +63,7 @@ public:
     Printer* PrinterStandIn = nullptr; // what DefaultPrinter gives
     QList<QStringList> ChooserAnswers; // one per ChooseFiles or ChooseFolder (its first path)
     QList<std::optional<QString>> TextAnswers; // one per AskText; nullopt = cancelled
+    QList<std::optional<Rgb>> ColourAnswers;   // one per ChooseColour; nullopt = cancelled
     QList<DialogRun> DialogRuns;       // one per RunDialog, in order; a run may run another dialog
 
     QString Folder;
@@ -76,6 +83,7 @@ public:
     QStringList HelpWindows;          // pages shown in the program's own help window
     QList<ChooserCall> Choosers;
     QList<TextQuestion> TextQuestions;
+    QList<ColourQuestion> ColourQuestions;
     QStringList DialogsRun;           // the class of each dialog run, in order ("TrackForm")
     QList<Keystroke> Keystrokes;
     int EndProgramCalls = 0;
@@ -112,6 +120,7 @@ public:
     QStringList ChooseFiles(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& title) override;
     std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& initial) override;
+    std::optional<Rgb> ChooseColour(const QString& title, Rgb initial) override;
     int RunDialog(QDialog& dialog) override;
     QString ProgramFolder() const override { return Folder; }
     QString ProgramName() const override { return Name; }
