@@ -4,7 +4,6 @@
 #include "app/ImportFit.h"
 #include "app/ImportProgress.h"
 #include "app/Settings.h"
-#include "app/MainForm.h"
 #include "core/Units.h"
 #include "online/OnlineForm.h"
 #include "platform/FileNames.h"
@@ -371,13 +370,7 @@ void TrackForm::Refresh()
     const QStringList lengths = UnknownLengthsNotes(reading_.List, MarkUnknown_Check->isChecked()) + DiscFitNotes(reading_.List);
     QStringList warnings;
     if (labelTexts_ && !reading_.List.Tracks.empty()) {
-        LabelTexts texts = *labelTexts_;
-        const ImportedTexts imported = Texts();
-        for (int field = 0; field < LabelFieldCount; ++field) {
-            if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
-                texts[field] = *text;
-        }
-        if (const LeftOutTracks left = TracksLeftOut(texts, labelStyle_); left.Count > 0)
+        if (const LeftOutTracks left = TracksLeftOut(WithImported(*labelTexts_, Texts()), labelStyle_); left.Count > 0)
             warnings << tr("%1 曲のうち %2 曲はラベルのスタイルに入りません（「%3」と印刷されます）．")
                             .arg(reading_.List.Tracks.size())
                             .arg(left.Count)
@@ -402,33 +395,13 @@ void TrackForm::Refresh()
     Groups_Combo->setEnabled(!reading_.List.Groups.empty());
 }
 
+void TrackForm::KeepChoices() const
+{
+    if (const bool durations = Durations_Check->isChecked(); durations != DurationsKept())
+        StoreOptionSetting(DurationsKey, durations ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 QByteArray TrackForm::Cover() const
 {
     return Cover_Picture->pixmap().isNull() || !KeepPicture_Check->isChecked() ? QByteArray() : cover_;
-}
-
-bool ImportTracksCommand(MainForm& form, const QStringList& sources)
-{
-    TrackForm dialog(&form);
-    dialog.SetLabel(form.Document().Texts(), form.Document().Style());
-    // Files dropped whose reading the user stopped: the import ends there.
-    if (!dialog.ReadSources(sources))
-        return false;
-    if (Platform().RunDialog(dialog) != QDialog::Accepted || dialog.TrackCount() == 0)
-        return false;
-    if (const bool durations = dialog.Durations_Check->isChecked(); durations != DurationsKept())
-        StoreOptionSetting(DurationsKey, durations ? QStringLiteral("1") : QStringLiteral("0"));
-    // Every text the import sets changes in one step: one undo takes the whole import back.
-    const ImportedTexts imported = dialog.Texts();
-    LabelTexts texts = form.Document().Texts();
-    for (int field = 0; field < LabelFieldCount; ++field) {
-        if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
-            texts[field] = *text;
-    }
-    // The picture kept becomes the label's in the same step.
-    if (const QByteArray cover = dialog.Cover(); cover.isEmpty())
-        form.Document().SetTexts(texts);
-    else
-        form.Document().SetTexts(texts, cover);
-    return true;
 }

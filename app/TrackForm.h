@@ -61,6 +61,8 @@ public:
     // What OK sets, field by field; nothing where a field keeps its text.
     ImportedTexts Texts() const;
     int TrackCount() const { return static_cast<int>(reading_.List.Tracks.size()); }
+    // Keeps the choices that the next import starts with, in this run and the next: 曲の長さを付ける.
+    void KeepChoices() const;
     // The picture OK makes the label's: the one found beside the files read or that an online
     // look-up brought, while it is shown and kept; empty for none.
     QByteArray Cover() const;
@@ -81,7 +83,8 @@ private:
     LabelStyle labelStyle_;
 };
 
-// The command of the File menu and of a drop on the window: the dialog over the main window,
-// reading sources first when given. On OK every field the import sets is set as an edit of
-// that field (its change handling runs, its undo brings back the old text). True when applied.
+// The command of the File menu and of a drop on the window (ImportCommand.cpp): the dialog
+// over the main window, reading sources first when given. On OK every field the import sets is
+// set as an edit of that field (its change handling runs, its undo brings back the old text).
+// True when applied.
 bool ImportTracksCommand(MainForm& form, const QStringList& sources = {});

@@ -1,15 +1,22 @@
 // The floor of a batch conversion: per input, one read of the file, then the bytes of one
-// converted label written to a nameless file in the output folder, flushed to disk with
+// converted label written to a nameless file in the output folder, given the mode a new file
+// gets (over an old file: the old file's mode, and as root its owner), flushed to disk with
 // fdatasync and linked into place under its name (over an old file: linked beside it, then
-// renamed) - the least any converter that keeps its promise can do, and the way the program's
-// own safe replace does it.
+// renamed); once all are written, the folder synced, which puts the new names on disk. The
+// least any converter that keeps its promise can do, and the way the program's own safe
+// replace does it. Built twice: bare, and as a Qt Core program (KV_FLOOR_IN_QT_CORE), the
+// fixed cost every command of the tool has, as the other floors of the tool's commands are.
 //   bench_convert_floor CONVERTED.KVT OUTDIR INPUT...
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
+#ifdef KV_FLOOR_IN_QT_CORE
+#include <QCoreApplication>
+#endif
 
 namespace {
 
@@ -37,10 +44,18 @@ std::string OutputName(const char* input)
     return (dot == std::string::npos ? name : name.substr(0, dot)) + ".KVT";
 }
 
-bool Replace(const std::string& folder, const std::string& target, const std::vector<char>& bytes)
+bool Replace(const std::string& folder, const std::string& target, const std::vector<char>& bytes, mode_t newMode)
 {
+    struct stat old {};
+    const bool replacing = stat(target.c_str(), &old) == 0;
     const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) || fdatasync(fd) != 0)
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()))
+        return false;
+    fchmod(fd, replacing ? old.st_mode & 07777 : newMode);
+    if (replacing && geteuid() == 0 && fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // As the program: the owner stays where it can.
+    }
+    if (fdatasync(fd) != 0)
         return false;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     bool placed = linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0;
@@ -56,6 +71,9 @@ bool Replace(const std::string& folder, const std::string& target, const std::ve
 
 int main(int argc, char* argv[])
 {
+#ifdef KV_FLOOR_IN_QT_CORE
+    QCoreApplication application(argc, argv);
+#endif
     if (argc < 4) {
         std::fprintf(stderr, "usage: bench_convert_floor CONVERTED.KVT OUTDIR INPUT...\n");
         return 2;
@@ -64,14 +82,17 @@ int main(int argc, char* argv[])
     if (!ReadAll(argv[1], converted))
         return 1;
     const std::string folder = argv[2];
+    const mode_t mask = umask(0);
+    umask(mask);
     for (int i = 3; i < argc; ++i) {
         if (!ReadAll(argv[i], input))
             return 1;
         const std::string target = folder + "/" + OutputName(argv[i]);
-        if (!Replace(folder, target, converted)) {
+        if (!Replace(folder, target, converted, 0666 & ~mask)) {
             std::perror(target.c_str());
             return 1;
         }
     }
-    return 0;
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return fd >= 0 && fsync(fd) == 0 && close(fd) == 0 ? 0 : 1;
 }

@@ -10,12 +10,17 @@
 // main window holds, in its faces (four menus, six captions, four one-line fields, an editable
 // list, three text boxes with their scroll bars), and none of the program's code: what Qt
 // itself costs for such a window.
-// Run it under hyperfine:  hyperfine -N 'bench_startup kovrina' 'bench_startup bare'
+// Built twice: bench_startup, the program's start, and bench_window_floor (KV_WINDOW_FLOOR),
+// the bare, caption and controls windows in a program of their own that links Qt's widgets and
+// the few lines that place the controls, and loads nothing else: a floor that also loaded the
+// program and every library it links would make the program look faster than it is.
+// Run it under hyperfine:  hyperfine -N 'bench_startup kovrina' 'bench_window_floor bare'
+#ifndef KV_WINDOW_FLOOR
 #include "app/MainForm.h"
 #include "app/Startup.h"
-#include "core/PainterSurface.h"
 #include "platform/QtPlatform.h"
-
+#endif
+#include "core/PainterSurface.h"
 #include "platform/FormGeometry.h"
 
 #include <QApplication>
@@ -94,7 +99,11 @@ int main(int argc, char* argv[])
 {
     const bool caption = argc > 1 && std::strcmp(argv[1], "caption") == 0;
     const bool controls = argc > 1 && std::strcmp(argv[1], "controls") == 0;
+#ifdef KV_WINDOW_FLOOR
+    const bool bare = true;
+#else
     const bool bare = caption || controls || (argc > 1 && std::strcmp(argv[1], "bare") == 0);
+#endif
     QApplication application(argc, argv);
     EndAfterFirstPaint end;
     // A window that never paints is a failed run, not a hang.
@@ -110,6 +119,7 @@ int main(int argc, char* argv[])
         window.show();
         return QApplication::exec();
     }
+#ifndef KV_WINDOW_FLOOR
     PrepareApplication();
     QtPlatform platform;
     SetPlatform(&platform);
@@ -119,4 +129,5 @@ int main(int argc, char* argv[])
     }
     MainWindow()->installEventFilter(&end);
     return QApplication::exec();
+#endif
 }

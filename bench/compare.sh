@@ -4,17 +4,24 @@
 #   render of one label to PDF       vs  the same drawing calls replayed on a bare QPdfWriter
 #   render --copies 100              vs  the replay of 100 copies
 #   sheet of 32 face labels to PDF   vs  the replay of that sheet (a label in the face style)
-#   convert of 1,000 version-4 files vs  a plain write, fdatasync and rename per file
-#   styles on a 20 MB library        vs  decoding the whole file through the program's table and
-#                                        splitting it into lines, in a bare Qt Core program
-#   the small jobs a script runs by the thousand: dump of one label, sheets, --help and styles
-#   of a 1 MB library vs a bare Qt Core program reading the same file (the fixed cost); convert
-#   of 10 files vs the same writes and syncs; tracks of a 99-track CUE sheet vs that fixed cost
+#   convert of 1,000 version-4 files vs  per file a read, then a write of a converted label to a
+#                                        nameless file, its mode set, fdatasync and a link into
+#                                        place; the folder synced at the end
+#   styles on a 20 MB library        vs  the same JSON written by a bare Qt Core program that
+#                                        decodes the file through the program's table, splits it
+#                                        into lines and their values and writes them out (its
+#                                        output is checked to be the tool's, byte for byte)
+#   the small jobs a script runs by the thousand: dump of one label, sheets and --help vs a bare
+#   Qt Core program reading the same file (the fixed cost); styles of a 1 MB library vs the
+#   same JSON written as above; convert of 10 files vs the same writes and syncs, bare and in a
+#   Qt Core program (with the fixed cost); tracks of a 99-track CUE sheet vs that fixed cost
 #   with the libcue loop; tracks of 500 FLAC files vs a bare TagLib loop; styles of a 20 MB
 #   library whose body is binary vs the same command on 20 MB of valid text
 #   start-up to the painted window   vs  a bare QMainWindow, vs the same window with one line
 #                                        of Japanese text, and vs a window of the main window's
-#                                        size with controls of its kinds and no program code
+#                                        size with controls of its kinds and no program code,
+#                                        each in a program of its own that loads Qt's widgets
+#                                        and nothing of the program's libraries
 #                                        (under offscreen; STARTUP_PLATFORM=xcb with DISPLAY set
 #                                        measures them under X, as a desktop starts them)
 # Every row gives the least and the median time of each side; the ratio is of the medians, and of
@@ -37,6 +44,7 @@ export XDG_STATE_HOME="$work/state" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME
 
 startenv="env QT_QPA_PLATFORM=${STARTUP_PLATFORM:-offscreen}"
 startup="$startenv $bin/bench_startup"
+window="$startenv $bin/bench_window_floor"
 "$bin/bench_fixtures" "$work"
 cli="$bin/kovrina-cli"
 "$cli" convert "$work/in/label0000.KVS" -o "$work/one.KVT"
@@ -49,7 +57,14 @@ inputs=$(ls "$work"/in/*.KVS | tr '\n' ' ')
 ten=$(printf '%s ' "$work"/in/label000?.KVS)
 flacs=$(printf '%s ' "$work"/flac/*.flac)
 sheetfile="$bin/Kovrina.sht"
-mkdir -p "$work/out-cli" "$work/out-floor" "$work/out-cli10" "$work/out-floor10"
+# A floor that wrote less than the command would be no floor: the styles floor writes the same.
+for library in big small; do
+  "$cli" styles "$work/$library.sty" >"$work/$library.json"
+  "$bin/bench_styles_floor" "$work/$library.sty" | cmp -s - "$work/$library.json" ||
+    { echo "compare.sh: bench_styles_floor does not write what kovrina-cli styles writes for $library.sty" >&2; exit 1; }
+done
+rm -f "$work/big.json" "$work/small.json"
+mkdir -p "$work/out-cli" "$work/out-floor" "$work/out-cli10" "$work/out-floor10" "$work/out-corefloor10"
 
 # The same commands with the programs of the BEFORE build.
 before=()
@@ -84,7 +99,7 @@ results=$("$bin/bench_runs" "$rounds" "${before[@]}" \
   convert "$cli convert $inputs -d $work/out-cli" \
   convertfloor "$bin/bench_convert_floor $work/one.KVT $work/out-floor $inputs" \
   styles "$cli styles $work/big.sty" \
-  stylesfloor "$bin/bench_decode_floor $work/big.sty" \
+  stylesfloor "$bin/bench_styles_floor $work/big.sty" \
   dump "$cli dump $work/one.KVT" \
   dumpfloor "$bin/bench_core_floor $work/one.KVT" \
   sheets "$cli sheets" \
@@ -93,17 +108,18 @@ results=$("$bin/bench_runs" "$rounds" "${before[@]}" \
   helpfloor "$bin/bench_core_floor $work/one.KVT" \
   convert10 "$cli convert $ten -d $work/out-cli10" \
   convert10floor "$bin/bench_convert_floor $work/one.KVT $work/out-floor10 $ten" \
+  convert10corefloor "$bin/bench_convert_core_floor $work/one.KVT $work/out-corefloor10 $ten" \
   styles1 "$cli styles $work/small.sty" \
-  styles1floor "$bin/bench_decode_floor $work/small.sty" \
+  styles1floor "$bin/bench_styles_floor $work/small.sty" \
   cue99 "$cli tracks $work/album99.cue" \
   cue99floor "$bin/bench_cue_floor $work/album99.cue" \
   flac500 "$cli tracks $work/flac" \
   flac500floor "$bin/bench_taglib_floor $flacs" \
   stylesbinary "$cli styles $work/binary.sty" \
   startup "$startup kovrina" \
-  startupbare "$startup bare" \
-  startupcaption "$startup caption" \
-  startupcontrols "$startup controls")
+  startupbare "$window bare" \
+  startupcaption "$window caption" \
+  startupcontrols "$window controls")
 
 value() { awk -v n="$1" -v f="$2" '$1 == n { print $f }' <<<"$results"; }
 failures=$(awk '$4 != 0 { print $1 " failed " $4 " times" }' <<<"$results")
@@ -135,6 +151,7 @@ row "dump of one label" dump dumpfloor 2 ms 1
 row "sheets" sheets sheetsfloor 2 ms 1
 row "--help" help helpfloor 2 ms 1
 row "convert 10 version-4 files" convert10 convert10floor 2 ms 1
+row "convert 10, floor in Qt Core" convert10 convert10corefloor 2 ms 1
 row "styles on a 1 MB library" styles1 styles1floor 2 ms 1
 row "tracks of a 99-track CUE sheet" cue99 cue99floor 2 ms 1
 row "tracks of 500 FLAC files" flac500 flac500floor 2 ms 1

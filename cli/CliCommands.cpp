@@ -68,7 +68,7 @@ int RunStyles(CliSession& session)
     json.BeginArray();
     for (int i = 0; i <= table.Count; ++i) {
         WriteStyle(json, table.Slots[static_cast<std::size_t>(i)]);
-        session.Out.write(json.TakeText());
+        json.WritePart(session.Out);
     }
     json.EndArray();
     json.EndObject();

@@ -2,9 +2,11 @@
 
 #include "core/RecordingSurface.h"
 
+#include <QIODevice>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -26,32 +28,57 @@ QByteArray ShortestNumber(std::int64_t value) { return ToChars(value); }
 QByteArray ShortestNumber(float value) { return ToChars(value); }
 QByteArray ShortestNumber(double value) { return ToChars(value); }
 
-void JsonWriter::Newline()
+void JsonWriter::Grow(qsizetype n)
 {
-    text_ += '\n';
-    text_.append(2 * static_cast<qsizetype>(levels_.size()), ' ');
+    text_.resize(std::max(2 * text_.size(), used_ + n + 256));
 }
 
-void JsonWriter::BeforeItem()
+void JsonWriter::Append(const char* bytes, qsizetype n)
+{
+    Done(std::copy_n(bytes, n, Room(n)));
+}
+
+QByteArray JsonWriter::TakeText()
+{
+    text_.truncate(used_);
+    used_ = 0;
+    return std::exchange(text_, QByteArray());
+}
+
+// The most that Separator writes.
+qsizetype JsonWriter::SeparatorRoom() const { return 3 + 2 * static_cast<qsizetype>(levels_.size()); }
+
+// What goes before an item, written at out: nothing after a key; else a comma after an
+// earlier item, and outside a one-line level a line end and the indent. Returns the end.
+char* JsonWriter::Separator(char* out)
 {
     if (afterKey_) {
         afterKey_ = false;
-        return;
+        return out;
     }
     if (levels_.empty())
-        return;
+        return out;
     Level& level = levels_.back();
-    if (!level.Empty)
-        text_ += level.OneLine ? ", " : ",";
-    if (!level.OneLine)
-        Newline();
+    if (!level.Empty) {
+        *out++ = ',';
+        if (level.OneLine)
+            *out++ = ' ';
+    }
+    if (!level.OneLine) {
+        *out++ = '\n';
+        out = std::fill_n(out, 2 * levels_.size(), ' ');
+    }
     level.Empty = false;
+    return out;
 }
+
+void JsonWriter::BeforeItem() { Done(Separator(Room(SeparatorRoom()))); }
 
 void JsonWriter::Open(char bracket, bool oneLine)
 {
-    BeforeItem();
-    text_ += bracket;
+    char* out = Separator(Room(SeparatorRoom() + 1));
+    *out++ = bracket;
+    Done(out);
     const bool insideOneLine = !levels_.empty() && levels_.back().OneLine;
     levels_.push_back(Level{oneLine || insideOneLine, true});
 }
@@ -60,9 +87,13 @@ void JsonWriter::Close(char bracket)
 {
     const Level level = levels_.back();
     levels_.pop_back();
-    if (!level.Empty && !level.OneLine)
-        Newline();
-    text_ += bracket;
+    char* out = Room(2 + 2 * static_cast<qsizetype>(levels_.size()));
+    if (!level.Empty && !level.OneLine) {
+        *out++ = '\n';
+        out = std::fill_n(out, 2 * levels_.size(), ' ');
+    }
+    *out++ = bracket;
+    Done(out);
 }
 
 void JsonWriter::BeginObject(bool oneLine) { Open('{', oneLine); }
@@ -72,65 +103,94 @@ void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(const char* key)
 {
-    BeforeItem();
     // The keys are the program's own names: plain ASCII, with nothing to escape.
-    text_ += '"';
-    text_ += key;
-    text_ += "\": ";
+    const std::size_t length = std::strlen(key);
+    char* out = Separator(Room(SeparatorRoom() + static_cast<qsizetype>(length) + 4));
+    *out++ = '"';
+    out = std::copy_n(key, length, out);
+    out = std::copy_n("\": ", 3, out);
+    Done(out);
     afterKey_ = true;
 }
 
 void JsonWriter::Value(const QString& text)
 {
-    BeforeItem();
-    // Most texts need no escape; they go to UTF-8 in one step, without a copy in between.
+    // Most texts need no escape and hold no surrogate: they go to UTF-8 straight into the text
+    // in one pass, which stops at the first character that needs more.
+    char* const start = Separator(Room(SeparatorRoom() + 3 * text.size() + 2));
+    char* out = start;
+    *out++ = '"';
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80) {
+            if (c < 0x20 || c == u'"' || c == u'\\')
+                return Escaped(text, start);
+            *out++ = static_cast<char>(c);
+        } else if (c < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (c >> 6));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(c)) {
+            return Escaped(text, start);
+        } else {
+            *out++ = static_cast<char>(0xE0 | (c >> 12));
+            *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    *out++ = '"';
+    Done(out);
+}
+
+// A text with a character to escape, or with a surrogate, written over what Value began at
+// start (after the item's separator).
+void JsonWriter::Escaped(const QString& text, char* start)
+{
+    Done(start);
     const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) {
         return c.unicode() < 0x20 || c == u'"' || c == u'\\';
     });
-    if (!plain) {
-        text_ += JsonString(text).toUtf8();
-        return;
-    }
-    // A lone surrogate becomes "?" as toUtf8 has it (the encoder would write U+FFFD).
-    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate(); })) {
-        text_ += '"';
-        text_ += text.toUtf8();
-        text_ += '"';
-        return;
-    }
-    // Written straight into the text: a label's hundreds of values make no copies of their own.
-    const qsizetype start = text_.size();
-    text_.resize(start + 3 * text.size() + 2);
-    char* out = text_.data() + start;
-    *out++ = '"';
-    out = encoder_.appendToBuffer(out, text);
-    *out++ = '"';
-    text_.truncate(out - text_.constData());
+    // A lone surrogate becomes "?" as toUtf8 has it (a pair is the one character it stands for).
+    const QByteArray bytes = plain ? '"' + text.toUtf8() + '"' : JsonString(text).toUtf8();
+    Append(bytes.constData(), bytes.size());
 }
 
 void JsonWriter::Value(std::int64_t number)
 {
-    BeforeItem();
-    text_ += ShortestNumber(number);
+    char* out = Separator(Room(SeparatorRoom() + 24));
+    Done(std::to_chars(out, out + 24, number).ptr);
 }
 
 void JsonWriter::Value(double number)
 {
-    BeforeItem();
     // JSON has no infinity or NaN; no reader of ours produces them, but a dump must stay JSON.
-    text_ += std::isfinite(number) ? ShortestNumber(number) : QByteArray("null");
+    if (!std::isfinite(number)) {
+        Null();
+        return;
+    }
+    char* out = Separator(Room(SeparatorRoom() + 32));
+    Done(std::to_chars(out, out + 32, number).ptr);
 }
 
 void JsonWriter::Value(bool flag)
 {
     BeforeItem();
-    text_ += flag ? "true" : "false";
+    if (flag)
+        Append("true", 4);
+    else
+        Append("false", 5);
 }
 
 void JsonWriter::Null()
 {
     BeforeItem();
-    text_ += "null";
+    Append("null", 4);
+}
+
+void JsonWriter::WritePart(QIODevice& out)
+{
+    out.write(text_.constData(), used_);
+    // The room stays for the next part.
+    used_ = 0;
 }
 
 void WriteTexts(JsonWriter& json, const LabelTexts& texts)

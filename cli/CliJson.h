@@ -4,7 +4,6 @@
 #include "core/LabelModel.h"
 
 #include <QByteArray>
-#include <QStringEncoder>
 #include <QString>
 #include <cstdint>
 #include <utility>
@@ -15,6 +14,8 @@
 QByteArray ShortestNumber(std::int64_t value);
 QByteArray ShortestNumber(float value);
 QByteArray ShortestNumber(double value);
+
+class QIODevice;
 
 class JsonWriter {
 public:
@@ -31,23 +32,40 @@ public:
     void Null();
 
     // The text so far; complete once every object and array is closed. Ends in a line feed.
-    QByteArray Text() const { return text_ + '\n'; }
+    QByteArray Text() const { return text_.first(used_) + '\n'; }
     // The text so far, which the writer forgets: a large dump is printed in parts as it is
     // written instead of being held whole. Text() then gives only what came after.
-    QByteArray TakeText() { return std::exchange(text_, QByteArray()); }
+    QByteArray TakeText();
+    // The text so far written to out and forgotten, as TakeText, keeping its room.
+    void WritePart(QIODevice& out);
 
 private:
     struct Level {
         bool OneLine = false;
         bool Empty = true;
     };
+    // Room for n more bytes after the text, which the caller writes and then ends with Done:
+    // one growth check for a whole item instead of one for each of its pieces (a style
+    // library's dump is some hundred thousand small items). text_ holds the room too; the
+    // text is its first used_ bytes.
+    char* Room(qsizetype n)
+    {
+        if (text_.size() - used_ < n)
+            Grow(n);
+        return text_.data() + used_;
+    }
+    void Done(const char* end) { used_ = end - text_.constData(); }
+    void Grow(qsizetype n);
+    void Append(const char* bytes, qsizetype n);
+    void Escaped(const QString& text, char* start);
+    qsizetype SeparatorRoom() const;
+    char* Separator(char* out);
     void BeforeItem();
     void Open(char bracket, bool oneLine);
     void Close(char bracket);
-    void Newline();
 
     QByteArray text_;
-    QStringEncoder encoder_{QStringConverter::Utf8};
+    qsizetype used_ = 0;
     std::vector<Level> levels_;
     bool afterKey_ = false;
 };

@@ -9,20 +9,18 @@
 
 namespace {
 
+// Each entry is called from the tracks module, whose copy of the platform layer is not this
+// module's: the session's platform stands in this one for the call.
 bool LoadRelease(CliSession& session, const QString& releaseId, TrackList& list, QByteArray* cover)
 {
-    SetPlatform(&session.Platform);
-    const bool loaded = LoadReleaseTracks(session, releaseId, list, cover);
-    SetPlatform(nullptr);
-    return loaded;
+    const PlatformInstalled installed(session.Platform);
+    return LoadReleaseTracks(session, releaseId, list, cover);
 }
 
 bool LookUpDisc(CliSession& session, TrackList& list)
 {
-    SetPlatform(&session.Platform);
-    const bool found = LookUpDiscTracks(session, list);
-    SetPlatform(nullptr);
-    return found;
+    const PlatformInstalled installed(session.Platform);
+    return LookUpDiscTracks(session, list);
 }
 
 constexpr CliLookupEntries Entries{&LoadRelease, &LookUpDisc};

@@ -36,8 +36,6 @@ int RunFromModule(CliSession& session)
 
 int ModuleRun(CliSession& session, CliCommandRun command)
 {
-    SetPlatform(&session.Platform);
-    const int status = command(session);
-    SetPlatform(nullptr);
-    return status;
+    const PlatformInstalled installed(session.Platform);
+    return command(session);
 }

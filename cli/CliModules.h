@@ -9,8 +9,11 @@
 
 // The function each exports:
 //   extern "C" int KovrinaCliRun(CliSession* session)
-// which runs the session's command (the lookup module also exports its look-ups, CliLookup.h). A module carries its own copy of the program's libraries,
-// so it installs the session's platform layer in that copy for the run (ModuleRun).
+// which runs the session's command (the lookup module also exports its look-ups, CliLookup.h).
+// The session is handed over with its platform layer. A module carries its own copy of the
+// program's libraries, whose readers, writers and printing tell and ask through the platform
+// layer's one door: the module installs the session's platform in its copy for the run
+// (ModuleRun), and the one before comes back after it.
 #include "cli/CliCommands.h"
 
 #include <QtGlobal>

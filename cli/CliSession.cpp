@@ -13,15 +13,11 @@
 #include <QIODevice>
 
 CliSession::CliSession(const CliOptions& options, QIODevice& out, QIODevice& err)
-    : Options(options), Out(out), Platform(&err)
+    : Options(options), Out(out), Platform(&err), installed_(Platform)
 {
-    SetPlatform(&Platform);
 }
 
-CliSession::~CliSession()
-{
-    SetPlatform(nullptr);
-}
+CliSession::~CliSession() = default;
 
 void CliSession::Fail(const QString& file, const QString& reason)
 {

@@ -42,6 +42,9 @@ public:
     const LabelStyle& NewLabelStyle();
 
 private:
+    // The readers and writers the commands share tell and ask through the platform layer: the
+    // session's stands in it while the session runs, after Platform is made and before it goes.
+    PlatformInstalled installed_;
     std::unique_ptr<LabelStyle> newLabelStyle_;
 };
 

@@ -4,10 +4,12 @@
 #include "cli/CliSession.h"
 #include "core/LabelModel.h"
 #include "files/FileBytes.h"
+#include "files/GuardedFile.h"
 #include "styles/StyleLibrary.h"
 #include "styles/StyleWriter.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -20,7 +22,10 @@ int RunStylesWrite(CliSession& session)
         return Exit_FileFailed;
     QByteArray bytes;
     QString reason;
-    if (ReadWholeFile(path, &bytes, &reason) != ReadOutcome::Read) {
+    // Written back in place, the library is written only while it holds what was read here: a
+    // save of a running Kovrina in between stays.
+    GuardedFile file(path);
+    if (file.Read(&bytes, &reason) != ReadOutcome::Read) {
         session.Fail(path, reason);
         return Exit_FileFailed;
     }
@@ -56,6 +61,16 @@ int RunStylesWrite(CliSession& session)
                                    .arg(i));
             return Exit_FileFailed;
         }
+    }
+    if (QFileInfo(options.Output) == QFileInfo(path)) {
+        const GuardedWrite written = file.Write(bytes, &reason);
+        if (written == GuardedWrite::ChangedSinceRead)
+            reason = QCoreApplication::translate("CliStyleWrite", "読み込んだあとでほかのプログラムが書き換えたので，書き込みませんでした．");
+        if (written != GuardedWrite::Written) {
+            session.Fail(options.Output, reason);
+            return Exit_FileFailed;
+        }
+        return Exit_Success;
     }
     if (const Result written = ReplaceWholeFile(options.Output, bytes); !written) {
         session.Fail(options.Output, written.Reason());

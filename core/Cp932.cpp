@@ -233,17 +233,27 @@ Text LineAt(Text text, qsizetype* done, LoneLineFeed lineFeed)
 
 bool Cp932Lines::Next(QString* line)
 {
+    QStringView view;
+    if (!Next(&view))
+        return false;
+    *line = view.toString();
+    return true;
+}
+
+bool Cp932Lines::Next(QStringView* line)
+{
     for (;;) {
         if (PieceDone < Piece.size()) {
-            *line = LineAt(QStringView(Piece), &PieceDone, LineFeed).toString();
+            *line = LineAt(QStringView(Piece), &PieceDone, LineFeed);
             return true;
         }
         if (BadPieceDone < BadPiece.size()) {
             const QByteArrayView bytes = LineAt(BadPiece, &BadPieceDone, LineFeed);
             const qsizetype before = Decoder->Decoder.InvalidCount();
-            *line = Decoder->Decoder.decode(bytes);
+            BadLine = Decoder->Decoder.decode(bytes);
             if (Decoder->Decoder.InvalidCount() != before)
-                DecodeEachCharacter(bytes, Decoder->Decoder, line);
+                DecodeEachCharacter(bytes, Decoder->Decoder, &BadLine);
+            *line = BadLine;
             return true;
         }
         if (BytesDone >= Bytes.size())

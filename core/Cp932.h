@@ -28,6 +28,8 @@ public:
 
     // The next line into *line; false at the end of the text.
     bool Next(QString* line);
+    // The same as a view that holds until the next call: no copy of each line.
+    bool Next(QStringView* line);
 
 private:
     void DecodePiece();
@@ -43,6 +45,7 @@ private:
     // A piece with a bad byte is handed out from its bytes instead, a line at a time.
     QByteArrayView BadPiece;
     qsizetype BadPieceDone = 0;
+    QString BadLine;
 };
 
 struct Cp932Encoding {

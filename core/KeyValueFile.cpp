@@ -77,7 +77,7 @@ QStringView KeyValueFile::Trimmed(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-bool KeyValueFile::NextLine(QString* line)
+bool KeyValueFile::NextLine(QStringView* line)
 {
     if (Cp932) {
         if (!Cp932->Next(line))
@@ -96,14 +96,14 @@ bool KeyValueFile::NextLine(QString* line)
     Utf8Done = end + 1;
     if (end < text.size() && text[end] == u'\r' && Utf8Done < text.size() && text[Utf8Done] == u'\n')
         ++Utf8Done;
-    *line = text.sliced(start, end - start).toString();
+    *line = text.sliced(start, end - start);
     ++LineNumber;
     return true;
 }
 
 bool KeyValueFile::ReadHeader(QStringView header)
 {
-    QString line;
+    QStringView line;
     bool more = NextLine(&line);
     while (more && line.isEmpty())
         more = NextLine(&line);
@@ -112,16 +112,16 @@ bool KeyValueFile::ReadHeader(QStringView header)
 
 bool KeyValueFile::NextDataLine()
 {
-    QString line;
+    QStringView line;
     while (NextLine(&line)) {
         if (line.isEmpty() || IsCommentLine(line))
             continue;
         const qsizetype eq = line.indexOf(u'=');
         if (eq >= 0) {
-            const QStringView key = Trimmed(QStringView(line).first(eq));
+            const QStringView key = Trimmed(line.first(eq));
             if (CurrentKey != key)
                 CurrentKey = key.toString();
-            Split(Trimmed(QStringView(line).sliced(eq + 1)));
+            Split(Trimmed(line.sliced(eq + 1)));
         }
         // A line without "=" splits value 0 once more, and a value already split holds no "|".
         return true;
@@ -134,15 +134,20 @@ bool KeyValueFile::NextDataLine()
 // nothing of use is lost). A slot is written only when its text changes: the element lines
 // of a style library repeat most of their values, and every element then shares one copy of
 // each instead of holding its own.
+// The values are short: a look at each character finds the bars sooner than a search each.
 void KeyValueFile::Split(QStringView rest)
 {
+    const QChar* from = rest.begin();
+    const QChar* const end = rest.end();
     for (QString& value : Values) {
-        const qsizetype bar = rest.indexOf(u'|');
-        const QStringView text = bar < 0 ? rest : Trimmed(rest.first(bar));
+        const QChar* bar = from;
+        while (bar != end && *bar != u'|')
+            ++bar;
+        const QStringView text = Trimmed(QStringView(from, bar));
         if (value != text)
             value = text.toString();
-        if (bar < 0)
+        if (bar == end)
             return;
-        rest = Trimmed(rest.sliced(bar + 1));
+        from = bar + 1;
     }
 }

@@ -61,7 +61,8 @@ public:
     static QStringView Trimmed(QStringView text);
 
 private:
-    bool NextLine(QString* line);
+    // The next line, a view that holds until the next call.
+    bool NextLine(QStringView* line);
     void Split(QStringView rest);
 
     std::unique_ptr<Cp932Lines> Cp932;

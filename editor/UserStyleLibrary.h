@@ -4,6 +4,8 @@
 // byte copy of the shipped library, so the shipped styles and their comments stay in it.
 #include <QString>
 
+#include <memory>
+
 struct LabelStyle;
 struct StyleTable;
 
@@ -26,3 +28,25 @@ int WhereStyleStands(const StyleTable& table, int index, const LabelStyle& asOpe
 
 bool ChangeUserLibrary(const LabelStyle& style, int index, LibraryChange change, int* written = nullptr,
                        const LabelStyle* asOpened = nullptr);
+
+// ChangeUserLibrary in its two steps, as a save goes: Prepare reads the library and makes its
+// new bytes, Commit writes them while the file still holds what Prepare read. When another
+// program (a second Kovrina) saved the library in between, Commit asks whether to make the
+// change again on the library as it is now, which keeps that save, and writes nothing when the
+// user says no. The style and asOpened must outlive the change.
+class UserLibraryChange {
+public:
+    UserLibraryChange(const LabelStyle& style, int index, LibraryChange change, const LabelStyle* asOpened);
+    ~UserLibraryChange();
+    UserLibraryChange(const UserLibraryChange&) = delete;
+    UserLibraryChange& operator=(const UserLibraryChange&) = delete;
+
+    // False, after telling the user why, when there is nothing that could be written.
+    bool Prepare();
+    // False, after telling the user why or after the user's no, when nothing was written.
+    bool Commit(int* written);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> d_;
+};

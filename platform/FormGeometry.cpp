@@ -91,7 +91,7 @@ private:
             {WindowsSection, key_ + QStringLiteral("_Height"), QString::number(PixelsToTwipsY(shown.height()))},
         };
         // A lost write only means the window opens at its first place next time.
-        WritePrivateProfileStrings(entries, SettingsFileLocation());
+        static_cast<void>(WritePrivateProfileStrings(entries, SettingsFileLocation()));
     }
 
     QWidget* window_;

@@ -24,6 +24,16 @@ void SetPlatform(PlatformServices* platform)
     current = platform;
 }
 
+PlatformInstalled::PlatformInstalled(PlatformServices& platform) : previous_(current)
+{
+    current = &platform;
+}
+
+PlatformInstalled::~PlatformInstalled()
+{
+    current = previous_;
+}
+
 bool FileExists(const QString& path)
 {
     if (path.isEmpty())

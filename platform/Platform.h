@@ -113,6 +113,20 @@ public:
 PlatformServices& Platform();
 void SetPlatform(PlatformServices* platform);
 
+// A platform installed for as long as this lives; the one installed before comes back after.
+// For the command-line tool, whose session brings its own platform, and for each of its
+// modules, which carries its own copy of this layer and so of the installed platform.
+class PlatformInstalled {
+public:
+    explicit PlatformInstalled(PlatformServices& platform);
+    ~PlatformInstalled();
+    PlatformInstalled(const PlatformInstalled&) = delete;
+    PlatformInstalled& operator=(const PlatformInstalled&) = delete;
+
+private:
+    PlatformServices* previous_;
+};
+
 bool FileExists(const QString& path);
 
 // An error that no command handles (a file or print dialog failing in an unexpected way):

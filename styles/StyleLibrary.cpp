@@ -53,8 +53,9 @@ struct Reader {
     {
         if (tableFull)
             return;
+        // Compared as Latin-1 names, whose length is known at once: most keys differ in it.
         const QString& key = file.Key();
-        if (key == u"STYLENAME") {
+        if (key == QLatin1String("STYLENAME")) {
             EndStyle();
             if (styleCount >= MaxLibraryStyles) {
                 tableFull = true;
@@ -63,27 +64,27 @@ struct Reader {
             ++styleCount;
             Current().Name = file.Value(0);
             elementCounter = 0;
-        } else if (key == u"COMMENT") {
+        } else if (key == QLatin1String("COMMENT")) {
             Current().Comment = file.Value(0);
-        } else if (key == u"FONTNAME") {
+        } else if (key == QLatin1String("FONTNAME")) {
             Current().Font.Name = file.Value(0);
-        } else if (key == u"FONTSIZE") {
+        } else if (key == QLatin1String("FONTSIZE")) {
             Current().Font.SetSize(FontSizeFrom(file.Value(0)));
-        } else if (key == u"FONTBOLD") {
+        } else if (key == QLatin1String("FONTBOLD")) {
             Current().Font.Bold = SwitchFrom(file.Value(0));
-        } else if (key == u"FONTITALIC") {
+        } else if (key == QLatin1String("FONTITALIC")) {
             Current().Font.Italic = SwitchFrom(file.Value(0));
-        } else if (key == u"LIN") {
+        } else if (key == QLatin1String("LIN")) {
             AddElement(Kind_LIN);
-        } else if (key == u"BOX") {
+        } else if (key == QLatin1String("BOX")) {
             AddElement(Kind_BOX);
-        } else if (key == u"CIR") {
+        } else if (key == QLatin1String("CIR")) {
             AddElement(Kind_CIR);
-        } else if (key == u"TEX") {
+        } else if (key == QLatin1String("TEX")) {
             AddElement(Kind_TEX);
-        } else if (key == u"PART") {
+        } else if (key == QLatin1String("PART")) {
             AddPart();
-        } else if (key == u"PIC") {
+        } else if (key == QLatin1String("PIC")) {
             StyleElement picture;
             picture.Kind = Kind_PIC;
             for (int i = 0; i < StoredValueCount; ++i)

@@ -77,6 +77,106 @@ QByteArray Trimmed(QByteArrayView text)
     return text.sliced(begin, end - begin).toByteArray();
 }
 
+// What a data line of a block stands for, so that a line the reader passes over can go back
+// before the same thing in the block written anew: a key of the style by its name, a PART,
+// an element or a picture by its place among its kind. Empty for a key the reader does not
+// know.
+struct AnchorCounter {
+    int Parts = 0;
+    int Elements = 0;
+    int Pictures = 0;
+
+    QByteArray Of(const QByteArray& key)
+    {
+        static const char* const styleKeys[] = {"STYLENAME", "COMMENT", "FONTNAME", "FONTSIZE", "FONTBOLD", "FONTITALIC"};
+        for (const char* k : styleKeys)
+            if (key == k)
+                return key;
+        if (key == "PART")
+            return "PART " + QByteArray::number(Parts++);
+        if (key == "PIC")
+            return "PIC " + QByteArray::number(Pictures++);
+        for (int kind = Kind_LIN; kind <= Kind_TEX; ++kind)
+            if (key == KeyOfKind[kind])
+                return "ELEMENT " + QByteArray::number(Elements++);
+        return QByteArray();
+    }
+};
+
+// The lines of a block that the reader passes over: empty lines, comments, and lines of a key
+// it does not know (a key in small letters, a note without "#"), with the lines without "="
+// that carry such a key on. Each run of them is kept with what the data line after it stands
+// for; the run after the last data line under the empty anchor "end".
+struct PassedOver {
+    QList<std::pair<QByteArray, QByteArray>> Runs;   // anchor, the lines as they stand
+    QByteArray AtEnd;
+};
+
+QByteArray LineWithEnd(QByteArrayView bytes, const ByteLine& line)
+{
+    QByteArray text = bytes.sliced(line.Begin, line.Next - line.Begin).toByteArray();
+    if (line.Next == line.End)
+        text += "\r\n";
+    return text;
+}
+
+PassedOver PassedOverLines(QByteArrayView block)
+{
+    PassedOver found;
+    AnchorCounter anchors;
+    // A block starts at its STYLENAME line, which may be a line without "=" that carries the
+    // key on from the line before the block.
+    QByteArray key = "STYLENAME";
+    QByteArray run;
+    for (const ByteLine& line : Lines(block.toByteArray())) {
+        const QByteArrayView text = block.sliced(line.Begin, line.End - line.Begin);
+        if (text.isEmpty() || Trimmed(text).startsWith('#')) {
+            run += LineWithEnd(block, line);
+            continue;
+        }
+        const qsizetype eq = text.indexOf('=');
+        if (eq >= 0)
+            key = Trimmed(text.first(eq));
+        const QByteArray anchor = anchors.Of(key);
+        if (anchor.isEmpty()) {
+            run += LineWithEnd(block, line);
+            continue;
+        }
+        if (!run.isEmpty())
+            found.Runs.append({anchor, run});
+        run.clear();
+    }
+    found.AtEnd = run;
+    return found;
+}
+
+// The new block with the old block's passed-over lines put back before what they stood
+// before. A run whose anchor the new block no longer has (an element that is gone) goes to
+// the block's end, in its order.
+QByteArray WithPassedOverLines(const QByteArray& block, PassedOver kept)
+{
+    if (kept.Runs.isEmpty() && kept.AtEnd.isEmpty())
+        return block;
+    QByteArray out;
+    AnchorCounter anchors;
+    for (const ByteLine& line : Lines(block)) {
+        const QByteArrayView text = QByteArrayView(block).sliced(line.Begin, line.End - line.Begin);
+        const qsizetype eq = text.indexOf('=');
+        const QByteArray anchor = eq >= 0 ? anchors.Of(Trimmed(text.first(eq))) : QByteArray();
+        for (qsizetype i = 0; i < kept.Runs.size(); ++i) {
+            if (!anchor.isEmpty() && kept.Runs[i].first == anchor) {
+                out += kept.Runs[i].second;
+                kept.Runs.removeAt(i);
+                break;
+            }
+        }
+        out += LineWithEnd(block, line);
+    }
+    for (const auto& run : kept.Runs)
+        out += run.second;
+    return out + kept.AtEnd;
+}
+
 }  // namespace
 
 int UsedValueCount(int kind)
@@ -204,8 +304,10 @@ QByteArray WithStyleBlock(const QByteArray& library, int index, const QByteArray
 {
     const QList<StyleBlockSpan> spans = StyleBlockSpans(library);
     if (index >= 1 && index <= spans.size()) {
+        // The comments and the lines the reader passes over stay where they stood.
         const StyleBlockSpan span = spans[index - 1];
-        return library.first(span.Begin) + block + library.sliced(span.End);
+        const PassedOver kept = PassedOverLines(QByteArrayView(library).sliced(span.Begin, span.End - span.Begin));
+        return library.first(span.Begin) + WithPassedOverLines(block, kept) + library.sliced(span.End);
     }
     QByteArray result = library;
     if (!result.isEmpty() && !result.endsWith('\r') && !result.endsWith('\n'))
@@ -218,6 +320,12 @@ QByteArray WithoutStyleBlock(const QByteArray& library, int index)
     const QList<StyleBlockSpan> spans = StyleBlockSpans(library);
     if (index < 1 || index > spans.size())
         return library;
+    // The style's comments and the lines the reader passes over stay: they are the user's
+    // text, not the style's.
     const StyleBlockSpan span = spans[index - 1];
-    return library.first(span.Begin) + library.sliced(span.End);
+    const PassedOver kept = PassedOverLines(QByteArrayView(library).sliced(span.Begin, span.End - span.Begin));
+    QByteArray left;
+    for (const auto& run : kept.Runs)
+        left += run.second;
+    return library.first(span.Begin) + left + kept.AtEnd + library.sliced(span.End);
 }

@@ -10,6 +10,7 @@
 #include "files/LabelRead.h"
 #include "files/Version4Import.h"
 #include "platform/FileNames.h"
+#include "platform/Platform.h"
 #include "sheets/SheetLabelFile.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/CliRun.h"
@@ -507,6 +508,26 @@ private slots:
         RecordingSurface sheetLabel;
         QVERIFY(DrawLabel(sheet.Texts, sheetLabel, 1.0f, 500, 1000, sheet.Style, Mode_PlainPaper).Ok);
         QCOMPARE(sheetLabel.Lines(), window.Lines());
+    }
+
+    // A command run in the process puts back the platform it found: the program's (here the
+    // test's) still answers afterwards. Before, the tool left none installed behind it.
+    void aCommandInTheProcessPutsBackThePlatformItFound_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a command that works") << QStringList{"dump", "disc.KVT"};
+        QTest::newRow("a command that fails and tells why") << QStringList{"dump", "missing.KVT"};
+    }
+    void aCommandInTheProcessPutsBackThePlatformItFound()
+    {
+        QFETCH(QStringList, arguments);
+        WriteBytes(Path("disc.KVT"), Version5File(LabelTextsV5, LabelStyleV5));
+        arguments.last() = Path(arguments.last());
+        AppFixture app;
+        const CliRun run = RunInProcess(arguments);
+        QCOMPARE(run.Status == Exit_Success, arguments.last().endsWith(QLatin1String("disc.KVT")));
+        QCOMPARE(&Platform(), static_cast<PlatformServices*>(&app.Platform));
+        QVERIFY(app.Platform.Messages.isEmpty());   // the tool's own messages went to its stream
     }
 
     void traceInStickerModeHasNoHeaderAndTakesTheOffsets()

@@ -24,6 +24,8 @@ private slots:
     void everyStyleRewritten();
     void oneStyleKeepsEveryOtherByte();
     void leaningStyleRefused();
+    void commentsOfTheShippedLibraryStay();
+    void rewrittenInPlace();
     void usage_data();
     void usage();
 };
@@ -86,6 +88,89 @@ void TestCliStylesWrite::leaningStyleRefused()
     // Without --style every style is written whole, and the library draws as before.
     QCOMPARE(RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), out}).Status, Exit_Success);
     QCOMPARE(RunInProcess({QStringLiteral("styles"), out}).Out, RunInProcess({QStringLiteral("styles"), in}).Out);
+}
+
+namespace {
+
+QByteArray ShippedLibrary()
+{
+    QFile file(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"));
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+QList<QByteArray> CommentLines(const QByteArray& library)
+{
+    QList<QByteArray> comments;
+    for (const QByteArray& line : library.split('\n'))
+        if (line.trimmed().startsWith('#'))
+            comments << line;
+    return comments;
+}
+
+// Where the line that starts with `start` stands in the block of the style named `style`.
+qsizetype LineInStyle(const QByteArray& library, const QString& style, const QByteArray& start)
+{
+    const qsizetype block = library.indexOf("STYLENAME = " + ToCp932(style) + "\r\n");
+    return block < 0 ? -1 : library.indexOf("\r\n" + start, block) + 2;
+}
+
+}  // namespace
+
+// The shipped library, and the same with notes that its user wrote inside a style (one of
+// them a line put out of use with "#"), written again: every comment stays where it stood,
+// before the line of the element it is about, and the styles read as before.
+void TestCliStylesWrite::commentsOfTheShippedLibraryStay()
+{
+    QTemporaryDir dir;
+    const QByteArray shipped = ShippedLibrary();
+    QVERIFY(CommentLines(shipped).size() > 50);
+    const QString style = QStringLiteral("MDディスク面ラベル");
+    const QByteArray frameNote = ToCp932(QStringLiteral("# 外枠：シールの縁に合わせてある\r\n"));
+    const QByteArray circleNote = ToCp932(QStringLiteral("# 中心の穴のまわり．外側の円は使わないことにした\r\n#CIR = 3|2620|1420|300|0|360\r\n"));
+    QByteArray annotated = shipped;
+    annotated.insert(LineInStyle(annotated, style, "CIR = "), circleNote);
+    annotated.insert(LineInStyle(annotated, style, "BOX = "), frameNote);
+    QVERIFY(annotated.size() == shipped.size() + frameNote.size() + circleNote.size());
+
+    const QString plainIn = dir.filePath(QStringLiteral("plain.sty"));
+    const QString plainOut = dir.filePath(QStringLiteral("plain-out.sty"));
+    const QString in = dir.filePath(QStringLiteral("in.sty"));
+    const QString out = dir.filePath(QStringLiteral("out.sty"));
+    WriteBytes(plainIn, shipped);
+    WriteBytes(in, annotated);
+    QCOMPARE(RunInProcess({QStringLiteral("styles"), plainIn, QStringLiteral("--write"), plainOut}).Status, Exit_Success);
+    const CliRun write = RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), out});
+    QCOMPARE(write.Status, Exit_Success);
+    QCOMPARE(write.Err, QByteArray());
+
+    // The shipped comments, all of them, in their order.
+    const QByteArray plain = ReadBytes(plainOut);
+    QCOMPARE(CommentLines(plain), CommentLines(shipped));
+    // The user's notes before the rewritten lines of the same frame and circle, and nothing else
+    // different from the library written without them.
+    QByteArray expected = plain;
+    expected.insert(LineInStyle(expected, style, "CIR = "), circleNote);
+    expected.insert(LineInStyle(expected, style, "BOX = "), frameNote);
+    QCOMPARE(ReadBytes(out), expected);
+    QCOMPARE(RunInProcess({QStringLiteral("styles"), out}).Out, RunInProcess({QStringLiteral("styles"), plainIn}).Out);
+}
+
+// Written back onto itself, the library is read and replaced once, and leaves no lock behind.
+void TestCliStylesWrite::rewrittenInPlace()
+{
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.sty"));
+    const QString copy = dir.filePath(QStringLiteral("copy.sty"));
+    const QString out = dir.filePath(QStringLiteral("out.sty"));
+    WriteBytes(in, Library);
+    WriteBytes(copy, Library);
+    QCOMPARE(RunInProcess({QStringLiteral("styles"), copy, QStringLiteral("--write"), out}).Status, Exit_Success);
+    const CliRun write = RunInProcess({QStringLiteral("styles"), in, QStringLiteral("--write"), in});
+    QCOMPARE(write.Status, Exit_Success);
+    QCOMPARE(write.Err, QByteArray());
+    QCOMPARE(ReadBytes(in), ReadBytes(out));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"copy.sty", "in.sty", "out.sty"}));
 }
 
 void TestCliStylesWrite::usage_data()

@@ -60,6 +60,10 @@ private slots:
     void refusedValues();
     void neverLeansOnCarriedValues();
     void replaceKeepsOtherBytes();
+    void passedOverLinesStayInPlace_data();
+    void passedOverLinesStayInPlace();
+    void removalKeepsTheComments();
+    void aStyleBegunWithoutEqualsIsReplacedWhole();
     void appendAndRemove();
     void blockSpans_data();
     void blockSpans();
@@ -178,7 +182,7 @@ void TestStyleWriter::replaceKeepsOtherBytes()
     const QByteArray after = WithStyleBlock(before, 1, StyleBlockLines(changed).Bytes);
     QCOMPARE(DecodeCp932(after), DecodeCp932(Header) + QStringLiteral("# head comment\r\nFONTSIZE = 11\r\n\r\n# ---- one ----\r\n"
                              "STYLENAME = Uno\r\nCOMMENT = \r\nFONTNAME = ＭＳ Ｐゴシック\r\nFONTSIZE = 9\r\nFONTBOLD = -1\r\n"
-                             "FONTITALIC = -1\r\nLIN = 3|0|0|1|1||||\r\nBOX = 3|0|0|9|9||||\r\n"
+                             "FONTITALIC = -1\r\nLIN = 3|0|0|1|1||||\r\n# inside\r\nBOX = 3|0|0|9|9||||\r\n"
                              "\r\n# ---- two ----\r\nSTYLENAME = Two\r\nLIN = 3|0|0|2|2"));
     QVERIFY(after.endsWith("\r\n\r\n# ---- two ----\r\nSTYLENAME = Two\r\nLIN = 3|0|0|2|2"));
     const auto table = ReadBack(after);
@@ -186,6 +190,84 @@ void TestStyleWriter::replaceKeepsOtherBytes()
     QCOMPARE(table->Slots[1].Name, QStringLiteral("Uno"));
     QCOMPARE(table->Slots[0].Font.Size, 11.0);
     QVERIFY(SameStoredStyle(table->Slots[2], ReadBack(before)->Slots[2]));
+}
+
+// The lines the reader passes over inside a block (comments, empty lines, keys it does not
+// know) are the user's: a rewritten block keeps them before what they stood before.
+void TestStyleWriter::passedOverLinesStayInPlace_data()
+{
+    QTest::addColumn<QByteArray>("block");      // style 1, as the user wrote it
+    QTest::addColumn<QByteArray>("rewritten");  // after its rewrite, as the writer gives it
+    const QByteArray keys = "COMMENT = \r\n" + ToCp932(QStringLiteral("FONTNAME = ＭＳ Ｐゴシック")) +
+                            "\r\nFONTSIZE = 9\r\nFONTBOLD = -1\r\nFONTITALIC = -1\r\n";
+    QTest::newRow("a comment before each element stays before it")
+        << QByteArray("STYLENAME = A\r\n# the frame\r\nBOX = 3|0|0|9|9\r\n# the title\r\nTEX = 3|1|1|-1|8|1|0|{TIT}\r\n")
+        << "STYLENAME = A\r\n" + keys + "# the frame\r\nBOX = 3|0|0|9|9||||\r\n# the title\r\nTEX = 3|1|1|-1|8|1|0|{TIT}|\r\n";
+    QTest::newRow("a comment before a key of the style stays before that key")
+        << QByteArray("STYLENAME = A\r\n# size for the spine\r\nFONTSIZE = 7\r\nLIN = 3|0|0|1|1\r\n")
+        << "STYLENAME = A\r\n" + QByteArray(keys).replace("FONTSIZE = 9\r\n", "# size for the spine\r\nFONTSIZE = 7\r\n") +
+               "LIN = 3|0|0|1|1||||\r\n";
+    QTest::newRow("empty lines and a run of comments stay together")
+        << QByteArray("STYLENAME = A\r\nLIN = 3|0|0|1|1\r\n\r\n# ---\r\n#  card\r\n\r\nBOX = 3|0|0|9|9\r\n")
+        << "STYLENAME = A\r\n" + keys + "LIN = 3|0|0|1|1||||\r\n\r\n# ---\r\n#  card\r\n\r\nBOX = 3|0|0|9|9||||\r\n";
+    QTest::newRow("a key in small letters and a line carrying it on stay")
+        << QByteArray("STYLENAME = A\r\nlin = 3|0|0|5|5\r\n   \r\nLIN = 3|0|0|1|1\r\n")
+        << "STYLENAME = A\r\n" + keys + "lin = 3|0|0|5|5\r\n   \r\nLIN = 3|0|0|1|1||||\r\n";
+    QTest::newRow("a key the reader does not know at the block's end stays at its end")
+        << QByteArray("STYLENAME = A\r\nLIN = 3|0|0|1|1\r\nSHADOW = 2|2\r\n")
+        << "STYLENAME = A\r\n" + keys + "LIN = 3|0|0|1|1||||\r\nSHADOW = 2|2\r\n";
+    QTest::newRow("a comment before a line carried on by one without = stays before that element")
+        << QByteArray("STYLENAME = A\r\nLIN = 3|0|0|1|1\r\n# again, lower\r\n \r\n")
+        << "STYLENAME = A\r\n" + keys + "LIN = 3|0|0|1|1||||\r\n# again, lower\r\nLIN = 3|0|0|1|1||||\r\n";
+    QTest::newRow("a comment before a picture stays before it, behind the other elements")
+        << QByteArray("STYLENAME = A\r\n# the cover\r\nPIC = 3|0|0|9|9|0|0|0|\r\nLIN = 3|0|0|1|1\r\n")
+        << "STYLENAME = A\r\n" + keys + "LIN = 3|0|0|1|1|0|0|0|\r\n# the cover\r\nPIC = 3|0|0|9|9|0|0|0|\r\n";
+}
+
+void TestStyleWriter::passedOverLinesStayInPlace()
+{
+    QFETCH(QByteArray, block);
+    QFETCH(QByteArray, rewritten);
+    const QByteArray before = Header + "# mine\r\n" + block + "\r\n# next\r\nSTYLENAME = B\r\nLIN = 3|0|0|2|2\r\n";
+    const auto table = ReadBack(before);
+    const QByteArray after = WithStyleBlock(before, 1, StyleBlockLines(table->Slots[1]).Bytes);
+    QCOMPARE(after, Header + "# mine\r\n" + rewritten + "\r\n# next\r\nSTYLENAME = B\r\nLIN = 3|0|0|2|2\r\n");
+    const auto back = ReadBack(after);
+    QCOMPARE(back->Count, 2);
+    QVERIFY(SameStoredStyle(back->Slots[1], table->Slots[1]));
+    QVERIFY(SameStoredStyle(back->Slots[2], table->Slots[2]));
+}
+
+// A removed style's own comments stay where it stood; its keys and elements go.
+void TestStyleWriter::removalKeepsTheComments()
+{
+    const QByteArray library = Header + "STYLENAME = A\r\nLIN = 3|0|0|1|1\r\n\r\n"
+                                        "STYLENAME = B\r\n# the frame of B\r\nBOX = 3|0|0|9|9\r\nNOTE = old\r\n\r\n"
+                                        "STYLENAME = C\r\nLIN = 3|0|0|3|3\r\n";
+    const QByteArray removed = WithoutStyleBlock(library, 2);
+    QCOMPARE(removed, Header + "STYLENAME = A\r\nLIN = 3|0|0|1|1\r\n\r\n# the frame of B\r\nNOTE = old\r\n\r\n"
+                               "STYLENAME = C\r\nLIN = 3|0|0|3|3\r\n");
+    const auto table = ReadBack(removed);
+    QCOMPARE(table->Count, 2);
+    QCOMPARE(table->Slots[2].Name, QStringLiteral("C"));
+    QVERIFY(SameStoredStyle(table->Slots[1], ReadBack(library)->Slots[1]));
+}
+
+// A line without "=" right after a STYLENAME line starts the next style, of the same name:
+// rewriting that style replaces the line, which is its name line, and keeps none of it as a
+// line passed over.
+void TestStyleWriter::aStyleBegunWithoutEqualsIsReplacedWhole()
+{
+    const QByteArray library = Header + "STYLENAME = A\r\nB\r\n# of B\r\nLIN = 3|0|0|1|1\r\n";
+    const auto table = ReadBack(library);
+    QCOMPARE(table->Count, 2);
+    const QByteArray after = WithStyleBlock(library, 2, StyleBlockLines(table->Slots[2]).Bytes);
+    QCOMPARE(table->Slots[2].Name, QStringLiteral("A"));
+    QVERIFY(after.startsWith(Header + "STYLENAME = A\r\nSTYLENAME = A\r\nCOMMENT = \r\n"));
+    QVERIFY(after.contains("FONTITALIC = -1\r\n# of B\r\nLIN = 3|0|0|1|1||||\r\n"));
+    const auto back = ReadBack(after);
+    QCOMPARE(back->Count, 2);
+    QVERIFY(SameStoredStyle(back->Slots[2], table->Slots[2]));
 }
 
 void TestStyleWriter::appendAndRemove()

@@ -167,3 +167,12 @@ ImportedTexts FillTexts(const TrackList& list, const FillOptions& options)
     }
     return texts;
 }
+
+LabelTexts WithImported(LabelTexts texts, const ImportedTexts& imported)
+{
+    for (int field = 0; field < LabelFieldCount; ++field) {
+        if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
+            texts[field] = *text;
+    }
+    return texts;
+}

@@ -32,6 +32,9 @@ using ImportedTexts = std::array<std::optional<QString>, LabelFieldCount>;
 
 ImportedTexts FillTexts(const TrackList& list, const FillOptions& options);
 
+// The label's texts with those the import sets put in their place.
+LabelTexts WithImported(LabelTexts texts, const ImportedTexts& imported);
+
 // How many tracks go to Contents 1, 2 and 3. Spread evenly: ceil(N/3), then ceil of half
 // the rest, then the rest. Filled: up to PerColumn each, whatever is left over in column 3.
 std::array<int, 3> SpreadCounts(int tracks, const FillOptions& options);

@@ -616,6 +616,10 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <source>スタイル %1 は前の行から引き継ぐ値に頼っているため，書き直すと変わってしまいます．--style を付けずに，すべてのスタイルを書き直して下さい．</source>
         <translation>Style %1 takes values over from the line before, so rewriting it would change it. Rewrite all the styles, without --style.</translation>
     </message>
+    <message>
+        <source>読み込んだあとでほかのプログラムが書き換えたので，書き込みませんでした．</source>
+        <translation>Another program changed it after it was read, so nothing was written.</translation>
+    </message>
 </context>
 <context>
     <name>CliTracks</name>
@@ -1260,6 +1264,13 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>（%1 ポイントまで）</source>
         <translation>(up to %1 points)</translation>
+    </message>
+</context>
+<context>
+    <name>GuardedFile</name>
+    <message>
+        <source>ほかのプログラムがこのファイルを書き込み中です．</source>
+        <translation>Another program is writing this file.</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +2907,14 @@ The installed style file is used instead.</translation>
         <translation>The style file could not be saved.<byte value="xd"/>
 %1<byte value="xd"/>
 %2</translation>
+    </message>
+    <message>
+        <source>スタイル定義ファイルは，読み込んだあとでほかのプログラム（もう一つの Kovrina など）が保存しています．<byte value="xd"/>
+%1<byte value="xd"/>
+今のファイルにこの変更を加えて保存しますか？ ほかで保存された内容はそのまま残ります．</source>
+        <translation>Another program (another Kovrina, say) saved the style file after it was read.<byte value="xd"/>
+%1<byte value="xd"/>
+Make this change to the file as it is now and save it? What the other program saved stays.</translation>
     </message>
 </context>
 <context>
