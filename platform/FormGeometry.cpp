@@ -47,8 +47,10 @@ void FitLabelFont(QLabel* label, const QFont& font)
 void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips)
 {
     const QSize screen = Platform().ScreenTwips();
-    const int left = (screen.width() - widthTwips) / 2;
-    const int top = (screen.height() - heightTwips) / 2;
+    // A window larger than the screen (a small screen, or a large scale) keeps its top-left
+    // corner, where its title bar is, on the screen.
+    const int left = std::max(0, (screen.width() - widthTwips) / 2);
+    const int top = std::max(0, (screen.height() - heightTwips) / 2);
     window->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
 }
 

@@ -292,6 +292,19 @@ private slots:
         QCOMPARE(PlaceOnScreen(kept, QSize(6000, 5000), QSize(4000, 3000)), QRect(0, 0, 6000, 5000));
     }
 
+    // A form larger than the screen opens at the screen's corner, its title bar on the screen.
+    void aFormLargerThanTheScreenOpensAtItsCorner()
+    {
+        Shown s;
+        s.Fixture.Platform.Screen = QSize(4000, 3000);
+        auto style = std::make_unique<LabelStyle>();
+        PrintPreviewForm form(LabelTexts{}, *style, PrintOffset{});
+        QCOMPARE(form.pos(), QPoint(0, 0));
+        s.Fixture.Platform.Screen = QSize(19200, 14400);
+        PrintPreviewForm centred(LabelTexts{}, *style, PrintOffset{});
+        QCOMPARE(centred.pos(), QPoint((1280 - centred.width()) / 2, (960 - centred.height()) / 2));
+    }
+
     // A resizable form keeps its place and size when it closes, and opens there next time,
     // fitted onto the screen of that time.
     void aFormOpensWhereItWasLeft()
