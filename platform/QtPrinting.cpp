@@ -479,32 +479,27 @@ QPrinter& QtPrinterDevice()
     return ProcessPrinter().Device();
 }
 
-bool QtUsePrinter(const QString& name, QString* reason)
+Result QtUsePrinter(const QString& name)
 {
     // The print system is asked first, within the time limit: Qt's own look-up waits for ever
     // on one that hangs, and takes one that is down for a queue that is not there.
     QString defaultQueue;
     const QueueFacts system = AskPrintSystem(&defaultQueue);
-    if (system.Kind != QueueFacts::State::Ready) {
-        *reason = QueueProblemText(system, name);
-        return false;
-    }
-    if (!name.isEmpty() && AskQueue(name).Kind == QueueFacts::State::NoSuchQueue) {
-        *reason = QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．");
-        return false;
-    }
+    if (system.Kind != QueueFacts::State::Ready)
+        return Result::Failed(QueueProblemText(system, name));
+    if (!name.isEmpty() && AskQueue(name).Kind == QueueFacts::State::NoSuchQueue)
+        return Result::Failed(QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．"));
     const QPrinterInfo queue = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     if (queue.isNull()) {
-        *reason = name.isEmpty() ? QCoreApplication::translate("QtPrinting", "既定のプリンタがありません．")
-                                 : QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．");
-        return false;
+        return Result::Failed(name.isEmpty() ? QCoreApplication::translate("QtPrinting", "既定のプリンタがありません．")
+                                             : QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．"));
     }
     QPrinter& printer = ProcessPrinter().Device();
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(queue.printerName());
     printer.setPageSize(queue.defaultPageSize());
     ResetJobSettings(printer);
-    return true;
+    return Result::Done();
 }
 
 QString QtPrinterName()

@@ -273,8 +273,8 @@ private slots:
         ResetProgramState();
         SetProgramCalibration(Margins, Calibration{PrintOffset{-240, -240}, 1.0, 1.0});
         SetProgramCalibration(Inkjet, Calibration{PrintOffset{-170, -340}, 1.0, 1.0});
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         QFile::remove(cups_.Output(Inkjet));
         bool picked = false;
         QTimer::singleShot(0, this, [&] { ActOnDialog(Inkjet, true, &picked); });
@@ -294,8 +294,8 @@ private slots:
     {
         TellingPlatform platform;
         SetPlatform(&platform);
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         QTimer::singleShot(0, this, [&] { SetCopiesAndAccept(3); });
         QVERIFY(PrintSheetJob(SheetJobOf(7, 1)));
         SetPlatform(nullptr);
@@ -345,8 +345,8 @@ private slots:
     {
         TellingPlatform platform;
         SetPlatform(&platform);
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         // As the properties of the Print dialog leave the printer after 横.
         QtPrinterDevice().setPageOrientation(QPageLayout::Landscape);
         QVERIFY(PrintTestPage(QtDefaultPrinter(), Calibration{PrintOffset{-240, -240}, 1.0, 1.0}));
@@ -365,8 +365,8 @@ private slots:
     {
         TellingPlatform platform;
         SetPlatform(&platform);
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         QFile::remove(cups_.Output(Inkjet));
         QFile::remove(cups_.Output(Margins));
         bool picked = false;
@@ -467,7 +467,8 @@ private slots:
         TellingPlatform platform;
         SetPlatform(&platform);
         QString reason;
-        QVERIFY2(QtUsePrinter(QStringLiteral("kv-doomed"), &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(QStringLiteral("kv-doomed"));
+        QVERIFY2(used, qPrintable(used.Reason()));
         QVERIFY2(cups_.Delete(QStringLiteral("kv-doomed"), &reason), qPrintable(reason));
         PrintCalibrationPage(Calibration{});
         SetPlatform(nullptr);
