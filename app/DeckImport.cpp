@@ -14,7 +14,6 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-std::function<void(DeckProgressForm&, int)> DeckProgressForm::StepWatcher;
 std::function<DeckOpening()> DeckOpenStandIn;
 
 DeckProgressForm::DeckProgressForm(QWidget* owner) : QDialog(owner)
@@ -53,8 +52,7 @@ void DeckProgressForm::ShowProgress(int done, int total)
         if (!cancel_)
             Message_Text->setText(tr("MDデッキのディスクを読んでいます… %1 / %2 曲").arg(std::min(done, total)).arg(total));
     }
-    if (StepWatcher)
-        StepWatcher(*this, done);
+    emit ProgressShown(done);
 }
 
 // Escape and the close box stop the reading, as Cancel does; the form goes when the reading ends.
@@ -63,8 +61,6 @@ TrackReading ReadDeckForImport(QWidget* owner)
     DeckProgressForm form(owner);
     QObject::connect(&form, &QDialog::rejected, form.Cancel_Key, &QPushButton::click);
     form.show();
-    if (DeckProgressForm::StepWatcher)
-        DeckProgressForm::StepWatcher(form, -1);
 
     DiscReading disc;
     QEventLoop loop;

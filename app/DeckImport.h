@@ -26,8 +26,9 @@ public:
     void ShowProgress(int done, int total);
     bool CancelAsked() const { return cancel_.load(); }
 
-    // Called once the form is shown, and with each step: tests press Cancel through it.
-    static std::function<void(DeckProgressForm&, int done)> StepWatcher;
+signals:
+    // Each step once it is shown: tracks read so far.
+    void ProgressShown(int done);
 
 private:
     std::atomic<bool> cancel_{false};

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -20,12 +21,35 @@
 
 using Started = StartedWindow;
 
+// Watches the progress windows the reading shows while it lives: the step is called with -1
+// once a window is shown, then with each step it shows (ProgressShown).
+class ProgressWatch : public QObject {
+public:
+    using Step = std::function<void(DeckProgressForm&, int done)>;
+    explicit ProgressWatch(Step step) : step_(std::move(step)) { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* form = event->type() == QEvent::Show && !event->spontaneous() ? qobject_cast<DeckProgressForm*>(watched) : nullptr;
+        if (form && !seen_.contains(form)) {
+            seen_ << form;
+            connect(form, &DeckProgressForm::ProgressShown, this, [this, form](int done) { step_(*form, done); });
+            step_(*form, -1);
+        }
+        return false;
+    }
+
+private:
+    Step step_;
+    QList<QPointer<DeckProgressForm>> seen_;
+};
+
 class TestDeckImport : public QObject {
     Q_OBJECT
 private slots:
     void cleanup()
     {
-        DeckProgressForm::StepWatcher = nullptr;
         DeckOpenStandIn = nullptr;
     }
 
@@ -50,11 +74,11 @@ private slots:
         int lastDone = -2;
         int lastMaximum = 0;
         int steps = 0;
-        DeckProgressForm::StepWatcher = [&](DeckProgressForm& progress, int done) {
+        ProgressWatch watch([&](DeckProgressForm& progress, int done) {
             lastDone = done;
             lastMaximum = progress.Progress_Bar->maximum();
             ++steps;
-        };
+        });
         int ticks = 0;
         QTimer timer;
         connect(&timer, &QTimer::timeout, [&] { ++ticks; });
@@ -81,11 +105,11 @@ private slots:
         QList<int> steps;
         bool inWindowThread = true;
         int shownWhileReading = 0;
-        DeckProgressForm::StepWatcher = [&](DeckProgressForm& progress, int done) {
+        ProgressWatch watch([&](DeckProgressForm& progress, int done) {
             steps << done;
             inWindowThread = inWindowThread && QThread::currentThread() == qApp->thread();
             shownWhileReading += progress.isVisible() ? 1 : 0;
-        };
+        });
         QString sourceShown;
         QString subTitleShown;
         bool groupsEnabled = false;
@@ -143,10 +167,10 @@ private slots:
         Started s;
         RecordedDeck deck(QStringLiteral("0-2857"));
         const QStringList before = WindowFields(*s.Form);
-        DeckProgressForm::StepWatcher = [](DeckProgressForm& progress, int done) {
+        ProgressWatch watch([](DeckProgressForm& progress, int done) {
             if (done < 0)
                 progress.Cancel_Key->click();
-        };
+        });
         bool okEnabled = true;
         s.App.Platform.DialogRuns << ScriptedPlatform::Work<TrackForm>([&](TrackForm& form) {
             form.Deck_Key->click();
