@@ -44,6 +44,7 @@ CliRun RunTool(const QStringList& arguments, rlim_t sizeLimit = 0, int waitMs = 
                                            {"kovrina-cli", "kovrina-cli-draw.so", "kovrina-cli-lookup.so", "kovrina-cli-print.so",
                                             "kovrina-cli-tracks.so", "Kovrina.sty", "Kovrina.sht", "kovrina_en.qm"});
         program.Path = copy.isEmpty() ? QString() : QDir(copy).filePath(QStringLiteral("kovrina-cli"));
+        program.Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), NobodysRuntimeFolder());
     }
     program.InChild = [sizeLimit, asUser] {
         if (sizeLimit > 0) {

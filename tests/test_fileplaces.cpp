@@ -90,7 +90,7 @@ private slots:
             QVERIFY(!copy.isEmpty());
             QProcess child;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), NobodysRuntimeFolder());
             child.setProcessEnvironment(environment);
             child.setWorkingDirectory(copy);
             child.setChildProcessModifier([] {

@@ -29,4 +29,12 @@ QString ReachableCopy(const QString& folder, const QStringList& names)
     return copy->path();
 }
 
+QString NobodysRuntimeFolder()
+{
+    static QTemporaryDir folder;
+    static const bool made = folder.isValid() && chown(QFile::encodeName(folder.path()).constData(), NobodyId, NobodyId) == 0 &&
+                             QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return made ? folder.path() : QString();
+}
+
 bool BecomeNobody() { return setgid(NobodyId) == 0 && setuid(NobodyId) == 0; }

@@ -15,6 +15,11 @@ bool RunningAsRoot();
 // copy for the same files. Empty when a file cannot be copied.
 QString ReachableCopy(const QString& folder, const QStringList& names);
 
+// A runtime folder ($XDG_RUNTIME_DIR) of the user nobody's own, mode 0700, kept until the test
+// program ends: the suite's one belongs to root, and a program that cannot use it says so on
+// its error stream.
+QString NobodysRuntimeFolder();
+
 // Makes the process the user nobody; for the child of a test run as root, before it starts
 // its program. False when the switch failed.
 bool BecomeNobody();
