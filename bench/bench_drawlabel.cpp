@@ -1,14 +1,18 @@
 // How long one label takes to draw: the largest library style and a style of 256 elements,
-// onto the preview picture at 80 % and onto a PDF page. Prints the median of many runs.
+// onto the preview picture at 80 % and onto a PDF page; and the library's first style with the
+// label's own picture, with a cover of 3000 x 3000 pixels, drawn the first time (decoded and
+// scaled) and again. Prints the median of many runs.
 //   bench_drawlabel [--runs N] [--pdf FILE] [--png FILE] [--only preview|pdf]
 // --pdf also writes one plain-paper page of the largest style to FILE, --png its preview at
 // 80 % on a screen of device pixel ratio 2, to look at.
 #include "core/Document.h"
 #include "core/DrawLabel.h"
 #include "core/PainterSurface.h"
+#include "core/Picture.h"
 #include "core/Preview.h"
 #include "styles/StyleLibrary.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPainter>
@@ -110,6 +114,64 @@ void BenchPreview(const LabelTexts& texts, const LabelStyle& style, qreal ratio,
         std::printf("  (the style failed to draw)\n");
 }
 
+// A cover as a phone or a shop gives it: 3000 x 3000 pixels of JPEG, shaded so that it does
+// not compress to nothing.
+QByteArray BigCover()
+{
+    QImage image(3000, 3000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QRadialGradient shade(1200, 1000, 2600);
+    shade.setColorAt(0.0, QColor(240, 200, 90));
+    shade.setColorAt(0.6, QColor(40, 90, 160));
+    shade.setColorAt(1.0, QColor(10, 20, 40));
+    painter.fillRect(image.rect(), shade);
+    painter.setPen(QPen(QColor(250, 250, 250), 18));
+    for (int i = 0; i < 40; ++i)
+        painter.drawEllipse(QPoint(300 + i * 61, 2400 - i * 47), 120 + i * 9, 80 + i * 5);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+// The first library style that draws the label's own picture.
+const LabelStyle* StyleWithPicture()
+{
+    const StyleTable& table = App().Styles;
+    for (int i = 1; i <= table.Count; ++i) {
+        const LabelStyle& style = table.Slots[static_cast<std::size_t>(i)];
+        for (int e = 0; e < style.ElementCountWithPictures(); ++e) {
+            const StyleElement& element = style.Elements[static_cast<std::size_t>(e)];
+            if (IsPictureKind(element.Kind) && element.Values[8].isEmpty())
+                return &style;
+        }
+    }
+    return nullptr;
+}
+
+void BenchCover(const LabelTexts& texts, const LabelStyle& style, int runs)
+{
+    const QByteArray cover = BigCover();
+    std::printf("cover: %d bytes of JPEG, 3000 x 3000\n", static_cast<int>(cover.size()));
+    QImage image = NewPreviewImage(QSize(420, 320), 1.0, Qt::white);
+    bool ok = true;
+    // Each first drawing is of a picture new to the program: decoded and scaled once.
+    const double first = MedianMs(std::max(5, runs / 40), [&] {
+        const LabelPictures pictures{std::make_shared<const Picture>(cover), QString()};
+        ok = DrawPreview(image, Qt::black, Qt::white, texts, 0.8f, style, ScreenDpi, pictures).Ok && ok;
+    });
+    Report("preview 80 %, 3000 px cover, first", style, first);
+    const LabelPictures kept{std::make_shared<const Picture>(cover), QString()};
+    const double again = MedianMs(runs, [&] {
+        ok = DrawPreview(image, Qt::black, Qt::white, texts, 0.8f, style, ScreenDpi, kept).Ok && ok;
+    });
+    Report("preview 80 %, 3000 px cover, redraw", style, again);
+    if (!ok)
+        std::printf("  (the style failed to draw)\n");
+}
+
 void BenchPdf(const LabelTexts& texts, const LabelStyle& style, const QString& file, int runs)
 {
     QPrinter printer(QPrinter::HighResolution);
@@ -183,6 +245,12 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     std::printf("median of %d runs each\n", runs);
+    if (only != u"pdf") {
+        if (const LabelStyle* pictured = StyleWithPicture())
+            BenchCover(texts, *pictured, runs);
+        else
+            std::printf("no library style draws the label's picture\n");
+    }
     for (const LabelStyle* style : {&largest, static_cast<const LabelStyle*>(full.get())}) {
         if (only != u"pdf") {
             BenchPreview(texts, *style, 1.0, runs);

@@ -55,7 +55,6 @@ sheetargs="--sheet 1 --copies 32"
 [ -s "$work/sheet.trace" ] || { echo "compare.sh: the sheet draws nothing" >&2; exit 1; }
 inputs=$(ls "$work"/in/*.KVS | tr '\n' ' ')
 ten=$(printf '%s ' "$work"/in/label000?.KVS)
-flacs=$(printf '%s ' "$work"/flac/*.flac)
 sheetfile="$bin/Kovrina.sht"
 # A floor that wrote less than the command would be no floor: the styles floor writes the same.
 for library in big small; do
@@ -114,7 +113,7 @@ results=$("$bin/bench_runs" "$rounds" "${before[@]}" \
   cue99 "$cli tracks $work/album99.cue" \
   cue99floor "$bin/bench_cue_floor $work/album99.cue" \
   flac500 "$cli tracks $work/flac" \
-  flac500floor "$bin/bench_taglib_floor $flacs" \
+  flac500floor "$bin/bench_taglib_floor $work/flac" \
   stylesbinary "$cli styles $work/binary.sty" \
   startup "$startup kovrina" \
   startupbare "$window bare" \

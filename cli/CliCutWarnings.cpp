@@ -1,5 +1,6 @@
 // The texts a label draws shortened, told on the error stream one line each: the command
 // still succeeds, since the page or the file is written all the same.
+#include "cli/CliCommands.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
 #include "core/DrawLabel.h"

@@ -1,6 +1,7 @@
 // The entries of the drawing module: render, sheet and print, the commands that draw or measure
 // text, and the measuring new leaves to it. Fonts and painting need a GUI application, which the tool itself never starts, so that
 // every command that draws nothing starts without Qt's GUI and SVG libraries.
+#include "cli/CliCommands.h"
 #include "cli/CliModules.h"
 #include "cli/CliSession.h"
 #include "cli/CliToolMain.h"

@@ -44,11 +44,10 @@ Calibration QueueCalibration(const CliSession& session, const QString& queue)
 // The named queue, or the default one, as the process printer. False, told, when there is none.
 bool UseQueue(CliSession& session)
 {
-    QString reason;
-    if (QtUsePrinter(session.Options.Printer, &reason))
-        return true;
-    session.Fail(session.Options.Printer, reason);
-    return false;
+    const Result used = QtUsePrinter(session.Options.Printer);
+    if (!used)
+        session.Fail(session.Options.Printer, used.Reason());
+    return used.Ok();
 }
 
 }  // namespace

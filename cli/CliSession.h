@@ -2,7 +2,6 @@
 // What the commands share while one command line runs: the options, the output streams and
 // the platform. Each file a command reads goes into values of its own.
 #include "cli/CliArguments.h"
-#include "cli/CliCommands.h"
 #include "cli/CliPlatform.h"
 #include "core/DrawLabel.h"
 
@@ -13,6 +12,7 @@ struct LabelFileRead;
 struct StyleTable;
 struct LabelStyle;
 class OutputBatch;
+struct CliFollowUp;
 
 struct CliSession {
 public:

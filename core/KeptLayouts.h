@@ -5,7 +5,7 @@
 // A layout depends only on its inputs and on how the surface measures, which the surface
 // names by its MeasureKey; a surface without one has its texts laid out afresh every time.
 #include "core/DrawingSurface.h"
-#include "core/TextBox.h"
+#include "core/TextBoxShape.h"
 
 #include <QHash>
 #include <QStringList>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -19,8 +20,42 @@ bool EndsWhole(const QByteArray& bytes, PictureType type)
 
 quint16 Big16(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint16>(b.constData() + at); }
 
-// The size in the frame header, found by walking the markers up to the start of the scan.
-QSize JpegSize(const QByteArray& b)
+// The turn a camera notes in a JPEG's Exif data (APP1): orientation 1 to 8 of its first image
+// directory, 1 (upright) when there is none or it cannot be read.
+int ExifOrientation(const QByteArray& b, qsizetype app1, quint16 length)
+{
+    const qsizetype tiff = app1 + 10;
+    const qsizetype end = std::min<qsizetype>(b.size(), app1 + 2 + length);
+    if (tiff + 8 > end || b.mid(app1 + 4, 6) != QByteArray("Exif\0\0", 6))
+        return 1;
+    const bool little = b.mid(tiff, 2) == "II";
+    if (!little && b.mid(tiff, 2) != "MM")
+        return 1;
+    auto u16 = [&](qsizetype at) {
+        return little ? qFromLittleEndian<quint16>(b.constData() + at) : qFromBigEndian<quint16>(b.constData() + at);
+    };
+    auto u32 = [&](qsizetype at) {
+        return little ? qFromLittleEndian<quint32>(b.constData() + at) : qFromBigEndian<quint32>(b.constData() + at);
+    };
+    const quint32 directory = u32(tiff + 4);
+    if (directory > static_cast<quint32>(end - tiff - 2))
+        return 1;
+    const qsizetype entries = tiff + directory + 2;
+    const int count = u16(tiff + directory);
+    for (int i = 0; i < count && entries + 12 * (i + 1) <= end; ++i) {
+        const qsizetype entry = entries + 12 * i;
+        // Orientation: one SHORT, held in the entry itself.
+        if (u16(entry) == 0x0112 && u16(entry + 2) == 3 && u32(entry + 4) == 1) {
+            const int orientation = u16(entry + 8);
+            return orientation >= 1 && orientation <= 8 ? orientation : 1;
+        }
+    }
+    return 1;
+}
+
+// The size in the frame header, found by walking the markers up to the start of the scan, and
+// the turn of the Exif data before it.
+QSize JpegSize(const QByteArray& b, int* orientation)
 {
     qsizetype at = 2;
     while (at + 4 <= b.size()) {
@@ -39,6 +74,8 @@ QSize JpegSize(const QByteArray& b)
             return QSize();
         const quint16 length = Big16(b, at + 2);
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (marker == 0xE1 && *orientation == 1)
+            *orientation = ExifOrientation(b, at, length);
         if (frame) {
             if (at + 9 > b.size())
                 return QSize();
@@ -95,12 +132,15 @@ PictureCheck CheckPicture(const QByteArray& bytes)
         return Refused(QT_TRANSLATE_NOOP("Picture", "JPEG または PNG の画像ではありません．"));
     if (!EndsWhole(bytes, type))
         return Refused(QT_TRANSLATE_NOOP("Picture", "画像が壊れています（途中で切れています）．"));
-    const QSize size = type == PictureType::Jpeg ? JpegSize(bytes) : PngSize(bytes);
+    int orientation = 1;
+    const QSize size = type == PictureType::Jpeg ? JpegSize(bytes, &orientation) : PngSize(bytes);
     if (size.isEmpty())
         return Refused(QT_TRANSLATE_NOOP("Picture", "画像が壊れています（読み取れません）．"));
     PictureCheck check;
     check.Type = type;
-    check.Pixels = size;
+    check.Orientation = orientation;
+    // Orientations 5 to 8 turn the picture a quarter: it stands on its other side.
+    check.Pixels = orientation >= 5 ? size.transposed() : size;
     return check;
 }
 

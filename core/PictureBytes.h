@@ -13,7 +13,10 @@ enum class PictureType { None, Jpeg, Png };
 
 struct PictureCheck {
     PictureType Type = PictureType::None;
-    QSize Pixels;         // as the header gives it, before any turn the picture asks for
+    // The size as the picture is shown: the header's, turned as a JPEG's Exif orientation asks
+    // (a phone held upright writes its photo lying on its side and notes the turn).
+    QSize Pixels;
+    int Orientation = 1;  // the Exif orientation, 1 to 8; 1 for upright and for every PNG
     QString Reason;       // why the bytes are no picture, in Japanese
     QString ShownReason;  // the same in the user's language
     bool Ok() const { return Type != PictureType::None; }

@@ -21,8 +21,8 @@ struct Picture::Decoded {
     QList<ScaledCopy> Scaled;
 };
 
-// The picture's pixels as its header sizes them: a turn that a photograph's camera notes is
-// not applied, so the frame the renderer places and the image drawn into it agree.
+// The picture's pixels as it is shown: a JPEG is turned as its Exif orientation asks, which
+// CheckPicture reads too, so the frame the renderer places and the image drawn into it agree.
 const QImage& Picture::Image() const
 {
     if (!decoded_) {
@@ -31,7 +31,7 @@ const QImage& Picture::Image() const
         buffer.setData(bytes_);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
-        reader.setAutoTransform(false);
+        reader.setAutoTransform(type_ == PictureType::Jpeg);
         decoded->Whole = reader.read();
         decoded_ = std::move(decoded);
     }

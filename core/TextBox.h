@@ -2,22 +2,10 @@
 // The box a text element may give in its value 8: the texts shrink to fit it, and what still
 // does not fit is shortened with "…".
 #include "core/DrawingSurface.h"
+#include "core/TextBoxShape.h"
 
 #include <QStringList>
 #include <optional>
-
-// How a text uses its box. Shrink: each line stays one line and all shrink together (the
-// "W" and "WxH" forms). Wrap: lines break between words, or between characters for Japanese,
-// before they shrink ("WxHw"). Table: the same, and lines that end in a length ("01 Title
-// 3:45") keep their number at the left and their length at the right ("WxHt").
-enum class TextFlow { Shrink, Wrap, Table };
-
-// Style twips. Height 0: no limit downwards.
-struct TextBox {
-    double Width = 0.0;
-    double Height = 0.0;
-    TextFlow Flow = TextFlow::Shrink;
-};
 
 // "W" or "WxH", positive decimal numbers, followed by "w" or "t" for the flows that wrap;
 // anything else, the empty text included, is no box.

@@ -1,6 +1,7 @@
 #include "editor/EditorCanvas.h"
 
 #include "core/DrawLabel.h"
+#include "core/DrawPicture.h"
 #include "core/ElementColour.h"
 #include "core/Numbers.h"
 #include "core/PainterSurface.h"
@@ -177,7 +178,8 @@ void EditorCanvas::DrawMarks(QPainter& painter) const
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(ToWidget(r.topLeft()), ToWidget(r.bottomRight())));
     }
-    // Pictures, dashed with a cross, so that one is found where the label has no picture.
+    // Pictures' frames, dashed, and crossed where there is no picture to show, so that an
+    // empty one is still found.
     QPen picture(QColor(120, 120, 120), 1, Qt::DashLine);
     for (int i = 0; i < model_.Count(); ++i) {
         if (model_.Element(i).Kind != Kind_PIC)
@@ -186,6 +188,8 @@ void EditorCanvas::DrawMarks(QPainter& painter) const
         painter.setPen(picture);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(r);
+        if (PictureOfElement(model_.Element(i), pictures_))
+            continue;
         painter.drawLine(r.topLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomLeft());
     }

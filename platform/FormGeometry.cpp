@@ -47,8 +47,10 @@ void FitLabelFont(QLabel* label, const QFont& font)
 void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips)
 {
     const QSize screen = Platform().ScreenTwips();
-    const int left = (screen.width() - widthTwips) / 2;
-    const int top = (screen.height() - heightTwips) / 2;
+    // A window larger than the screen (a small screen, or a large scale) keeps its top-left
+    // corner, where its title bar is, on the screen.
+    const int left = std::max(0, (screen.width() - widthTwips) / 2);
+    const int top = std::max(0, (screen.height() - heightTwips) / 2);
     window->move(TwipsToPixelsX(left), TwipsToPixelsY(top));
 }
 
@@ -107,9 +109,14 @@ void KeepWindowPlace(QWidget* window, const QString& key)
     const auto value = [&](const char* name) {
         return GetPrivateProfileIntA(WindowsSection, key + QLatin1String(name), None, file);
     };
-    const QRect kept(value("_Left"), value("_Top"), value("_Width"), value("_Height"));
-    // Kept whole, and of a size a window can have: a damaged or partial entry is passed over.
-    if (kept.left() != None && kept.top() != None && kept.width() > 0 && kept.height() > 0) {
+    const int left = value("_Left"), top = value("_Top"), width = value("_Width"), height = value("_Height");
+    // Kept whole, and of a place and size a window can have: a damaged or partial entry is
+    // passed over before it becomes a rectangle, whose corners would overflow.
+    constexpr int Far = 10'000'000;  // about 176 m in twips, beyond any screen
+    const auto onAScreen = [&](int at) { return at != None && at > -Far && at < Far; };
+    const auto aSize = [&](int extent) { return extent > 0 && extent < Far; };
+    if (onAScreen(left) && onAScreen(top) && aSize(width) && aSize(height)) {
+        const QRect kept(left, top, width, height);
         const QSize minimum(PixelsToTwipsX(window->minimumWidth()), PixelsToTwipsY(window->minimumHeight()));
         const QRect place = PlaceOnScreen(kept, minimum, Platform().ScreenTwips());
         window->resize(TwipsToPixelsX(place.width()), TwipsToPixelsY(place.height()));

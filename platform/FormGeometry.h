@@ -23,7 +23,8 @@ QFont FormFont(const QString& name, double points, bool bold = false, bool itali
 void FitLabelFont(QLabel* label, const QFont& font);
 
 // Centres a window of the given outer size in twips on the screen, as every dialog does when
-// it loads: left = (screen width - width) / 2, top = (screen height - height) / 2.
+// it loads: left = (screen width - width) / 2, top = (screen height - height) / 2, and never
+// above or left of the screen.
 void CentreOnScreen(QWidget* window, int widthTwips, int heightTwips);
 
 // Where a window kept at `kept` (twips: its left and top, and its size) goes on a screen of

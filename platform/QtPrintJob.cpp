@@ -76,6 +76,25 @@ void ResetJobSettings(QPrinter& printer)
     SetMinimumMargins(printer);
 }
 
+void SetJobColour(QPrinter& printer, bool colour)
+{
+    if (colour)
+        printer.setColorMode(QPrinter::Color);
+}
+
+QList<QPair<QByteArray, QByteArray>> ColourJobOptions(const QPrinter& printer, bool colour)
+{
+    if (!colour || printer.colorMode() != QPrinter::Color)
+        return {};
+    return {qMakePair(QByteArray("print-color-mode"), QByteArray("color"))};
+}
+
+bool IsColourJobOption(const QString& name)
+{
+    return name.compare(QLatin1String("print-color-mode"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("ColorModel"), Qt::CaseInsensitive) == 0;
+}
+
 void KeepJobInPlace(QPrinter& printer)
 {
     const QStringList options = JobOptions(printer);

@@ -136,10 +136,13 @@ public:
         page_.reset();
         if (painter_.isActive())
             painter_.end();
+        const bool colour = colour_;
+        colour_ = false;
+        SetJobColour(printer_, colour);
         if (queueJob_) {
             pdf_.reset();
             if (ok && began)
-                ok = SendQueueJob();
+                ok = SendQueueJob(colour);
             queueJob_.reset();
         }
         // A failed or abandoned document leaves the old file as it was.
@@ -273,12 +276,13 @@ private:
     // Every option that could move, shrink, turn or drop a page is sent with its value, so
     // that no default of the queue reaches the job: one page a sheet, no fitting or scaling,
     // portrait, every page, one copy of the document (the program draws each copy itself).
-    bool SendQueueJob()
+    // colour: the document was drawn in colour, which the job asks for whatever was chosen.
+    bool SendQueueJob(bool colour)
     {
         JobOptionList options;
         const QStringList chosen = JobOptions(printer_);
         for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
-            if (!IsFixedJobOption(chosen[i]))
+            if (!IsFixedJobOption(chosen[i]) && !(colour && IsColourJobOption(chosen[i])))
                 options.append(qMakePair(chosen[i].toUtf8(), chosen[i + 1].toUtf8()));
         if (!queueJob_->Paper.isEmpty())
             options.append(qMakePair(QByteArray("media"), queueJob_->Paper.toUtf8()));
@@ -291,6 +295,7 @@ private:
         options.append(qMakePair(QByteArray("page-set"), QByteArray("all")));
         options.append(qMakePair(QByteArray("mirror"), QByteArray("false")));
         options.append(qMakePair(QByteArray("sides"), SidesOption(printer_.duplex())));
+        options += ColourJobOptions(printer_, colour);
         QString reason;
         if (SendPdfJob(queueJob_->Queue, queueJob_->Buffer.data(), printer_.docName(), options, &reason))
             return true;
@@ -386,12 +391,21 @@ private:
     bool open_ = false;
     bool pageEnded_ = false;
     bool failed_ = false;
+    // Whether the document drew in colour: a coloured line, text or fill, or a picture.
+    bool colour_ = false;
     QString error_;
+
+    friend class PageGate;
 };
 
 void PageGate::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) { owner_.Page().DrawLine(x1, y1, x2, y2); }
 void PageGate::DrawBox(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) { owner_.Page().DrawBox(x1, y1, x2, y2); }
-void PageGate::FillBox(float x1, float y1, float x2, float y2, Rgb colour) { owner_.Page().FillBox(x1, y1, x2, y2, colour); }
+void PageGate::FillBox(float x1, float y1, float x2, float y2, Rgb colour)
+{
+    // The grey of the page header is no colour.
+    owner_.colour_ = owner_.colour_ || colour.Red != colour.Green || colour.Green != colour.Blue;
+    owner_.Page().FillBox(x1, y1, x2, y2, colour);
+}
 void PageGate::DrawArc(std::int32_t cx, std::int32_t cy, std::int16_t radius, float start, float end) { owner_.Page().DrawArc(cx, cy, radius, start, end); }
 void PageGate::SetCurrentX(double x) { owner_.Page().SetCurrentX(x); }
 void PageGate::SetCurrentY(double y) { owner_.Page().SetCurrentY(y); }
@@ -405,8 +419,16 @@ void PageGate::PrintLine(const QString& text) { owner_.Page().PrintLine(text); }
 TextExtent PageGate::MeasureText(const TextFont& font, const QString& text) const { return owner_.Page().MeasureText(font, text); }
 void PageGate::BeginTurn(std::int32_t x, std::int32_t y) { owner_.Page().BeginTurn(x, y); }
 void PageGate::EndTurn() { owner_.Page().EndTurn(); }
-void PageGate::SetColour(std::optional<Rgb> colour) { owner_.Page().SetColour(colour); }
-void PageGate::DrawImage(const PicturePlacement& at, const Picture& picture) { owner_.Page().DrawImage(at, picture); }
+void PageGate::SetColour(std::optional<Rgb> colour)
+{
+    owner_.colour_ = owner_.colour_ || colour.has_value();
+    owner_.Page().SetColour(colour);
+}
+void PageGate::DrawImage(const PicturePlacement& at, const Picture& picture)
+{
+    owner_.colour_ = true;
+    owner_.Page().DrawImage(at, picture);
+}
 
 // The printer and its settings as the dialog found them.
 struct ChosenPrinter {
@@ -457,32 +479,27 @@ QPrinter& QtPrinterDevice()
     return ProcessPrinter().Device();
 }
 
-bool QtUsePrinter(const QString& name, QString* reason)
+Result QtUsePrinter(const QString& name)
 {
     // The print system is asked first, within the time limit: Qt's own look-up waits for ever
     // on one that hangs, and takes one that is down for a queue that is not there.
     QString defaultQueue;
     const QueueFacts system = AskPrintSystem(&defaultQueue);
-    if (system.Kind != QueueFacts::State::Ready) {
-        *reason = QueueProblemText(system, name);
-        return false;
-    }
-    if (!name.isEmpty() && AskQueue(name).Kind == QueueFacts::State::NoSuchQueue) {
-        *reason = QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．");
-        return false;
-    }
+    if (system.Kind != QueueFacts::State::Ready)
+        return Result::Failed(QueueProblemText(system, name));
+    if (!name.isEmpty() && AskQueue(name).Kind == QueueFacts::State::NoSuchQueue)
+        return Result::Failed(QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．"));
     const QPrinterInfo queue = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     if (queue.isNull()) {
-        *reason = name.isEmpty() ? QCoreApplication::translate("QtPrinting", "既定のプリンタがありません．")
-                                 : QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．");
-        return false;
+        return Result::Failed(name.isEmpty() ? QCoreApplication::translate("QtPrinting", "既定のプリンタがありません．")
+                                             : QCoreApplication::translate("QtPrinting", "そのような名前のプリンタはありません．"));
     }
     QPrinter& printer = ProcessPrinter().Device();
     printer.setOutputFormat(QPrinter::NativeFormat);
     printer.setPrinterName(queue.printerName());
     printer.setPageSize(queue.defaultPageSize());
     ResetJobSettings(printer);
-    return true;
+    return Result::Done();
 }
 
 QString QtPrinterName()

@@ -1,5 +1,6 @@
 #pragma once
 // The real printer and Print dialog, over QPrinter and QPrintDialog.
+#include "core/Result.h"
 #include "platform/Platform.h"
 
 class QPrinter;
@@ -17,8 +18,8 @@ int QtShowPrintDialog(CommonDialog& dialog);
 
 // Makes the named print queue, or the system's default one when the name is empty, the
 // process printer, on that queue's own paper, as choosing it in the Print dialog would.
-// False, with the reason, when there is no such queue.
-bool QtUsePrinter(const QString& name, QString* reason);
+// Fails, with the reason, when there is no such queue.
+Result QtUsePrinter(const QString& name);
 // The queue the process printer prints on; empty when it writes to a file.
 QString QtPrinterName();
 

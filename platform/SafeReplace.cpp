@@ -69,7 +69,9 @@ QByteArray TemporaryStem(const QByteArray& name)
 
 QByteArray HiddenName(const QByteArray& folder, const QByteArray& name)
 {
-    const quint32 tag = QRandomGenerator::global()->generate();
+    // One number from the system's source: the global generator would first seed a whole
+    // state of its own from it, which costs more than the rest of a small file's save.
+    const quint32 tag = QRandomGenerator::system()->generate();
     return folder + "/." + TemporaryStem(name) + '.' + QByteArray::number(tag, 36) + ".part";
 }
 

@@ -195,6 +195,31 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("new.KVT"))));
     }
 
+    // new writes the label first; a title that may not fit is measured in the drawing module
+    // afterwards, and a tool without it says so, with the label already written.
+    void newWithoutTheDrawingModule()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString& file : {QStringLiteral("kovrina-cli"), TracksModule})
+            QVERIFY(QFile::copy(BinFolder + QLatin1Char('/') + file, folder.filePath(file)));
+        QVERIFY(WriteInputs(folder, "1. 曲 3:45\n"));
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start(folder.filePath(QStringLiteral("kovrina-cli")),
+                      {QStringLiteral("new"), QStringLiteral("list.txt"), QStringLiteral("--library"), BinFolder + QStringLiteral("/Kovrina.sty"),
+                       QStringLiteral("--title"), QStringLiteral("遠い街の灯りと、まだ名前のない季節のうたを集めた長い長いアルバム"),
+                       QStringLiteral("-o"), QStringLiteral("new.KVT")});
+        QVERIFY(process.waitForFinished(60000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.startsWith(QStringLiteral("kovrina-cli: %1: このコマンドに使う部品を読み込めませんでした（")
+                                    .arg(folder.filePath(DrawModule))),
+                 qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY(QFile::exists(folder.filePath(QStringLiteral("new.KVT"))));
+    }
+
     // The objects the dynamic linker loads while a command runs, as it reports them: a command
     // that draws nothing loads none of the GUI libraries, not even to end (the font database's
     // clean-up reads the whole font configuration), and one that looks nothing up no network

@@ -198,8 +198,8 @@ private slots:
         QCOMPARE(PostScriptPages(cups_.Output(Margins)), 3);
         CheckLastJob(3);
 
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         QPrinter& device = QtPrinterDevice();
         // What the Print dialog hands the print system when a range, odd pages and two pages
         // a sheet were chosen in it.

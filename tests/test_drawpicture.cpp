@@ -58,6 +58,9 @@ private slots:
     void placement_data();
     void placement();
     void realCoverPlacedByItsPixels();
+    void turnedPhotographsStandUpright_data();
+    void turnedPhotographsStandUpright();
+    void aDamagedTurnReadsAsUpright();
     void noPictureDrawsNothing();
     void pictureFromTheLibraryFolder();
     void listAfterPictures();
@@ -122,6 +125,86 @@ void TestDrawPicture::realCoverPlacedByItsPixels()
              QStringList{u"DrawImage 6 0 994 1000 contain "_qs + Sha(jpeg)});
     QCOMPARE(Trace({"PIC 3|0|0|1000|1000|0|0|-1|"}, pictures),
              QStringList{u"DrawImage 0 0 1000 1012 cover "_qs + Sha(jpeg)});
+}
+
+// Photographs whose Exif data notes a turn (made by exiftool, see tests/data/pictures): the
+// size the bytes are checked at, the decoded image and the picture drawn on a page all stand
+// upright, the red block of the upright picture's top left where the turn puts it.
+void TestDrawPicture::turnedPhotographsStandUpright_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QPointF>("red");   // where the red block lies, as shares of the width and height
+    QTest::newRow("no turn") << "upright.jpg" << 1 << QSize(64, 40) << QPointF(0.1, 0.1);
+    QTest::newRow("upside down") << "turned-3.jpg" << 3 << QSize(64, 40) << QPointF(0.9, 0.9);
+    QTest::newRow("a quarter clockwise") << "turned-6.jpg" << 6 << QSize(40, 64) << QPointF(0.9, 0.1);
+    QTest::newRow("a quarter anticlockwise, little-endian") << "turned-8.jpg" << 8 << QSize(40, 64) << QPointF(0.1, 0.9);
+}
+
+void TestDrawPicture::turnedPhotographsStandUpright()
+{
+    QFETCH(QString, file);
+    QFETCH(int, orientation);
+    QFETCH(QSize, pixels);
+    QFETCH(QPointF, red);
+    QFile in(QStringLiteral(KV_SOURCE_DIR "/tests/data/pictures/") + file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = in.readAll();
+    const PictureCheck check = CheckPicture(jpeg);
+    QVERIFY(check.Ok());
+    QCOMPARE(check.Orientation, orientation);
+    QCOMPARE(check.Pixels, pixels);
+    const auto picture = std::make_shared<const Picture>(jpeg);
+    QCOMPARE(picture->Pixels(), pixels);
+    QCOMPARE(picture->Image().size(), pixels);
+    auto isRed = [](QRgb c) { return qRed(c) > 160 && qGreen(c) < 90 && qBlue(c) < 90; };
+    const QImage& image = picture->Image();
+    QVERIFY(isRed(image.pixel(qFloor(red.x() * pixels.width()), qFloor(red.y() * pixels.height()))));
+    QVERIFY(!isRed(image.pixel(qFloor((1 - red.x()) * pixels.width()), qFloor(red.y() * pixels.height()))));
+
+    // Drawn whole in a box of 2000 x 2000 twips at 144 dpi: the picture fills the box's height
+    // or width as it stands, and the red block is at the same place of it.
+    QImage page(200, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PainterSurface surface(painter, 144.0, Qt::black);
+        LabelTexts texts;
+        QVERIFY(DrawLabel(texts, surface, 1.0f, 0, 0, *StyleOf({"PIC 3|0|0|2000|2000|1|-1|-1|"}),
+                          Mode_Sticker, LabelPictures{picture, QString()})
+                    .Ok);
+    }
+    const QSizeF drawn = QSizeF(pixels).scaled(200, 200, Qt::KeepAspectRatio);
+    QVERIFY(isRed(page.pixel(qFloor(red.x() * drawn.width()), qFloor(red.y() * drawn.height()))));
+    QVERIFY(!isRed(page.pixel(qFloor((1 - red.x()) * drawn.width()), qFloor((1 - red.y()) * drawn.height()))));
+    QCOMPARE(QColor(page.pixel(qMin(199, qCeil(drawn.width()) + 2), qMin(199, qCeil(drawn.height()) + 2))), QColor(Qt::white));
+}
+
+// Every byte of the Exif data of a turned photograph spoiled in turn, and the data cut short:
+// the check reads an orientation of 1 to 8 and the size either way round, never past the bytes.
+void TestDrawPicture::aDamagedTurnReadsAsUpright()
+{
+    QFile in(QStringLiteral(KV_SOURCE_DIR "/tests/data/pictures/turned-6.jpg"));
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray jpeg = in.readAll();
+    const qsizetype app1 = jpeg.indexOf("\xFF\xE1");
+    QVERIFY(app1 > 0);
+    const qsizetype end = app1 + 2 + ((static_cast<unsigned char>(jpeg[app1 + 2]) << 8) | static_cast<unsigned char>(jpeg[app1 + 3]));
+    for (qsizetype at = app1 + 4; at < end; ++at) {
+        for (const char spoilt : {'\x00', '\xFF'}) {
+            QByteArray bytes = jpeg;
+            bytes[at] = spoilt;
+            const PictureCheck check = CheckPicture(bytes);
+            if (check.Ok()) {
+                QVERIFY(check.Orientation >= 1 && check.Orientation <= 8);
+                QVERIFY(check.Pixels == QSize(64, 40) || check.Pixels == QSize(40, 64));
+            }
+        }
+    }
+    // The data ending inside the directory: its end marker stays, so the check goes on.
+    QByteArray cut = jpeg.left(app1 + 30) + jpeg.mid(jpeg.lastIndexOf("\xFF\xD9"));
+    QCOMPARE(CheckPicture(cut).Orientation, 1);
 }
 
 void TestDrawPicture::noPictureDrawsNothing()

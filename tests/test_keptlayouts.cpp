@@ -5,8 +5,7 @@
 #include "core/PainterSurface.h"
 #include "core/Preview.h"
 #include "styles/StyleLibrary.h"
-#include "tracks/CueSheet.h"
-#include "tracks/TrackFill.h"
+#include "tests/support/AlbumTexts.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -43,20 +42,6 @@ public:
 private:
     DrawingSurface& inner_;
 };
-
-LabelTexts AlbumTexts(const QString& cue)
-{
-    LabelTexts texts;
-    texts[Field_Source] = QStringLiteral("CD");
-    const TrackReading reading = ReadCueSheet(QStringLiteral(KV_SOURCE_DIR "/tests/data/albums/") + cue);
-    FillOptions options;
-    options.Durations = true;
-    const ImportedTexts imported = FillTexts(reading.List, options);
-    for (int field = 0; field < LabelFieldCount; ++field)
-        if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
-            texts[field] = *text;
-    return texts;
-}
 
 // The label drawn as the preview draws it, on a surface of its own or the fresh one.
 QImage Drawn(const LabelTexts& texts, const LabelStyle& style, qreal ratio, bool fresh, std::vector<CutText>* cuts)
@@ -101,7 +86,7 @@ private slots:
         QFETCH(qreal, ratio);
         const auto library = std::make_unique<StyleTable>();
         QVERIFY(LoadStyleLibrary(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"), *library));
-        const LabelTexts texts = AlbumTexts(album);
+        const LabelTexts texts = AlbumLabelTexts(album);
         for (int s = 1; s <= library->Count; ++s) {
             const LabelStyle& style = library->Slots[static_cast<std::size_t>(s)];
             std::vector<CutText> freshCuts;
@@ -122,7 +107,7 @@ private slots:
     // ever narrower boxes come out as they do afresh.
     void anotherBoxIsLaidOutAgain()
     {
-        LabelTexts texts = AlbumTexts(QStringLiteral("harbour-lights.cue"));
+        LabelTexts texts = AlbumLabelTexts(QStringLiteral("harbour-lights.cue"));
         for (const QString& flow : {QString(), QStringLiteral("w"), QStringLiteral("t")}) {
             for (const int width : {3000, 2000, 1200, 700}) {
                 LabelStyle style;

@@ -292,6 +292,19 @@ private slots:
         QCOMPARE(PlaceOnScreen(kept, QSize(6000, 5000), QSize(4000, 3000)), QRect(0, 0, 6000, 5000));
     }
 
+    // A form larger than the screen opens at the screen's corner, its title bar on the screen.
+    void aFormLargerThanTheScreenOpensAtItsCorner()
+    {
+        Shown s;
+        s.Fixture.Platform.Screen = QSize(4000, 3000);
+        auto style = std::make_unique<LabelStyle>();
+        PrintPreviewForm form(LabelTexts{}, *style, PrintOffset{});
+        QCOMPARE(form.pos(), QPoint(0, 0));
+        s.Fixture.Platform.Screen = QSize(19200, 14400);
+        PrintPreviewForm centred(LabelTexts{}, *style, PrintOffset{});
+        QCOMPARE(centred.pos(), QPoint((1280 - centred.width()) / 2, (960 - centred.height()) / 2));
+    }
+
     // A resizable form keeps its place and size when it closes, and opens there next time,
     // fitted onto the screen of that time.
     void aFormOpensWhereItWasLeft()
@@ -324,14 +337,45 @@ private slots:
             PrintPreviewForm form(LabelTexts{}, *style, PrintOffset{});
             QCOMPARE(QRect(form.pos(), form.size()), QRect(QPoint(0, 0), left.size()));
         }
-        // A damaged entry is passed over: the form opens centred at its own size.
-        WritePrivateProfileStringA("Windows", "PrintPreviewForm_Width", "wide", settings);
+    }
+
+    void aDamagedEntryIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("whole: kept where it was") << "Width" << "12000" << true;
+        QTest::newRow("a width that is no number") << "Width" << "wide" << false;
+        QTest::newRow("no width") << "Width" << "" << false;
+        QTest::newRow("a width of nothing") << "Width" << "0" << false;
+        QTest::newRow("a negative height") << "Height" << "-600" << false;
+        QTest::newRow("a width at the end of the integers") << "Width" << "2147483647" << false;
+        QTest::newRow("a left at the end of the integers") << "Left" << "2147483000" << false;
+        QTest::newRow("a top at the start of the integers") << "Top" << "-2147483648" << false;
+    }
+
+    // A damaged entry is passed over: the form opens centred at its own size.
+    void aDamagedEntryIsPassedOver()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, kept);
+        Shown s;
+        auto style = std::make_unique<LabelStyle>();
+        const QString settings = s.Fixture.PathOf("Kovrina.ini");
         s.Fixture.Platform.Screen = QSize(19200, 14400);
-        {
-            PrintPreviewForm form(LabelTexts{}, *style, PrintOffset{});
-            QCOMPARE(form.size(), form.minimumSize());
-            QCOMPARE(form.pos(), QPoint((1280 - form.width()) / 2, (960 - form.height()) / 2));
+        const QList<std::pair<QString, QString>> whole = {
+            {"Left", "1500"}, {"Top", "1500"}, {"Width", "9000"}, {"Height", "9000"}};
+        for (const auto& [name, number] : whole)
+            WritePrivateProfileStringA("Windows", "PrintPreviewForm_" + name, number, settings);
+        WritePrivateProfileStringA("Windows", "PrintPreviewForm_" + key, value, settings);
+        PrintPreviewForm form(LabelTexts{}, *style, PrintOffset{});
+        if (kept) {
+            QCOMPARE(form.pos(), QPoint(100, 100));
+            return;
         }
+        QCOMPARE(form.size(), form.minimumSize());
+        QCOMPARE(form.pos(), QPoint((1280 - form.width()) / 2, (960 - form.height()) / 2));
     }
 };
 

@@ -37,6 +37,10 @@ const QString Margins = QStringLiteral("kv-margins");     // 12 pt on every side
 const QString Inkjet = QStringLiteral("kv-inkjet");       // 3 mm at the sides, 6 mm top and bottom
 const QString Letter = QStringLiteral("kv-letter");       // Letter paper only
 const QString LetterFirst = QStringLiteral("kv-letterfirst");   // A4 and Letter, Letter its default
+// Colour printers set to print in grey unless a job asks for colour: one for a label in
+// colour, one for a label in black.
+const QString GreyByDefault = QStringLiteral("kv-grey");
+const QString GreyByDefaultToo = QStringLiteral("kv-grey2");
 
 // Where each queue's printable area begins, in twips from the paper's corner.
 QPoint Corner(const QString& queue)
@@ -138,6 +142,8 @@ private slots:
         QVERIFY2(cups_.AddQueue(LetterFirst, generic, {QStringLiteral("PageSize=Letter")}, &error), qPrintable(error));
         for (const auto& [queue, option] : DefaultQueues())
             QVERIFY2(cups_.AddQueue(queue, generic, {option}, &error), qPrintable(error));
+        for (const QString& queue : {GreyByDefault, GreyByDefaultToo})
+            QVERIFY2(cups_.AddQueue(queue, generic, {QStringLiteral("print-color-mode-default=monochrome")}, &error), qPrintable(error));
         for (const char* queue : {"kv-reject", "kv-paused", "kv-gone", "kv-doomed"})
             QVERIFY2(cups_.AddQueue(QLatin1String(queue), generic, &error), qPrintable(error));
         QVERIFY2(cups_.Reject(QStringLiteral("kv-reject"), &error), qPrintable(error));
@@ -152,6 +158,10 @@ private slots:
         sticker_ = WriteLabel(QStringLiteral("sticker.KVT"), BoxStyle(1000, 1000, 3000, 3000));
         far_ = WriteLabel(QStringLiteral("far.KVT"), BoxStyle(5669, 1000, 7669, 3000));
         onSheet_ = WriteLabel(QStringLiteral("sheet.KVT"), BoxStyle(100, 100, 1900, 1900));
+        LabelStyle coloured = BoxStyle(1000, 1000, 3000, 3000);
+        coloured.Elements[0].Values[5] = QStringLiteral("#1E3A8A");
+        coloured.Elements[0].Values[6] = QStringLiteral("#D02020");
+        coloured_ = WriteLabel(QStringLiteral("coloured.KVT"), coloured);
         sheets_ = folder_.filePath(QStringLiteral("Test.sht"));
         QVERIFY(WriteFile(sheets_, SheetFileBytes));
         // No calibration at all, and one made with the cross for every queue.
@@ -263,8 +273,8 @@ private slots:
         ResetProgramState();
         SetProgramCalibration(Margins, Calibration{PrintOffset{-240, -240}, 1.0, 1.0});
         SetProgramCalibration(Inkjet, Calibration{PrintOffset{-170, -340}, 1.0, 1.0});
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         QFile::remove(cups_.Output(Inkjet));
         bool picked = false;
         QTimer::singleShot(0, this, [&] { ActOnDialog(Inkjet, true, &picked); });
@@ -284,8 +294,8 @@ private slots:
     {
         TellingPlatform platform;
         SetPlatform(&platform);
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         QTimer::singleShot(0, this, [&] { SetCopiesAndAccept(3); });
         QVERIFY(PrintSheetJob(SheetJobOf(7, 1)));
         SetPlatform(nullptr);
@@ -293,13 +303,50 @@ private slots:
         QCOMPARE(PostScriptPages(cups_.Output(Margins)), 3);
     }
 
+    // A label in colour goes to the print system as a job in colour, even to a printer whose
+    // default is grey, and its page comes out in colour; a label in black keeps the queue's mode.
+    void colourGoesThroughAsColour_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<bool>("colour");
+        QTest::newRow("a label in colour") << GreyByDefault << true;
+        QTest::newRow("a label in black") << GreyByDefaultToo << false;
+    }
+    void colourGoesThroughAsColour()
+    {
+        QFETCH(QString, queue);
+        QFETCH(bool, colour);
+        QVERIFY(Print({QStringLiteral("print"), colour ? coloured_ : sticker_, QStringLiteral("--mode"), QStringLiteral("2"),
+                       QStringLiteral("--printer"), queue, QStringLiteral("--settings"), plainSettings_}));
+        QString error;
+        const QString attributes = cups_.JobAttributes(queue, &error);
+        QVERIFY2(!attributes.isEmpty(), qPrintable(error));
+        // The job's attributes as the print system lists them, one a line.
+        const bool asksColour = attributes.contains(QStringLiteral("print-color-mode (keyword) = color"));
+        QVERIFY2(asksColour == colour, qPrintable(attributes.right(3000)));
+        // The red inside of the box, 2 cm from the paper's corner, as the queue printed it.
+        QTemporaryDir work;
+        QProcess gs;
+        gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+                                        QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r50"), QStringLiteral("-dFirstPage=1"),
+                                        QStringLiteral("-dLastPage=1"), QStringLiteral("-sOutputFile=") + work.filePath(QStringLiteral("page.png")),
+                                        cups_.Output(queue)});
+        QVERIFY(gs.waitForFinished(60000));
+        const QImage page(work.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        const QPoint inside = (Mm(Corner(queue) + QPoint(2000, 2000)) * 50 / 25.4).toPoint();
+        const QColor printed(page.pixel(inside));
+        if (colour)
+            QVERIFY2(printed.red() > 150 && printed.green() < 100 && printed.blue() < 100, qPrintable(printed.name()));
+    }
+
     // A landscape chosen for one job turns no later one: the cross is upright at its place.
     void landscapeDoesNotStay()
     {
         TellingPlatform platform;
         SetPlatform(&platform);
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         // As the properties of the Print dialog leave the printer after 横.
         QtPrinterDevice().setPageOrientation(QPageLayout::Landscape);
         QVERIFY(PrintTestPage(QtDefaultPrinter(), Calibration{PrintOffset{-240, -240}, 1.0, 1.0}));
@@ -318,8 +365,8 @@ private slots:
     {
         TellingPlatform platform;
         SetPlatform(&platform);
-        QString reason;
-        QVERIFY2(QtUsePrinter(Margins, &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(Margins);
+        QVERIFY2(used, qPrintable(used.Reason()));
         QFile::remove(cups_.Output(Inkjet));
         QFile::remove(cups_.Output(Margins));
         bool picked = false;
@@ -420,7 +467,8 @@ private slots:
         TellingPlatform platform;
         SetPlatform(&platform);
         QString reason;
-        QVERIFY2(QtUsePrinter(QStringLiteral("kv-doomed"), &reason), qPrintable(reason));
+        const Result used = QtUsePrinter(QStringLiteral("kv-doomed"));
+        QVERIFY2(used, qPrintable(used.Reason()));
         QVERIFY2(cups_.Delete(QStringLiteral("kv-doomed"), &reason), qPrintable(reason));
         PrintCalibrationPage(Calibration{});
         SetPlatform(nullptr);
@@ -547,6 +595,7 @@ private:
     QString sticker_;
     QString far_;
     QString onSheet_;
+    QString coloured_;
     QString sheets_;
     QString plainSettings_;
     QString calibrated_;

@@ -25,6 +25,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -104,6 +107,7 @@ private slots:
     void moveSnapsOntoTheGridLines();
     void textWithoutABoxIsClickedWhereItIsDrawn_data();
     void textWithoutABoxIsClickedWhereItIsDrawn();
+    void fitsASmallScreen();
     void commandOpensTheStyleChosen_data();
     void commandOpensTheStyleChosen();
 };
@@ -961,6 +965,40 @@ void TestStyleEditor::commandOpensTheStyleChosen()
     QCOMPARE(opened[0]->Model().Style().Name, name);
     QCOMPARE(opened[0]->Model().Style().ElementCount(), row == 0 ? 0 : 1);
     QCOMPARE(app.Platform.Unscripted, 0);
+}
+
+// The editor opens within its screen, and on a 1024 x 768 screen (less a title bar and a task
+// bar) every row of its properties, 文字枠の高さ and the rows after it included, can be scrolled
+// to; the canvas's scroll bars stay inside the window. It used to be at least 780 px high.
+void TestStyleEditor::fitsASmallScreen()
+{
+    AppFixture app;
+    StyleEditor editor(*FourElements(), 0, CurrentLabel());
+    const QSize screen = editor.screen()->availableGeometry().size();
+    QVERIFY(editor.width() <= screen.width());
+    QVERIFY(editor.height() <= screen.height());
+    editor.resize(1024, 700);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(editor.size(), QSize(1024, 700));
+    editor.Model().Select({3});
+    auto* panel = editor.findChild<QScrollArea*>(QStringLiteral("PanelScroll"));
+    QVERIFY(panel);
+    for (const char* name : {"BoxHeight", "TextFlow", "PictureSource"}) {
+        auto* row = editor.findChild<QWidget*>(QLatin1String(name));
+        QVERIFY2(row, name);
+        panel->ensureWidgetVisible(row);
+        QCoreApplication::processEvents();
+        const QRect shown(row->mapTo(panel->viewport(), QPoint(0, 0)), row->size());
+        QVERIFY2(panel->viewport()->rect().contains(shown), name);
+        QVERIFY2(editor.rect().contains(QRect(row->mapTo(&editor, QPoint(0, 0)), row->size())), name);
+    }
+    auto* canvas = editor.findChild<QScrollArea*>(QStringLiteral("CanvasScroll"));
+    QVERIFY(canvas);
+    for (QScrollBar* bar : {canvas->horizontalScrollBar(), canvas->verticalScrollBar()}) {
+        QVERIFY(bar->isVisible());
+        QVERIFY(editor.rect().contains(QRect(bar->mapTo(&editor, QPoint(0, 0)), bar->size())));
+    }
 }
 
 QTEST_MAIN(TestStyleEditor)

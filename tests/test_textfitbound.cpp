@@ -7,8 +7,7 @@
 #include "core/RecordingSurface.h"
 #include "core/TextFitBound.h"
 #include "styles/StyleLibrary.h"
-#include "tracks/CueSheet.h"
-#include "tracks/TrackFill.h"
+#include "tests/support/AlbumTexts.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -42,21 +41,6 @@ QList<char32_t> BoundCharacters()
         for (char32_t c = r.First; c <= r.Last; c += r.Step)
             all << c;
     return all;
-}
-
-LabelTexts AlbumTexts(const QString& cue)
-{
-    LabelTexts texts;
-    texts[Field_Time] = QStringLiteral("74:00");
-    texts[Field_Source] = QStringLiteral("CD");
-    const TrackReading reading = ReadCueSheet(QStringLiteral(KV_SOURCE_DIR "/tests/data/albums/") + cue);
-    FillOptions options;
-    options.Durations = true;
-    const ImportedTexts imported = FillTexts(reading.List, options);
-    for (int field = 0; field < LabelFieldCount; ++field)
-        if (const std::optional<QString>& text = imported[static_cast<std::size_t>(field)])
-            texts[field] = *text;
-    return texts;
 }
 
 // A style of one text element "TEX = 3|0|0|pitch|size|0|0|{TIT}|box" in the font named.
@@ -118,7 +102,7 @@ private slots:
         }
         // Whole texts, as the albums' tracks and a title of Latin letters that kern.
         for (const QString& cue : {QStringLiteral("carnival.cue"), QStringLiteral("harbour-lights.cue"), QStringLiteral("tooi-machi.cue")}) {
-            const LabelTexts texts = AlbumTexts(cue);
+            const LabelTexts texts = AlbumLabelTexts(cue);
             QStringList lines = CutLines(texts[Field_Contents1]) + CutLines(texts[Field_Contents2]);
             lines << texts[Field_Title] << texts[Field_Artist] << QStringLiteral("AVATAR Toyota WAVE \"Ty\" LT. Yo, P.A.");
             for (const QString& line : lines) {
@@ -204,7 +188,7 @@ private slots:
         QVERIFY(LoadStyleLibrary(QStringLiteral(KV_SOURCE_DIR "/data/Kovrina.sty"), *library));
         QList<QPair<QString, LabelTexts>> labels;
         for (const QString& cue : {QStringLiteral("carnival.cue"), QStringLiteral("harbour-lights.cue"), QStringLiteral("tooi-machi.cue")})
-            labels.append({cue, AlbumTexts(cue)});
+            labels.append({cue, AlbumLabelTexts(cue)});
         LabelTexts few;
         few[Field_Title] = QStringLiteral("夏の終わりに");
         few[Field_Artist] = QStringLiteral("山田花子");

@@ -211,11 +211,12 @@ TrackReading ReadListedAudioFiles(AudioFileList listed, ReadControl* control)
         if (control && control->Stopped())
             return reading;
         // A file that cannot be opened is named with the reason; TagLib would only say it
-        // is no audio.
-        if (const FileRead check = CheckOpenableFile(file); !check.Ok() && QFileInfo(file).isFile())
-            reading.Failures.push_back({file, check.Reason});
-        else if (std::optional<AudioTrack> track = ReadOne(file, stop))
+        // is no audio. Only a file TagLib read nothing from is looked at for that: the files
+        // of an album are read with one look each before TagLib opens them (OpenAudio).
+        if (std::optional<AudioTrack> track = ReadOne(file, stop))
             tracks.push_back(std::move(*track));
+        else if (const FileRead check = CheckOpenableFile(file); !check.Ok() && QFileInfo(file).isFile())
+            reading.Failures.push_back({file, check.Reason});
         else
             reading.Skipped << file;
         if (control)
