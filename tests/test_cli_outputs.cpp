@@ -2,6 +2,7 @@
 // its inputs, a kill in the middle of an export, a name that is not UTF-8.
 #include "cli/CliCommands.h"
 #include "platform/SystemReason.h"
+#include "tests/support/AsUser.h"
 #include "tests/support/CliRun.h"
 #include "tests/support/LabelBytes.h"
 #include "tests/support/TestFiles.h"
@@ -33,17 +34,25 @@ QByteArray LabelBytes()
 
 // The tool with its files limited to sizeLimit bytes (0: no limit): a write beyond the
 // limit fails with EFBIG, as one on a full disk fails with ENOSPC.
-// With asUser, a tool started as root runs as the user nobody, for whom permission bits count.
+// With asUser, a tool started as root runs as the user nobody, for whom permission bits count,
+// from a copy that user can reach.
 CliRun RunTool(const QStringList& arguments, rlim_t sizeLimit = 0, int waitMs = 30000, bool asUser = false)
 {
     CliProgram program;
+    if (asUser && RunningAsRoot()) {
+        const QString copy = ReachableCopy(QStringLiteral(KV_BINARY_DIR "/bin"),
+                                           {"kovrina-cli", "kovrina-cli-draw.so", "kovrina-cli-lookup.so", "kovrina-cli-print.so",
+                                            "kovrina-cli-tracks.so", "Kovrina.sty", "Kovrina.sht", "kovrina_en.qm"});
+        program.Path = copy.isEmpty() ? QString() : QDir(copy).filePath(QStringLiteral("kovrina-cli"));
+        program.Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), NobodysRuntimeFolder());
+    }
     program.InChild = [sizeLimit, asUser] {
         if (sizeLimit > 0) {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit{sizeLimit, sizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (asUser && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        if (asUser && RunningAsRoot() && !BecomeNobody())
             _exit(3);
     };
     program.WaitMs = waitMs;

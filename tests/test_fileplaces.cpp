@@ -10,9 +10,11 @@
 #include "platform/BoundedRead.h"
 #include "platform/FilePlaces.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/AsUser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <QtTest>
 #include <fcntl.h>
@@ -81,10 +83,31 @@ private slots:
         QFETCH(QString, settings);
         QFETCH(QString, log);
 
+        if (folder == QStringLiteral("read-only") && RunningAsRoot()) {
+            // Root writes into a read-only folder: the row runs as the user nobody, in a copy of
+            // this program that user can start.
+            const QString copy = ReachableCopy(QCoreApplication::applicationDirPath(), {QFileInfo(QCoreApplication::applicationFilePath()).fileName()});
+            QVERIFY(!copy.isEmpty());
+            QProcess child;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), NobodysRuntimeFolder());
+            child.setProcessEnvironment(environment);
+            child.setWorkingDirectory(copy);
+            child.setChildProcessModifier([] {
+                if (!BecomeNobody())
+                    _exit(3);
+            });
+            const QString row = QStringLiteral("places:%1").arg(QString::fromUtf8(QTest::currentDataTag()));
+            child.start(QDir(copy).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName()), {row});
+            QVERIFY(child.waitForFinished(60000));
+            const QString output = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+            QVERIFY2(output.contains(QStringLiteral("PASS   : TestFilePlaces::places(%1)").arg(QString::fromUtf8(QTest::currentDataTag()))),
+                     qPrintable(output));
+            return;
+        }
         AppFixture app;
         if (folder == QStringLiteral("read-only")) {
-            if (geteuid() == 0)
-                QSKIP("root writes into a read-only folder; the other rows cover a folder that takes no writes");
             const QString ro = app.UserPath("ro");
             QVERIFY(QDir().mkpath(ro));
             QVERIFY(QFile::setPermissions(ro, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
