@@ -16,17 +16,6 @@ bool IsCommentLine(QStringView line)
     return false;
 }
 
-// The first line end of the file after its leading empty lines, that is the header's: whether
-// it is a line feed with no carriage return before it.
-bool HeaderEndsInLoneLineFeed(QByteArrayView bytes)
-{
-    qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n'))
-        ++i;
-    while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n')
-        ++i;
-    return i < bytes.size() && bytes[i] == '\n';
-}
 
 const QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 
@@ -52,6 +41,16 @@ std::optional<QString> AsUtf8(QByteArrayView bytes)
 }
 
 }  // namespace
+
+bool HeaderEndsInLoneLineFeed(QByteArrayView bytes)
+{
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n'))
+        ++i;
+    while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n')
+        ++i;
+    return i < bytes.size() && bytes[i] == '\n';
+}
 
 KeyValueFile::KeyValueFile(QByteArrayView bytes, FileText text, LineFeeds lineFeeds)
 {

@@ -29,6 +29,10 @@ enum class LineFeeds {
     EndLines,
 };
 
+// The first line end of the file after its leading empty lines, that is the header's: whether
+// it is a line feed with no carriage return before it (the file then has LF line ends).
+bool HeaderEndsInLoneLineFeed(QByteArrayView bytes);
+
 class KeyValueFile {
 public:
     static constexpr int ValueCount = 11;

@@ -1,6 +1,7 @@
 #include "styles/StyleWriter.h"
 
 #include "core/Cp932.h"
+#include "core/KeyValueFile.h"
 
 #include <QCoreApplication>
 
@@ -300,8 +301,30 @@ QList<StyleBlockSpan> StyleBlockSpans(const QByteArray& library)
     return spans;
 }
 
-QByteArray WithStyleBlock(const QByteArray& library, int index, const QByteArray& block)
+namespace {
+
+// A library written with LF line ends, where the reader takes every LF for a line end, is
+// changed as the CR LF file it stands for: the same lines, so its blocks are found where the
+// reader finds them, and a text's line break (a lone LF) can be written into it.
+QByteArray WithCrLfLines(const QByteArray& library)
 {
+    if (!HeaderEndsInLoneLineFeed(library))
+        return library;
+    QByteArray lines;
+    lines.reserve(library.size() + library.count('\n'));
+    for (qsizetype i = 0; i < library.size(); ++i) {
+        if (library[i] == '\n' && (i == 0 || library[i - 1] != '\r'))
+            lines += '\r';
+        lines += library[i];
+    }
+    return lines;
+}
+
+}  // namespace
+
+QByteArray WithStyleBlock(const QByteArray& original, int index, const QByteArray& block)
+{
+    const QByteArray library = WithCrLfLines(original);
     const QList<StyleBlockSpan> spans = StyleBlockSpans(library);
     if (index >= 1 && index <= spans.size()) {
         // The comments and the lines the reader passes over stay where they stood.
@@ -315,11 +338,12 @@ QByteArray WithStyleBlock(const QByteArray& library, int index, const QByteArray
     return result + "\r\n" + block;
 }
 
-QByteArray WithoutStyleBlock(const QByteArray& library, int index)
+QByteArray WithoutStyleBlock(const QByteArray& original, int index)
 {
+    const QByteArray library = WithCrLfLines(original);
     const QList<StyleBlockSpan> spans = StyleBlockSpans(library);
     if (index < 1 || index > spans.size())
-        return library;
+        return original;
     // The style's comments and the lines the reader passes over stay: they are the user's
     // text, not the style's.
     const StyleBlockSpan span = spans[index - 1];

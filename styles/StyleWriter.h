@@ -43,7 +43,8 @@ struct StyleBlockSpan {
 QList<StyleBlockSpan> StyleBlockSpans(const QByteArray& library);
 
 // The library with style `index` (1-based) replaced by block, or with block added at the end
-// when index is one past the last style. Every other byte stays.
+// when index is one past the last style. Every other byte stays, but for the line ends of a
+// library written with LF line ends, which become CR LF (the lines stay the same).
 QByteArray WithStyleBlock(const QByteArray& library, int index, const QByteArray& block);
 // The library without style `index`.
 QByteArray WithoutStyleBlock(const QByteArray& library, int index);

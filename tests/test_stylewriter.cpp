@@ -65,6 +65,7 @@ private slots:
     void removalKeepsTheComments();
     void aStyleBegunWithoutEqualsIsReplacedWhole();
     void appendAndRemove();
+    void anLfLibraryIsChangedLineForLine();
     void blockSpans_data();
     void blockSpans();
     void shippedStylesRoundTrip();
@@ -317,6 +318,34 @@ void TestStyleWriter::blockSpans()
 
 // Every shipped style, written by the writer and read back, is the style the program draws;
 // and the library with every style rewritten reads as the shipped one.
+// A library saved by a Linux editor has LF line ends, and the reader takes each LF for a line
+// end: its styles are replaced and removed where they stand, not added again at the end.
+void TestStyleWriter::anLfLibraryIsChangedLineForLine()
+{
+    const QByteArray crlf = ShippedLibrary();
+    QByteArray lf = crlf;
+    lf.replace("\r\n", "\n");
+    QVERIFY(!lf.contains('\r'));
+    const auto before = ReadBack(lf);
+    QVERIFY(before->Count >= 3);
+    LabelStyle changed = before->Slots[2];
+    changed.Name = QStringLiteral("二番");
+    const QByteArray replaced = WithStyleBlock(lf, 2, StyleBlockLines(changed).Bytes);
+    // The same lines as the CR LF library it stands for, changed alike.
+    QCOMPARE(replaced, WithStyleBlock(crlf, 2, StyleBlockLines(changed).Bytes));
+    QCOMPARE(ReadBack(replaced)->Count, before->Count);
+    QCOMPARE(ReadBack(replaced)->Slots[2].Name, QStringLiteral("二番"));
+    // A line break typed into a text stays a line break of that text.
+    changed.Elements[0] = Element(Kind_TEX, {"3", "1", "2", "140", "8", "0", "0", "{LB1}\n{LB2}", ""});
+    const auto broken = ReadBack(WithStyleBlock(lf, 2, StyleBlockLines(changed).Bytes));
+    QCOMPARE(broken->Count, before->Count);
+    QCOMPARE(broken->Slots[2].Elements[0].Values[7], QStringLiteral("{LB1}\n{LB2}"));
+    const QByteArray removed = WithoutStyleBlock(lf, 2);
+    QCOMPARE(removed, WithoutStyleBlock(crlf, 2));
+    QCOMPARE(ReadBack(removed)->Count, before->Count - 1);
+    QCOMPARE(ReadBack(removed)->Slots[2].Name, before->Slots[3].Name);
+}
+
 void TestStyleWriter::shippedStylesRoundTrip()
 {
     const QByteArray shipped = ShippedLibrary();
