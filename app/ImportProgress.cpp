@@ -1,15 +1,9 @@
 #include "app/ImportProgress.h"
 
-std::function<void(ImportProgressForm&, int, int)> ImportProgressForm::StepWatcher;
-
 ImportProgressForm::ImportProgressForm(QWidget* owner)
     : ReadingProgressForm(owner, tr("曲目の読み込み"), tr("ファイルを読んでいます…"))
 {
     setObjectName(QStringLiteral("ImportProgressForm"));
-    connect(this, &ReadingProgressForm::ProgressShown, this, [this](int done, int total) {
-        if (StepWatcher)
-            StepWatcher(*this, done, total);
-    });
 }
 
 QString ImportProgressForm::StepText(int done, int total) const
@@ -29,8 +23,6 @@ std::optional<ImportReading> ReadImportSources(QWidget* owner, const QStringList
 
     ImportProgressForm form(owner);
     form.show();
-    if (ImportProgressForm::StepWatcher)
-        ImportProgressForm::StepWatcher(form, -1, 0);
 
     ImportReading read;
     ReadAwayFromWindow(form, [&](const ReadingStep& step) {

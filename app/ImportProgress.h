@@ -5,16 +5,12 @@
 #include "app/ReadingProgress.h"
 #include "tracks/TrackReaders.h"
 
-#include <functional>
 #include <optional>
 
 class ImportProgressForm : public ReadingProgressForm {
     Q_OBJECT
 public:
     explicit ImportProgressForm(QWidget* owner);
-
-    // Called once the form is shown (done -1), and with each step: tests press Cancel through it.
-    static std::function<void(ImportProgressForm&, int done, int total)> StepWatcher;
 
 protected:
     // Files and sources read so far, and of how many.
