@@ -5,33 +5,18 @@
 #include "disc/NetmdTransport.h"
 #include "tracks/TrackList.h"
 
-#include <QDialog>
-#include <atomic>
+#include "app/ReadingProgress.h"
+
 #include <functional>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-
-class DeckProgressForm : public QDialog {
+class DeckProgressForm : public ReadingProgressForm {
     Q_OBJECT
 public:
     explicit DeckProgressForm(QWidget* owner);
 
-    QLabel* Message_Text = nullptr;
-    QProgressBar* Progress_Bar = nullptr;
-    QPushButton* Cancel_Key = nullptr;
-
-    // Shown with each step the reading makes: tracks read so far, and of how many.
-    void ShowProgress(int done, int total);
-    bool CancelAsked() const { return cancel_.load(); }
-
-signals:
-    // Each step once it is shown: tracks read so far.
-    void ProgressShown(int done);
-
-private:
-    std::atomic<bool> cancel_{false};
+protected:
+    // Tracks read so far, and of how many.
+    QString StepText(int done, int total) const override;
 };
 
 // Stands in for OpenDeck() when set: tests give a deck of their own.

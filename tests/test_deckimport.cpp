@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "app/TrackForm.h"
 #include "tests/support/FakeDeck.h"
+#include "tests/support/ProgressWatch.h"
 #include "tests/support/StartedWindow.h"
 
 #include <QComboBox>
@@ -21,29 +22,7 @@
 
 using Started = StartedWindow;
 
-// Watches the progress windows the reading shows while it lives: the step is called with -1
-// once a window is shown, then with each step it shows (ProgressShown).
-class ProgressWatch : public QObject {
-public:
-    using Step = std::function<void(DeckProgressForm&, int done)>;
-    explicit ProgressWatch(Step step) : step_(std::move(step)) { qApp->installEventFilter(this); }
-    ~ProgressWatch() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* form = event->type() == QEvent::Show && !event->spontaneous() ? qobject_cast<DeckProgressForm*>(watched) : nullptr;
-        if (form && !seen_.contains(form)) {
-            seen_ << form;
-            connect(form, &DeckProgressForm::ProgressShown, this, [this, form](int done) { step_(*form, done); });
-            step_(*form, -1);
-        }
-        return false;
-    }
-
-private:
-    Step step_;
-    QList<QPointer<DeckProgressForm>> seen_;
-};
+using DeckWatch = ProgressWatch<DeckProgressForm>;
 
 class TestDeckImport : public QObject {
     Q_OBJECT
@@ -74,7 +53,7 @@ private slots:
         int lastDone = -2;
         int lastMaximum = 0;
         int steps = 0;
-        ProgressWatch watch([&](DeckProgressForm& progress, int done) {
+        DeckWatch watch([&](DeckProgressForm& progress, int done, int) {
             lastDone = done;
             lastMaximum = progress.Progress_Bar->maximum();
             ++steps;
@@ -105,7 +84,7 @@ private slots:
         QList<int> steps;
         bool inWindowThread = true;
         int shownWhileReading = 0;
-        ProgressWatch watch([&](DeckProgressForm& progress, int done) {
+        DeckWatch watch([&](DeckProgressForm& progress, int done, int) {
             steps << done;
             inWindowThread = inWindowThread && QThread::currentThread() == qApp->thread();
             shownWhileReading += progress.isVisible() ? 1 : 0;
@@ -167,7 +146,7 @@ private slots:
         Started s;
         RecordedDeck deck(QStringLiteral("0-2857"));
         const QStringList before = WindowFields(*s.Form);
-        ProgressWatch watch([](DeckProgressForm& progress, int done) {
+        DeckWatch watch([](DeckProgressForm& progress, int done, int) {
             if (done < 0)
                 progress.Cancel_Key->click();
         });

@@ -9,6 +9,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/AudioFixtures.h"
 #include "tests/support/PictureFixtures.h"
+#include "tests/support/ProgressWatch.h"
 #include "tests/support/StartedWindow.h"
 #include "tracks/CoverPictures.h"
 #include "tracks/StoppableStream.h"
@@ -65,21 +66,17 @@ struct Watcher {
     bool Escape = false;
     int Bar = -1;
     int BarMaximum = -1;
-    Watcher()
-    {
-        ImportProgressForm::StepWatcher = [this](ImportProgressForm& form, int done, int total) {
-            Steps << Step{done, total};
-            Bar = form.Progress_Bar->value();
-            BarMaximum = form.Progress_Bar->maximum();
-            if (StopAt && *StopAt == done) {
-                if (Escape)
-                    QTest::keyClick(&form, Qt::Key_Escape);
-                else
-                    form.Cancel_Key->click();
-            }
-        };
-    }
-    ~Watcher() { ImportProgressForm::StepWatcher = nullptr; }
+    ProgressWatch<ImportProgressForm> Watch{[this](ImportProgressForm& form, int done, int total) {
+        Steps << Step{done, total};
+        Bar = form.Progress_Bar->value();
+        BarMaximum = form.Progress_Bar->maximum();
+        if (StopAt && *StopAt == done) {
+            if (Escape)
+                QTest::keyClick(&form, Qt::Key_Escape);
+            else
+                form.Cancel_Key->click();
+        }
+    }};
 };
 
 }  // namespace

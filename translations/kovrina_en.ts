@@ -736,14 +736,6 @@ Exit status: 0 success, 1 a file could not be read, was not valid, could not be 
         <translation>Reading the disc in the MiniDisc deck…</translation>
     </message>
     <message>
-        <source>中止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>中止しています…</source>
-        <translation>Stopping…</translation>
-    </message>
-    <message>
         <source>MDデッキのディスクを読んでいます… %1 / %2 曲</source>
         <translation>Reading the disc in the MiniDisc deck… track %1 of %2</translation>
     </message>
@@ -1323,14 +1315,6 @@ It was removed from the list of recent files.</translation>
     <message>
         <source>ファイルを読んでいます…</source>
         <translation>Reading the files…</translation>
-    </message>
-    <message>
-        <source>中止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>中止しています…</source>
-        <translation>Stopping…</translation>
     </message>
     <message>
         <source>ファイルを読んでいます… %1 / %2</source>
@@ -2003,6 +1987,17 @@ To open them, rename them first.</translation>
     <message>
         <source>プリンタ「%1」には，この用紙（%2 × %3 mm）がありません．何も印刷していません．</source>
         <translation>The printer &quot;%1&quot; has no such paper (%2 × %3 mm). Nothing was printed.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingProgressForm</name>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Stopping…</translation>
     </message>
 </context>
 <context>
