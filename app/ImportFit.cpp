@@ -1,12 +1,8 @@
 #include "app/ImportFit.h"
 
-#include "core/DrawLabel.h"
-#include "core/PainterSurface.h"
-#include "core/RecordingSurface.h"
+#include "core/MeasuredDrawing.h"
 #include "core/TrackTable.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <QRegularExpression>
 
 namespace {
@@ -18,12 +14,8 @@ constexpr int PageResolution = 1200;
 
 LeftOutTracks TracksLeftOut(const LabelTexts& texts, const LabelStyle& style)
 {
-    QBuffer nowhere;
-    QPdfWriter page(&nowhere);
-    page.setResolution(PageResolution);
     RecordingSurface surface;
-    surface.MeasureRule = DeviceTextMeasure(&page, page.resolution());
-    DrawLabel(texts, surface, 1.0f, 0, 0, style, Mode_PlainPaper);
+    DrawMeasuredOnPdfPage(surface, texts, style, Mode_PlainPaper, PageResolution);
 
     // The row is known by its whole text, in whichever language the program speaks.
     static const QRegularExpression number(QStringLiteral("\\d+"));

@@ -3,12 +3,7 @@
 #include "cli/CliCommands.h"
 #include "cli/CliOutput.h"
 #include "cli/CliSession.h"
-#include "core/DrawLabel.h"
-#include "core/PainterSurface.h"
-#include "core/RecordingSurface.h"
-
-#include <QBuffer>
-#include <QPdfWriter>
+#include "core/MeasuredDrawing.h"
 
 void WarnCutTexts(CliSession& session, const QString& file, const DrawResult& result)
 {
@@ -30,10 +25,6 @@ void WarnCutTextsOf(const CliFollowUp& followUp, QIODevice& err)
 DrawResult DrawMeasuredAsPdf(const LabelTexts& texts, const LabelStyle& style, PrintMode mode)
 {
     // Measured on a PDF page like the one a render writes.
-    QBuffer nowhere;
-    QPdfWriter page(&nowhere);
-    page.setResolution(PdfResolution);
     RecordingSurface surface;
-    surface.MeasureRule = DeviceTextMeasure(&page, page.resolution());
-    return DrawLabel(texts, surface, 1.0f, 0, 0, style, mode);
+    return DrawMeasuredOnPdfPage(surface, texts, style, mode, PdfResolution);
 }
