@@ -15,7 +15,7 @@ constexpr int PageResolution = 1200;
 LeftOutTracks TracksLeftOut(const LabelTexts& texts, const LabelStyle& style)
 {
     RecordingSurface surface;
-    DrawMeasuredOnPdfPage(surface, texts, style, Mode_PlainPaper, PageResolution);
+    const DrawResult drawn = DrawMeasuredOnPdfPage(surface, texts, style, Mode_PlainPaper, PageResolution);
 
     // The row is known by its whole text, in whichever language the program speaks.
     static const QRegularExpression number(QStringLiteral("\\d+"));
@@ -31,6 +31,12 @@ LeftOutTracks TracksLeftOut(const LabelTexts& texts, const LabelStyle& style)
                 break;
             }
         }
+    }
+    static const QRegularExpression contents(QStringLiteral("\\{LB[123]\\}"));
+    for (const CutText& cut : drawn.Cuts) {
+        if (cut.LinesLeftOut && cut.Element >= 0 && static_cast<std::size_t>(cut.Element) < style.Elements.size() &&
+            style.Elements[static_cast<std::size_t>(cut.Element)].Values[7].contains(contents))
+            left.Uncounted = true;
     }
     return left;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Whether the tracks of an import fit the label: the rows that the label's track tables give
-// over to "…ほか N 曲" when its lines outnumber their rows, as printing would lay them out.
+// over to "…ほか N 曲" when its lines outnumber their rows, as printing would lay them out, and
+// the older boxes that leave the tracks' lines out without a row that says so.
 #include "core/LabelModel.h"
 
 #include <QStringList>
@@ -10,5 +11,8 @@
 struct LeftOutTracks {
     int Count = 0;
     QStringList Rows;
+    // A "WxH" box that holds a Contents text left lines out: such a box prints no row that
+    // counts them, so only the fact is known.
+    bool Uncounted = false;
 };
 LeftOutTracks TracksLeftOut(const LabelTexts& texts, const LabelStyle& style);

@@ -256,11 +256,14 @@ void TrackForm::Refresh()
     const QStringList lengths = UnknownLengthsNotes(reading_.List, MarkUnknown_Check->isChecked()) + DiscFitNotes(reading_.List);
     QStringList warnings;
     if (labelTexts_ && !reading_.List.Tracks.empty()) {
-        if (const LeftOutTracks left = TracksLeftOut(WithImported(*labelTexts_, Texts()), labelStyle_); left.Count > 0)
+        const LeftOutTracks left = TracksLeftOut(WithImported(*labelTexts_, Texts()), labelStyle_);
+        if (left.Count > 0)
             warnings << tr("%1 曲のうち %2 曲はラベルのスタイルに入りません（「%3」と印刷されます）．")
                             .arg(reading_.List.Tracks.size())
                             .arg(left.Count)
                             .arg(left.Rows.join(tr("」「")));
+        else if (left.Uncounted)
+            warnings << tr("一部の曲はラベルのスタイルに入らず，印刷されません．");
     }
     for (const QString& problem : coverProblems_)
         warnings << tr("使えない画像：%1").arg(ShownPath(problem));

@@ -284,12 +284,14 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
     if (box) {
         const TextFont font{style.Font.Name, 0.0f, isBold, isItalic};
         FittedText fitted = FitTextBox(lines, points, font, scale, *pitch, *box, surface);
+        const qsizetype given = lines.size();
         points = fitted.Points;
         pitchShare = fitted.PitchShare;
         lines = std::move(fitted.Lines);
         if (fitted.Cut) {
             const double em = 20.0 * points * static_cast<double>(scale);
             cuts.push_back(CutBox(element, *x, *y, scale, *box, em * static_cast<double>(lines.size())));
+            cuts.back().LinesLeftOut = lines.size() < given;
         }
     }
     surface.SetFontSize(static_cast<float>(points) * scale);

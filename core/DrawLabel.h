@@ -14,6 +14,9 @@ struct CutText {
     double Y1 = 0.0;
     double X2 = 0.0;
     double Y2 = 0.0;
+    // Lines beyond a "WxH" box's height were left out (not only shortened). A box that wraps
+    // says what it leaves out in its own last row instead.
+    bool LinesLeftOut = false;
 };
 
 struct DrawResult {

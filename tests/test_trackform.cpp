@@ -9,6 +9,7 @@
 #include "core/RecordingSurface.h"
 #include "core/Cp932.h"
 #include "core/Document.h"
+#include "core/MeasuredDrawing.h"
 #include "platform/QtPlatform.h"
 #include "files/LabelFile.h"
 #include "tests/support/AppFixture.h"
@@ -600,6 +601,53 @@ private slots:
             QCOMPARE(left, 0);
             QVERIFY2(!seen.Message.contains(QStringLiteral("入りません（「")), qPrintable(seen.Message));
         }
+    }
+
+    // A "WxH" box, as older styles hold the track list in, prints no row that counts what it
+    // leaves out: the dialog still tells that some tracks will not be printed, without a count.
+    // A box that only shortens lines, or that leaves out lines of another text, says nothing.
+    void tracksBeyondAnOlderBoxAreTold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("cut");    // the renderer reports the box cut
+        QTest::addColumn<bool>("told");
+        QTest::newRow("Contents 1 in a box three lines high") << u"{LB1}"_qs << u"4000x600"_qs << true << true;
+        QTest::newRow("Contents 1 in a box that holds it") << u"{LB1}"_qs << u"4000x8000"_qs << false << false;
+        QTest::newRow("Contents 1 in a narrow box with no height") << u"{LB1}"_qs << u"400"_qs << true << false;
+        QTest::newRow("Source in a box one line high") << u"{SRC}"_qs << u"4000x200"_qs << true << false;
+    }
+    void tracksBeyondAnOlderBoxAreTold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, box);
+        QFETCH(bool, cut);
+        QFETCH(bool, told);
+        AppFixture app;
+        LabelStyle style;
+        style.Name = QStringLiteral("older");
+        style.Elements[0].Kind = Kind_TEX;
+        const QStringList values{"1", "100", "100", "-1", "10", "0", "0", text, box};
+        for (int i = 0; i < values.size(); ++i)
+            style.Elements[0].Values[static_cast<std::size_t>(i)] = values[i];
+        LabelTexts texts;
+        texts[Field_Source] = QStringLiteral("録音 一\r\n録音 二\r\n録音 三");
+        QStringList list;
+        for (int i = 1; i <= 24; ++i)
+            list << QStringLiteral("%1. とても長い曲の名前 %1 3:%2").arg(i).arg(i % 60, 2, 10, QLatin1Char('0'));
+        TrackForm form(nullptr);
+        form.SetLabel(texts, style);
+        form.PasteBox->insertPlainText(list.join(u'\n'));
+
+        // The 24 tracks share the three columns: eight lines in Contents 1.
+        QCOMPARE(form.Contents_Text[0]->toPlainText().count(u'\n'), 7);
+        // What is told depends on what was cut, as the label prints.
+        RecordingSurface surface;
+        const DrawResult drawn = DrawMeasuredOnPdfPage(surface, WithImported(texts, form.Texts()), style, Mode_PlainPaper, 1200);
+        QCOMPARE(drawn.Cuts.size(), std::size_t(cut ? 1 : 0));
+        const QString warning = QStringLiteral("一部の曲はラベルのスタイルに入らず，印刷されません．");
+        QCOMPARE(form.Message_Text->text().split(u'\n').contains(warning), told);
+        QVERIFY2(!form.Message_Text->text().contains(QStringLiteral("入りません（「")), qPrintable(form.Message_Text->text()));
     }
 
     void pastedListAndTheCheckBoxesShapeThePreview()

@@ -2875,6 +2875,10 @@ The installed style file is used instead.</translation>
         <source>」「</source>
         <translation>&quot;, &quot;</translation>
     </message>
+    <message>
+        <source>一部の曲はラベルのスタイルに入らず，印刷されません．</source>
+        <translation>Some tracks do not fit the label&apos;s style and will not be printed.</translation>
+    </message>
 </context>
 <context>
     <name>TrackReaders</name>
