@@ -33,7 +33,7 @@ contents=$(dpkg-deb --contents "$deb")
 for path in ./usr/bin/kovrina ./usr/bin/kovrina-cli ./usr/lib/kovrina/Kovrina ./usr/lib/kovrina/Kovrina.sty \
             ./usr/lib/kovrina/kovrina_en.qm ./usr/lib/kovrina/KVHelp.html ./usr/lib/kovrina/KVHelp-en.html \
             ./usr/lib/kovrina/kovrina-cli-draw.so ./usr/lib/kovrina/kovrina-cli-print.so ./usr/lib/kovrina/kovrina-cli-tracks.so ./usr/lib/kovrina/kovrina-cli-lookup.so \
-            ./usr/lib/kovrina/kovrina-tracks.so \
+            ./usr/lib/kovrina/kovrina-tracks.so ./usr/lib/kovrina/kovrina-print.so \
             ./usr/share/applications/kovrina.desktop ./usr/share/mime/packages/kovrina.xml \
             ./usr/share/icons/hicolor/scalable/apps/kovrina.svg ./usr/share/icons/hicolor/256x256/apps/kovrina.png \
             ./usr/share/man/man1/kovrina.1.gz ./usr/share/man/ja/man1/kovrina-cli.1.gz \

@@ -7,7 +7,7 @@
 #include "platform/FileNames.h"
 #include "platform/QtFontChooser.h"
 #include "platform/QtJapaneseCatalogue.h"
-#include "platform/QtPrinting.h"
+#include "platform/QtPrintSystem.h"
 #include "platform/ScreenTwips.h"
 
 #include <QApplication>
@@ -168,9 +168,9 @@ int ShowFileDialog(CommonDialog& dialog, bool save)
 
 int QtPlatform::ShowOpen(CommonDialog& dialog) { return ShowFileDialog(dialog, false); }
 int QtPlatform::ShowSave(CommonDialog& dialog) { return ShowFileDialog(dialog, true); }
-int QtPlatform::ShowPrinter(CommonDialog& dialog) { return QtShowPrintDialog(dialog); }
+int QtPlatform::ShowPrinter(CommonDialog& dialog) { return ShowLoadedPrintDialog(*this, dialog); }
 int QtPlatform::ShowFont(CommonDialog& dialog) { return QtShowFontDialog(dialog); }
-Printer& QtPlatform::DefaultPrinter() { return QtDefaultPrinter(); }
+Printer& QtPlatform::DefaultPrinter() { return LoadedDefaultPrinter(*this); }
 
 QStringList QtPlatform::ChooseFiles(const QString& title, const QString& filter)
 {

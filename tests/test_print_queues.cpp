@@ -111,9 +111,13 @@ LabelStyle BoxStyle(int x1, int y1, int x2, int y2)
     return style;
 }
 
-// The real platform with its message boxes recorded instead of shown.
+// The real platform with its message boxes recorded instead of shown. Its printer and Print
+// dialog are this program's own copy, the one QtUsePrinter chooses for, not the window's
+// module (test_printmodule checks that the window's go through the module).
 class TellingPlatform : public QtPlatform {
 public:
+    int ShowPrinter(CommonDialog& dialog) override { return QtShowPrintDialog(dialog); }
+    Printer& DefaultPrinter() override { return QtDefaultPrinter(); }
     MsgAnswer MessageBox(const QString& text, MsgButtons, int, MsgIcon) override
     {
         Told << text;

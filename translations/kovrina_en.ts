@@ -1928,6 +1928,13 @@ Kovrina will now close.</translation>
     </message>
 </context>
 <context>
+    <name>PrintSystem</name>
+    <message>
+        <source>印刷の部品を読み込めませんでした（%1）．</source>
+        <translation>The printing part could not be loaded (%1).</translation>
+    </message>
+</context>
+<context>
     <name>QtPlatform</name>
     <message>
         <source>名前が UTF-8 でないため一覧に表示できないファイルがあります：%1
