@@ -77,7 +77,8 @@ DiscReading ParseNetmdListing(const QString& text)
             continue;
         DiscTrack track;
         track.Mode = NetmdMode(match.captured(3));
-        const int minutes = match.captured(4).toInt();
+        // In double: a damaged listing may give more minutes than an int holds seconds of.
+        const double minutes = match.captured(4).toDouble();
         const int seconds = match.captured(5).toInt();
         const int frames = match.captured(6).toInt();
         // The hour is not in the listing: the length is right below an hour only.

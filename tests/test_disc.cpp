@@ -211,6 +211,15 @@ private slots:
         QCOMPARE(*theirs.Disc.Tracks[1].Seconds, *ours.Disc.Tracks[1].Seconds);
     }
 
+    // A listing damaged to more minutes than an int holds as seconds is read without overflow.
+    void aDamagedListingsMinutesDoNotOverflow()
+    {
+        const DiscReading reading = ParseNetmdListing(QStringLiteral("  Track  0: UnPROT Stereo - 1253175260:45:43 - Title\n"));
+        QCOMPARE(reading.Disc.Tracks.size(), std::size_t(1));
+        QVERIFY(reading.Disc.Tracks[0].Seconds.has_value());
+        QCOMPARE(*reading.Disc.Tracks[0].Seconds, 1253175260.0 * 60 + 45 + 43.0 / 86);
+    }
+
     void fullWidthTitlesAndGroupsAreRead()
     {
         FakeDisc disc;

@@ -14,6 +14,7 @@
 #include "styles/StyleForm.h"
 #include "styles/StyleLibrary.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/StyleElements.h"
 #include "tests/support/EnglishTexts.h"
 
 #include <QApplication>
@@ -35,35 +36,6 @@
 #include <memory>
 
 namespace {
-
-StyleElement Element(ElementKind kind, const QStringList& values)
-{
-    StyleElement e;
-    e.Kind = kind;
-    for (int i = 0; i < values.size(); ++i)
-        e.Values[static_cast<std::size_t>(i)] = values[i];
-    return e;
-}
-
-// A line, a box, a circle and a text, in that order.
-std::unique_ptr<LabelStyle> FourElements()
-{
-    auto style = std::make_unique<LabelStyle>();
-    style->Name = QStringLiteral("four");
-    style->Elements[0] = Element(Kind_LIN, {"3", "0", "0", "1000", "0"});
-    style->Elements[1] = Element(Kind_BOX, {"3", "100", "100", "600", "400"});
-    style->Elements[2] = Element(Kind_CIR, {"1", "2000", "1000", "200", "0", "360"});
-    style->Elements[3] = Element(Kind_TEX, {"2", "150", "130", "-1", "12", "1", "0", "{TIT}", "2000x300"});
-    return style;
-}
-
-QStringList Values(const StyleElement& e, int count)
-{
-    QStringList v;
-    for (int i = 0; i < count; ++i)
-        v << e.Values[static_cast<std::size_t>(i)];
-    return v;
-}
 
 QByteArray Shipped()
 {

@@ -5,6 +5,7 @@
 #include "core/Document.h"
 #include "styles/StyleLibrary.h"
 #include "styles/StyleWriter.h"
+#include "tests/support/StyleElements.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,15 +29,6 @@ std::unique_ptr<StyleTable> ReadBack(const QByteArray& bytes, bool* ok = nullptr
     if (ok)
         *ok = loaded;
     return table;
-}
-
-StyleElement Element(ElementKind kind, const QStringList& values)
-{
-    StyleElement e;
-    e.Kind = kind;
-    for (int i = 0; i < values.size(); ++i)
-        e.Values[static_cast<std::size_t>(i)] = values[i];
-    return e;
 }
 
 QByteArray ShippedLibrary()
