@@ -17,6 +17,7 @@
 #include "tests/support/EnglishTexts.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/StartedWindow.h"
+#include "tests/support/StyleElements.h"
 
 #include <QAction>
 #include <QApplication>
@@ -626,10 +627,7 @@ private slots:
         AppFixture app;
         LabelStyle style;
         style.Name = QStringLiteral("older");
-        style.Elements[0].Kind = Kind_TEX;
-        const QStringList values{"1", "100", "100", "-1", "10", "0", "0", text, box};
-        for (int i = 0; i < values.size(); ++i)
-            style.Elements[0].Values[static_cast<std::size_t>(i)] = values[i];
+        style.Elements[0] = Element(Kind_TEX, {"1", "100", "100", "-1", "10", "0", "0", text, box});
         LabelTexts texts;
         texts[Field_Source] = QStringLiteral("録音 一\r\n録音 二\r\n録音 三");
         QStringList list;
