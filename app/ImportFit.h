@@ -11,8 +11,8 @@
 struct LeftOutTracks {
     int Count = 0;
     QStringList Rows;
-    // A "WxH" box that holds a Contents text left lines out: such a box prints no row that
-    // counts them, so only the fact is known.
+    // A "WxH" or "WxHw" box that holds a Contents text left lines out: such a box prints no
+    // row that counts them, so only the fact is known.
     bool Uncounted = false;
 };
 LeftOutTracks TracksLeftOut(const LabelTexts& texts, const LabelStyle& style);

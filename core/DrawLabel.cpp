@@ -277,8 +277,10 @@ bool DrawText(ValueReader& in, DrawingSurface& surface, float scale, Origin o, c
         surface.SetFontName(style.Font.Name);
         surface.SetFontBold(isBold);
         surface.SetFontItalic(isItalic);
-        if (laid.Cut)
+        if (laid.Cut) {
             cuts.push_back(CutBox(element, *x, *y, scale, *box, 0.0));
+            cuts.back().LinesLeftOut = laid.RowsLeftOut;
+        }
         return DrawLaidText(in, surface, scale, *x, *y, *pitch, laid);
     }
     if (box) {

@@ -14,8 +14,8 @@ struct CutText {
     double Y1 = 0.0;
     double X2 = 0.0;
     double Y2 = 0.0;
-    // Lines beyond a "WxH" box's height were left out (not only shortened). A box that wraps
-    // says what it leaves out in its own last row instead.
+    // Lines or rows beyond the box's height were left out (not only shortened). A track table
+    // also says what it leaves out in its own last row.
     bool LinesLeftOut = false;
 };
 

@@ -158,6 +158,7 @@ LaidText LayOutWrapped(const QStringList& lines, const TextGauge& gauge)
         rows = rows.mid(0, room);
         rows.back() = gauge.Shortened(size, rows.back(), width, true);
         laid.Cut = true;
+        laid.RowsLeftOut = true;
     }
     for (qsizetype i = 0; i < rows.size(); ++i) {
         // A word wider than the box at the floor cannot break below one character a row.

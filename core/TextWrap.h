@@ -24,6 +24,7 @@ struct LaidText {
     std::vector<LaidPiece> Pieces;
     int Rows = 0;
     bool Cut = false;          // a text was shortened, or lines were left out
+    bool RowsLeftOut = false;  // rows beyond the box's height were left out (a wrapping box)
 };
 
 

@@ -604,9 +604,9 @@ private slots:
         }
     }
 
-    // A "WxH" box, as older styles hold the track list in, prints no row that counts what it
-    // leaves out: the dialog still tells that some tracks will not be printed, without a count.
-    // A box that only shortens lines, or that leaves out lines of another text, says nothing.
+    // A "WxH" or "WxHw" box, as older styles hold the track list in, prints no row that counts
+    // what it leaves out: the dialog still tells that some tracks will not be printed, without a
+    // count. A box that only shortens lines, or that leaves out lines of another text, says nothing.
     void tracksBeyondAnOlderBoxAreTold_data()
     {
         QTest::addColumn<QString>("text");
@@ -614,6 +614,8 @@ private slots:
         QTest::addColumn<bool>("cut");    // the renderer reports the box cut
         QTest::addColumn<bool>("told");
         QTest::newRow("Contents 1 in a box three lines high") << u"{LB1}"_qs << u"4000x600"_qs << true << true;
+        QTest::newRow("Contents 1 in a wrapping box three rows high") << u"{LB1}"_qs << u"4000x600w"_qs << true << true;
+        QTest::newRow("Contents 1 in a wrapping box that holds it") << u"{LB1}"_qs << u"4000x8000w"_qs << false << false;
         QTest::newRow("Contents 1 in a box that holds it") << u"{LB1}"_qs << u"4000x8000"_qs << false << false;
         QTest::newRow("Contents 1 in a narrow box with no height") << u"{LB1}"_qs << u"400"_qs << true << false;
         QTest::newRow("Source in a box one line high") << u"{SRC}"_qs << u"4000x200"_qs << true << false;
