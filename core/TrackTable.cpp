@@ -8,6 +8,10 @@
 
 namespace {
 
+// More rows than any box holds: estimates stop counting there, so that a title measured in a
+// box of next to no width gives a count an int holds.
+constexpr int ManyRows = 1 << 20;
+
 // The table's columns at one size: where each line's title starts, how wide it may run, and
 // its rows when it wraps.
 class TableAt {
@@ -112,7 +116,8 @@ public:
                 // A word wider than the row breaks between its characters.
                 broken = true;
                 const double word = (ends_[i] - blanks_[i] * space_ - start) * share;
-                rows += static_cast<int>(std::ceil(word / std::max(width, 1.0)));
+                const double pieces = std::ceil(word / std::max(width, 1.0));
+                rows = static_cast<int>(std::min(static_cast<double>(ManyRows), rows + pieces));
                 start = ends_[i];
                 ++i;
                 continue;
@@ -150,7 +155,7 @@ int EstimatedRows(const TextGauge& gauge, const std::vector<TrackLineParts>& par
         const double x = parts[i].Number.isEmpty() ? 0.0 : numbers + gap;
         const double right = parts[i].Length.isEmpty() ? 0.0 : lengths + gap;
         const double width = gauge.BoxWidth() - x - right;
-        rows += width > 0.0 ? titles[i].Rows(share, width, broken) : 1;
+        rows = std::min(ManyRows, rows + (width > 0.0 ? titles[i].Rows(share, width, broken) : 1));
     }
     return rows;
 }
@@ -196,7 +201,7 @@ LaidText LayOutTrackTable(const QStringList& lines, const TextGauge& gauge)
         };
         bool broken = false;
         const double need = EstimatedRows(gauge, parts, titles, size, broken);
-        const double room = std::max(1.0, static_cast<double>(std::min(gauge.Rows(size), 1 << 20)));
+        const double room = std::max(1.0, static_cast<double>(std::min(gauge.Rows(size), ManyRows)));
         size = gauge.Largest(static_cast<int>(size * std::sqrt(std::min(1.0, room / need))), estimatedFits);
         // The estimate may be a row off: the real measures have the last word.
         while (size > gauge.Floor() && !fits(TableAt(gauge, parts, size), size))
