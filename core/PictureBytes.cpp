@@ -18,7 +18,12 @@ bool EndsWhole(const QByteArray& bytes, PictureType type)
     return at > 8 && bytes.size() - at == 8;
 }
 
-quint16 Big16(const QByteArray& b, qsizetype at) { return qFromBigEndian<quint16>(b.constData() + at); }
+// Byte by byte: the callers check the bounds, and GCC's bounds warning of the sanitizer build
+// took qFromBigEndian's copy for a read past an empty array.
+quint16 Big16(const QByteArray& b, qsizetype at)
+{
+    return static_cast<quint16>((static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]));
+}
 
 // The turn a camera notes in a JPEG's Exif data (APP1): orientation 1 to 8 of its first image
 // directory, 1 (upright) when there is none or it cannot be read.
